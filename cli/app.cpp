@@ -1,0 +1,225 @@
+#include "cli/app.h"
+
+#include "cli/codepage.h"
+#include "cli/names.h"
+#include "cli/paradigm.h"
+#include "cli/render.h"
+#include "cli/table.h"
+#include "cli/texts.h"
+#include "cli/verb.h"
+#include "engine/turkish.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <ostream>
+#include <variant>
+
+namespace Cli {
+
+namespace {
+
+constexpr const char *Program = "tubiro-cli";
+
+struct TConjugateOptions {
+    std::vector<std::string> Verb;
+    bool Passive = false;
+    bool Negative = false;
+    bool Abilitative = false;
+    bool Question = false;
+    std::string Tense;
+    std::string Participle;
+    bool VerbalNoun = false;
+    std::string Gerund;
+    std::string Modifier;
+    bool Dashes = false;
+    bool NoColour = false;
+    bool Markup = false;
+};
+
+struct TParadigmOptions {
+    std::vector<std::string> Verb;
+    std::string Format = "tsv";
+};
+
+struct TUsageError {
+    std::string Message;
+};
+
+std::string JoinWords(const std::vector<std::string> &Words)
+{
+    std::string Joined;
+    for (const std::string &Word : Words)
+        Joined += (Joined.empty() ? "" : " ") + Word;
+    return Joined;
+}
+
+std::uint8_t Choice(TChoice Kind, const std::string &Value, const char *Option)
+{
+    if (const auto Parsed = ParseChoice(Kind, Value))
+        return *Parsed;
+    throw TUsageError{std::string(Option) + ": unknown value \"" + Value + "\"; use one of " +
+                      ChoiceList(Kind)};
+}
+
+TConjugationRequest RequestFrom(const TConjugateOptions &o)
+{
+    TConjugationRequest R;
+    R.Passive = o.Passive ? 1 : 0;
+    R.Voice = static_cast<std::uint8_t>((o.Negative ? 1 : 0) + (o.Abilitative ? 2 : 0));
+    R.Question = o.Question ? 1 : 0;
+    if (!o.Participle.empty()) {
+        R.Category = 1;
+        R.ParticipleKind = Choice(TChoice::Participle, o.Participle, "--participle");
+    } else if (o.VerbalNoun) {
+        R.Category = 2;
+    } else if (!o.Gerund.empty()) {
+        R.Category = 3;
+        R.GerundKind = Choice(TChoice::Gerund, o.Gerund, "--gerund");
+    } else {
+        if (!o.Tense.empty())
+            R.Tense = Choice(TChoice::Tense, o.Tense, "--tense");
+        if (!o.Modifier.empty())
+            R.Modifier = Choice(TChoice::Modifier, o.Modifier, "--modifier");
+    }
+    return R;
+}
+
+// Runs the engine's own check of the verb. Returns the exit code for a refused verb
+// (after printing why), or 0 when the verb can be conjugated.
+int CheckVerb(const std::string &Verb, std::ostream &WarningOut, TStyle Style, std::ostream &Err)
+{
+    const TTurkish Turkish;
+    std::string Message;
+    if (Turkish.CheckVerb(Verb, NoHarmonyText, Message))
+        return 0;
+    if (Message.empty()) {
+        std::string Shown = Verb;
+        std::replace(Shown.begin(), Shown.end(), '_', ' ');
+        Err << Program << ": cannot conjugate \"" << AnsiToUtf8(Shown)
+            << "\": a Turkish verb needs at least one vowel and one consonant\n";
+    } else {
+        std::replace(Message.begin(), Message.end(), '_', ' ');
+        WarningOut << RenderMarkup(Message, Style) << '\n';
+    }
+    return ExitRefused;
+}
+
+int RunConjugate(const TConjugateOptions &o, const std::string &Verb, std::ostream &Out,
+                 std::ostream &Err, bool Terminal)
+{
+    const TConjugationRequest Request = RequestFrom(o);
+    const TStyle Style = o.Markup                    ? TStyle::Tags
+                         : Terminal && !o.NoColour ? TStyle::Colour
+                                                   : TStyle::Plain;
+    if (const int Refused = CheckVerb(Verb, Out, Style, Err))
+        return Refused;
+
+    const TTableLines Lines = ConjugationLines(Verb, Request, o.Dashes);
+    std::size_t Count = Lines.size();
+    while (Count > 0 && Lines[Count - 1].empty())
+        --Count;
+    bool NotRecommended = false;
+    for (std::size_t i = 0; i < Count; ++i) {
+        Out << RenderMarkup(Lines[i], Style) << '\n';
+        NotRecommended |= Lines[i].find(Markup::NotRecommended) != std::string::npos;
+    }
+    if (NotRecommended)
+        Out << '\n'
+            << RenderMarkup(std::string(1, Markup::NotRecommended), Style) << ") "
+            << NotRecommendedText << ".\n";
+    return 0;
+}
+
+int RunParadigm(const TParadigmOptions &o, const std::string &Verb, std::ostream &Out,
+                std::ostream &Err)
+{
+    if (const int Refused = CheckVerb(Verb, Err, TStyle::Plain, Err))
+        return Refused;
+    const auto Rows = Paradigm(Verb);
+    Out << (o.Format == "json" ? ParadigmJson(Rows) : ParadigmTsv(Rows));
+    return 0;
+}
+
+// The verb as the engine takes it, or the exit code after saying what is wrong with it.
+std::variant<std::string, int> Verb(const std::vector<std::string> &Words, std::ostream &Err)
+{
+    auto Prepared = PrepareVerb(JoinWords(Words));
+    if (const auto *Error = std::get_if<TVerbError>(&Prepared)) {
+        Err << Program << ": " << Error->Message << '\n';
+        return Error->Usage ? ExitUsage : ExitRefused;
+    }
+    return std::get<std::string>(std::move(Prepared));
+}
+
+} // namespace
+
+int RunCli(const std::vector<std::string> &Args, std::ostream &Out, std::ostream &Err,
+           bool Terminal)
+{
+    CLI::App App{"Conjugates Turkish verbs.", Program};
+    App.set_version_flag("--version", std::string(Program) + " " + TUBIRO_VERSION);
+    App.require_subcommand(1);
+
+    TConjugateOptions c;
+    auto *Conjugate = App.add_subcommand(
+        "conjugate", "Print the table of one form for ben ... onlar, as the main window shows it");
+    Conjugate->add_option("verb", c.Verb, "The verb: an infinitive (gelmek) or a stem (gel)")
+        ->required();
+    Conjugate->add_flag("--passive", c.Passive, "Passive voice");
+    Conjugate->add_flag("--negative", c.Negative, "Negation");
+    Conjugate->add_flag("--abilitative", c.Abilitative, "Ability (with --negative: cannot)");
+    auto *Question = Conjugate->add_flag("--question", c.Question, "Question (finite forms only)");
+    auto *Tense = Conjugate->add_option("--tense", c.Tense,
+                                        "Tense or mood: " + ChoiceList(TChoice::Tense));
+    auto *Participle = Conjugate->add_option(
+        "--participle", c.Participle, "Participle: " + ChoiceList(TChoice::Participle));
+    auto *VerbalNoun = Conjugate->add_flag("--verbal-noun", c.VerbalNoun, "The verbal noun -me");
+    auto *Gerund = Conjugate->add_option("--gerund", c.Gerund,
+                                         "Gerund: " + ChoiceList(TChoice::Gerund));
+    auto *Modifier = Conjugate->add_option(
+        "--modifier", c.Modifier, "Modifier of a finite form: " + ChoiceList(TChoice::Modifier));
+    Conjugate->add_flag("--dashes", c.Dashes, "Keep the dashes between morphemes");
+    Conjugate->add_flag("--no-colour", c.NoColour, "No colours even on a terminal");
+    Conjugate->add_flag("--markup", c.Markup, "Print the markup, each code as a tag like {tense}");
+    Tense->excludes(Participle, VerbalNoun, Gerund);
+    Participle->excludes(VerbalNoun, Gerund);
+    VerbalNoun->excludes(Gerund);
+    for (auto *NonFinite : {Participle, VerbalNoun, Gerund}) {
+        Modifier->excludes(NonFinite);
+        Question->excludes(NonFinite);
+    }
+
+    TParadigmOptions p;
+    auto *ParadigmCommand = App.add_subcommand(
+        "paradigm", "Print every form of a verb, one row per request and person");
+    ParadigmCommand->add_option("verb", p.Verb, "The verb: an infinitive or a stem")->required();
+    ParadigmCommand->add_option("--format", p.Format, "Output format: tsv (default) or json")
+        ->check(CLI::IsMember({"tsv", "json"}));
+
+    std::vector<std::string> Argv{Program};
+    Argv.insert(Argv.end(), Args.begin(), Args.end());
+    std::vector<const char *> Pointers;
+    for (const std::string &Arg : Argv)
+        Pointers.push_back(Arg.c_str());
+    try {
+        App.parse(static_cast<int>(Pointers.size()), Pointers.data());
+        if (Conjugate->parsed()) {
+            const auto Prepared = Verb(c.Verb, Err);
+            if (const auto *Code = std::get_if<int>(&Prepared))
+                return *Code;
+            return RunConjugate(c, std::get<std::string>(Prepared), Out, Err, Terminal);
+        }
+        const auto Prepared = Verb(p.Verb, Err);
+        if (const auto *Code = std::get_if<int>(&Prepared))
+            return *Code;
+        return RunParadigm(p, std::get<std::string>(Prepared), Out, Err);
+    } catch (const CLI::ParseError &e) {
+        const int Code = App.exit(e, Out, Err);
+        return Code == 0 ? 0 : ExitUsage;
+    } catch (const TUsageError &e) {
+        Err << Program << ": " << e.Message << "\nRun with --help for more information.\n";
+        return ExitUsage;
+    }
+}
+
+} // namespace Cli
