@@ -1,0 +1,130 @@
+#include "lookup/lookup_input.h"
+#include "lookup/reverse_lookup.h"
+#include "text.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A lookup dictionary as the first pass sees it: CR LF before every key. koş is missing on
+// purpose, so koşuyor must come from the second pass.
+const std::string Dictionary = Ansi("\r\ngel=come\r\ngit=go\r\nye=eat\r\nde=say\r\n"
+                                    "bekle=wait\r\noku=read\r\nyap=do\r\n");
+
+std::string Describe(const TLookupHit &Hit)
+{
+    return Utf8(Hit.Stem) + " " + Utf8(TTurkish::Gloss(Hit.Request)) + " "
+        + std::to_string(Hit.Person);
+}
+
+struct TCase {
+    const char *Why;
+    const char *Typed;
+    const char *FirstHit; // stem, gloss and person of the first hit
+};
+
+TEST(ReverseLookup, EdgeCasesFindTheirForm)
+{
+    const TCase Cases[] = {
+        {"negation from -mi-yor", "gelmiyor", "gel Neg+Pres 3"},
+        {"-ince is no passive", "gelince", "gel Ince_Gerund 1"},
+        {"passive and negative", "gelinmiyor", "gel Passive+Neg+Pres 3"},
+        {"-meli retried without the negation", "gelmeli", "gel Nec 3"},
+        {"impotential after a vowel", "okuyamaz", "oku Impotential+Aorist 3"},
+        {"yi- corrected to ye", "yiyor", "ye Pres 3"},
+        {"di- corrected to de", "diyor", "de Pres 3"},
+        {"softened d corrected to t", "gidiyor", "git Pres 3"},
+        {"final-vowel variant of the dictionary", "bekliyor", "bekle Pres 3"},
+        {"a dash fixes the stem", "gel-iyor", "gel Pres 3"},
+        {"question mark ignored, blank kept", "geliyor musun?", "gel Pres+Interrog 2"},
+        {"capitals and extra blanks", "  GELİYOR   musun ", "gel Pres+Interrog 2"},
+        {"the -sene form", "gelsene", "gel Sene 2"},
+        {"not in the dictionary: shortest stem", "koşuyor", "koş Pres 3"},
+        {"imperative exclamation mark", "gel!", "gel Imp 2"},
+    };
+    for (const TCase &c : Cases) {
+        SCOPED_TRACE(c.Why);
+        const TLookupResult R = ReverseLookup(Ansi(c.Typed), Dictionary);
+        ASSERT_FALSE(R.Hits.empty()) << c.Typed;
+        EXPECT_EQ(Describe(R.Hits.front()), c.FirstHit) << c.Typed;
+        EXPECT_EQ(R.Hits, ExhaustiveReverseLookup(Ansi(c.Typed), Dictionary).Hits) << c.Typed;
+    }
+}
+
+TEST(ReverseLookup, GelmisHasTwoReadingsInOrder)
+{
+    const TLookupResult R = ReverseLookup(Ansi("gelmiş"), Dictionary);
+    ASSERT_EQ(R.Hits.size(), 2u);
+    EXPECT_EQ(Describe(R.Hits[0]), "gel PastIndef 3");
+    EXPECT_EQ(Describe(R.Hits[1]), Utf8(Ansi("gel Miş_Part 3")));
+}
+
+TEST(ReverseLookup, DashBeforeTheThirdLetterFindsNothing)
+{
+    EXPECT_TRUE(ReverseLookup("-geliyor", Dictionary).Hits.empty());
+    EXPECT_TRUE(ReverseLookup("g-eliyor", Dictionary).Hits.empty());
+    // ge-liyor tries only the stem ge, which gives no such form.
+    EXPECT_TRUE(ReverseLookup("ge-liyor", Dictionary).Hits.empty());
+}
+
+TEST(ReverseLookup, LongerDictionaryStemComesFirst)
+{
+    // yap and yapıl both reproduce yapıldı; the first pass starts with the longest stem.
+    const std::string WithPassiveVerb = Dictionary + Ansi("yapıl=be_made\r\n");
+    const TLookupResult R = ReverseLookup(Ansi("yapıldı"), WithPassiveVerb);
+    ASSERT_EQ(R.Hits.size(), 2u);
+    EXPECT_EQ(Describe(R.Hits[0]), Utf8(Ansi("yapıl Past 3")));
+    EXPECT_EQ(Describe(R.Hits[1]), Utf8(Ansi("yap Passive+Past 3")));
+}
+
+TEST(ReverseLookup, AnyInputEndsQuietly)
+{
+    std::string AllBytes;
+    for (int c = 1; c < 256; ++c)
+        AllBytes += static_cast<char>(c);
+    const std::string Inputs[] = {
+        "", "g", "  ", "?!-", "_", "gel__", std::string(200, 'a'),
+        std::string(MaxLookupLength + 1, 'e'), AllBytes, std::string("ge\0l", 4),
+    };
+    for (const std::string &Typed : Inputs) {
+        SCOPED_TRACE(Typed.size());
+        const TLookupResult R = ReverseLookup(Typed, Dictionary);
+        EXPECT_TRUE(R.Hits.empty());
+        EXPECT_EQ(R.Hits, ExhaustiveReverseLookup(Typed, Dictionary).Hits);
+    }
+}
+
+TEST(LookupInput, NormalisesBlanksCaseAndMarks)
+{
+    const TLookupInput In = NormaliseLookupInput(Ansi("  GEL-iyor   musun? "));
+    EXPECT_EQ(Utf8(In.Normalised), "gel-iyor_musun?");
+    EXPECT_EQ(Utf8(In.Input), "geliyor_musun");
+    EXPECT_EQ(In.DashPos, 4u);
+    EXPECT_EQ(ReverseLookup(Ansi("  GEL-iyor   musun? "), Dictionary).LookupInput,
+              In.Normalised);
+}
+
+TEST(LookupGuesses, PassiveAndVoiceFromTheRemainder)
+{
+    std::size_t Q = 4;
+    EXPECT_TRUE(GuessPassive(Ansi("gelinmiyor"), Q));
+    EXPECT_EQ(Q, 6u);
+    EXPECT_EQ(GuessVoice(Ansi("gelinmiyor"), Q), 1);
+    Q = 4;
+    EXPECT_FALSE(GuessPassive(Ansi("gelince"), Q));
+    EXPECT_EQ(Q, 4u);
+    EXPECT_EQ(GuessVoice(Ansi("gelmek"), 4), 0);
+    EXPECT_EQ(GuessVoice(Ansi("gelebilir"), 4), 2);
+    EXPECT_EQ(GuessVoice(Ansi("okuyabilir"), 4), 2);
+    EXPECT_EQ(GuessVoice(Ansi("gelemiyor"), 4), 3);
+    EXPECT_EQ(GuessVoice(Ansi("okuyamaz"), 4), 3);
+    EXPECT_EQ(GuessVoice(Ansi("geliyor"), 4), 0);
+}
+
+TEST(LookupInfinitive, NamesTheVerbOfAStem)
+{
+    EXPECT_EQ(LookupInfinitive("gel"), "gelmek");
+    EXPECT_EQ(Utf8(LookupInfinitive(Ansi("yardım_et"))), "yardım etmek");
+}
+
+} // namespace
