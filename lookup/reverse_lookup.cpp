@@ -160,6 +160,9 @@ std::uint8_t GuessVoice(const std::string &Input, std::size_t Position)
     const std::string S = Input.substr(0, Position - 1);
     const std::string A(1, TTurkish::HarmonyVowel2(S));
     const std::string N(1, TTurkish::HarmonyVowel4(S));
+    // In -emiyor/-amıyor the vowel after m follows the a/e of the ability suffix, not the
+    // stem: gör-emi-yor, bul-amı-yor, oku-yamı-yor.
+    const std::string AN(1, TTurkish::HarmonyVowel4(A));
     const bool VF = TTurkish::IsVowel(TTurkish::LastLetter(S));
     struct TRow {
         bool Applies;
@@ -175,8 +178,8 @@ std::uint8_t GuessVoice(const std::string &Input, std::size_t Position)
         {VF, "y" + A + "bil", 2},                  // oku-yabil-ir
         {!VF, A + "m" + A, 3},                     // gel-eme-di
         {VF, "y" + A + "m" + A, 3},                // oku-yama-z
-        {!VF, A + "m" + N + "yor", 3},             // gel-emi-yor
-        {VF, "y" + A + "m" + N + "yor", 3},        // oku-yamı-yor
+        {!VF, A + "m" + AN + "yor", 3},            // gel-emi-yor, bul-amı-yor
+        {VF, "y" + A + "m" + AN + "yor", 3},       // oku-yamı-yor
     };
     for (const TRow &Row : Rows)
         if (Row.Applies && TextAt(Input, Position, Row.Text))

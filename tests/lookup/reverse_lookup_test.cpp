@@ -31,6 +31,7 @@ TEST(ReverseLookup, EdgeCasesFindTheirForm)
         {"passive and negative", "gelinmiyor", "gel Passive+Neg+Pres 3"},
         {"-meli retried without the negation", "gelmeli", "gel Nec 3"},
         {"impotential after a vowel", "okuyamaz", "oku Impotential+Aorist 3"},
+        {"impotential present of a rounded stem", "okuyamıyorum", "oku Impotential+Pres 1"},
         {"yi- corrected to ye", "yiyor", "ye Pres 3"},
         {"di- corrected to de", "diyor", "de Pres 3"},
         {"softened d corrected to t", "gidiyor", "git Pres 3"},
@@ -118,6 +119,10 @@ TEST(LookupGuesses, PassiveAndVoiceFromTheRemainder)
     EXPECT_EQ(GuessVoice(Ansi("okuyabilir"), 4), 2);
     EXPECT_EQ(GuessVoice(Ansi("gelemiyor"), 4), 3);
     EXPECT_EQ(GuessVoice(Ansi("okuyamaz"), 4), 3);
+    // The vowel after m follows the ability suffix's a/e, whatever the stem's vowel.
+    EXPECT_EQ(GuessVoice(Ansi("bulamıyor"), 4), 3);
+    EXPECT_EQ(GuessVoice(Ansi("göremiyor"), 4), 3);
+    EXPECT_EQ(GuessVoice(Ansi("görmüyor"), 4), 1);
     EXPECT_EQ(GuessVoice(Ansi("geliyor"), 4), 0);
 }
 
