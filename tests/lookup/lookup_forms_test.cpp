@@ -1,0 +1,124 @@
+// The hand-written list of inflected forms against the built-in English lookup dictionary.
+
+#include "lookup/reverse_lookup.h"
+#include "resources/resources.h"
+#include "text.h"
+#include "util/sections.h"
+#include "util/textresources.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+struct TForm {
+    std::string Form, Infinitive, Gloss; // code page 1254
+    int Person = 0;
+};
+
+std::vector<TForm> ReadForms()
+{
+    std::ifstream File(TUBIRO_LOOKUP_FORMS);
+    std::vector<TForm> Forms;
+    std::string Line;
+    while (std::getline(File, Line)) {
+        if (Line.empty() || Line[0] == '#')
+            continue;
+        std::istringstream Fields(Line);
+        TForm F;
+        std::string Person;
+        std::getline(Fields, F.Form, '\t');
+        std::getline(Fields, F.Infinitive, '\t');
+        std::getline(Fields, F.Gloss, '\t');
+        std::getline(Fields, Person);
+        F.Form = Ansi(F.Form);
+        F.Infinitive = Ansi(F.Infinitive);
+        F.Gloss = Ansi(F.Gloss);
+        F.Person = std::stoi(Person);
+        Forms.push_back(F);
+    }
+    return Forms;
+}
+
+// The lookup dictionary of the English interface: the "Dictionary" section of resource 400.
+std::string EnglishLookupDictionary()
+{
+    Util::CodeTable Table;
+    std::string Text = Util::ReadAnsiText(Resources::Data(400), Table);
+    Util::StripComments(Text);
+    return Util::GetSection(Text, "Dictionary");
+}
+
+std::size_t CountKeys(const std::string &Dictionary)
+{
+    std::size_t n = 0;
+    for (std::size_t p = Dictionary.find("\r\n"); p != std::string::npos;
+         p = Dictionary.find("\r\n", p + 2))
+        n += Dictionary.find('=', p) < Dictionary.find("\r\n", p + 2) ? 1 : 0;
+    return n;
+}
+
+bool HasReading(const std::vector<TLookupHit> &Hits, const TForm &F)
+{
+    return std::any_of(Hits.begin(), Hits.end(), [&](const TLookupHit &H) {
+        const int Person = TTurkish::TakesPersons(H.Request) ? H.Person : 0;
+        return TTurkish::Gloss(H.Request) == F.Gloss && Person == F.Person;
+    });
+}
+
+std::string Describe(const std::vector<TLookupHit> &Hits)
+{
+    std::string Text;
+    for (const TLookupHit &H : Hits)
+        Text += " | " + Utf8(LookupInfinitive(H.Stem)) + " " + Utf8(TTurkish::Gloss(H.Request))
+            + " " + std::to_string(H.Person);
+    return Hits.empty() ? " | no hit" : Text;
+}
+
+class LookupForms : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Dictionary = EnglishLookupDictionary();
+        if (CountKeys(Dictionary) < 2000)
+            GTEST_SKIP() << "the English dictionary has only " << CountKeys(Dictionary)
+                         << " verbs";
+        Forms = ReadForms();
+        ASSERT_GE(Forms.size(), 300u);
+    }
+    std::string Dictionary;
+    std::vector<TForm> Forms;
+};
+
+TEST_F(LookupForms, FirstHitNamesTheVerbAndSomeHitTheReading)
+{
+    std::size_t VerbFound = 0, ReadingFound = 0;
+    for (const TForm &F : Forms) {
+        const std::vector<TLookupHit> Hits = ReverseLookup(F.Form, Dictionary).Hits;
+        const bool Verb = !Hits.empty() && LookupInfinitive(Hits[0].Stem) == F.Infinitive;
+        const bool Reading = HasReading(Hits, F);
+        VerbFound += Verb;
+        ReadingFound += Reading;
+        if (!Verb || !Reading)
+            std::cout << "miss: " << Utf8(F.Form) << " (" << Utf8(F.Infinitive) << " "
+                      << Utf8(F.Gloss) << " " << F.Person << ")" << Describe(Hits) << '\n';
+    }
+    std::cout << "verb right first: " << VerbFound << "/" << Forms.size()
+              << ", reading found: " << ReadingFound << "/" << Forms.size() << '\n';
+    EXPECT_GE(VerbFound * 100, Forms.size() * 97);
+    EXPECT_GE(ReadingFound * 100, Forms.size() * 95);
+}
+
+TEST_F(LookupForms, ShortcutsChangeNoHitNorItsPlace)
+{
+    for (const TForm &F : Forms)
+        EXPECT_EQ(ReverseLookup(F.Form, Dictionary).Hits,
+                  ExhaustiveReverseLookup(F.Form, Dictionary).Hits)
+            << Utf8(F.Form);
+}
+
+} // namespace
