@@ -1,0 +1,63 @@
+// The verb stem and its extensions: passive, ability and negation; and the check of the
+// typed verb.
+
+#include "letters.h"
+#include "text.h"
+#include "turkish.h"
+
+namespace {
+
+const std::string PassiveAnla = Letters::FromUtf8("\x12-şıl"); // anla-şıl
+const std::string PassiveAfterL = "\x12-in";                  // al-ın, bil-in
+const std::string PassiveAfterVowel = "\x12-n";               // oku-n, de-n
+const std::string PassiveDefault = "\x12-il";                 // yap-ıl, sev-il
+
+const std::string AbilityNegated = "\x13-(y-)e\x14-me";        // yap-a-ma, oku-ya-ma
+const std::string Ability = Letters::FromUtf8("\x13-(y-)ebİl"); // yap-abil, oku-yabil
+const std::string Negation = "\x14-me";                        // yap-ma, gel-me
+
+} // namespace
+
+std::string TTurkish::ApplyPassive(const std::string &Stem, bool Passive) {
+    if (!Passive)
+        return Stem;
+    if (Stem == "anla")
+        return Stem + PassiveAnla;
+    char last = LastLetter(Stem);
+    if (last == 'l')
+        return Stem + PassiveAfterL;
+    if (IsVowel(last))
+        return Stem + PassiveAfterVowel;
+    return Stem + PassiveDefault;
+}
+
+std::string TTurkish::ApplyNegationAbility(const std::string &Stem, bool Able, bool Negative) {
+    if (Able && Negative)
+        return Stem + AbilityNegated;
+    if (Able)
+        return Stem + Ability;
+    if (Negative)
+        return Stem + Negation;
+    return Stem;
+}
+
+bool TTurkish::CheckVerb(const std::string &Verb, const std::string &NoHarmonyText,
+                         std::string &Message) const {
+    Message.clear();
+    std::string V = TurkishLowerCase(Text::TrimBlanks(Verb));
+    char typed;
+    if (Text::EndsInInfinitive(V)) {
+        typed = V[V.size() - 2];
+        V.resize(V.size() - 3);
+    } else {
+        typed = HarmonyVowel2(V);
+    }
+    if (LastVowel(V) == ' ' || LastConsonant(V) == ' ')
+        return false;
+    if (HarmonyVowel2(V) == typed)
+        return true;
+    // Repeat the infinitive as typed (gelmak) so the learner sees which ending is wrong.
+    Message = std::string(1, Markup::Warning) + V + "m" + typed + "k: " + NoHarmonyText +
+              Markup::EndOfForm;
+    return false;
+}
