@@ -135,8 +135,10 @@ int RunParadigm(const TParadigmOptions &o, const std::string &Verb, std::ostream
 {
     if (const int Refused = CheckVerb(Verb, Err, TStyle::Plain, Err))
         return Refused;
-    const auto Rows = Paradigm(Verb);
-    Out << (o.Format == "json" ? ParadigmJson(Rows) : ParadigmTsv(Rows));
+    if (o.Format == "json")
+        WriteParadigmJson(Verb, Out);
+    else
+        WriteParadigmTsv(Verb, Out);
     return 0;
 }
 
@@ -195,6 +197,14 @@ int RunCli(const std::vector<std::string> &Args, std::ostream &Out, std::ostream
     ParadigmCommand->add_option("verb", p.Verb, "The verb: an infinitive or a stem")->required();
     ParadigmCommand->add_option("--format", p.Format, "Output format: tsv (default) or json")
         ->check(CLI::IsMember({"tsv", "json"}));
+
+    // Without this a mistyped command gets only "A subcommand is required".
+    if (!Args.empty() && !Args[0].starts_with('-') && Args[0] != Conjugate->get_name() &&
+        Args[0] != ParadigmCommand->get_name()) {
+        Err << Program << ": unknown command \"" << Args[0]
+            << "\"; use conjugate or paradigm\nRun with --help for more information.\n";
+        return ExitUsage;
+    }
 
     std::vector<std::string> Argv{Program};
     Argv.insert(Argv.end(), Args.begin(), Args.end());

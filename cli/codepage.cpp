@@ -45,6 +45,25 @@ std::optional<char32_t> NextCodePoint(std::string_view s, std::size_t &Pos)
     return c;
 }
 
+void AppendUtf8(std::string &s, char32_t c)
+{
+    if (c < 0x80) {
+        s += static_cast<char>(c);
+    } else if (c < 0x800) {
+        s += static_cast<char>(0xC0 | (c >> 6));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        s += static_cast<char>(0xE0 | (c >> 12));
+        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        s += static_cast<char>(0xF0 | (c >> 18));
+        s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
 } // namespace
 
 TUtf8Decoding Utf8ToAnsi(std::string_view Utf8)
@@ -71,24 +90,11 @@ TUtf8Decoding Utf8ToAnsi(std::string_view Utf8)
     return Result;
 }
 
+
 std::string CodePointToUtf8(char32_t c)
 {
     std::string s;
-    if (c < 0x80) {
-        s += static_cast<char>(c);
-    } else if (c < 0x800) {
-        s += static_cast<char>(0xC0 | (c >> 6));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        s += static_cast<char>(0xE0 | (c >> 12));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        s += static_cast<char>(0xF0 | (c >> 18));
-        s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    }
+    AppendUtf8(s, c);
     return s;
 }
 
@@ -96,13 +102,16 @@ std::string AnsiToUtf8(std::string_view Ansi)
 {
     std::string s;
     s.reserve(Ansi.size() + Ansi.size() / 4);
-    for (const char ch : Ansi) {
-        const auto b = static_cast<unsigned char>(ch);
+    std::size_t Run = 0; // start of the pending ASCII run, copied in one piece
+    for (std::size_t i = 0; i < Ansi.size(); ++i) {
+        const auto b = static_cast<unsigned char>(Ansi[i]);
         if (b < 0x80)
-            s += ch;
-        else
-            s += CodePointToUtf8(TTurkish::AnsiCharToWide(b));
+            continue;
+        s.append(Ansi, Run, i - Run);
+        AppendUtf8(s, TTurkish::AnsiCharToWide(b));
+        Run = i + 1;
     }
+    s.append(Ansi, Run);
     return s;
 }
 

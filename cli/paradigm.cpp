@@ -5,7 +5,9 @@
 #include "engine/turkish.h"
 
 #include <algorithm>
+#include <array>
 #include <nlohmann/json.hpp>
+#include <ostream>
 
 namespace Cli {
 
@@ -19,6 +21,7 @@ constexpr std::array<TVoicePair, 8> VoicePairs{{
     {0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 2}, {1, 2}, {0, 3}, {1, 3},
 }};
 
+// The engine joins the words of a verb with "_"; the user sees blanks.
 std::string Shown(std::string Text)
 {
     std::replace(Text.begin(), Text.end(), '_', ' ');
@@ -27,11 +30,10 @@ std::string Shown(std::string Text)
 
 } // namespace
 
-std::vector<TParadigmRow> Paradigm(const std::string &Verb)
+void WalkParadigm(const std::string &Verb, const std::function<void(const TParadigmRow &)> &Emit)
 {
     const TTurkish Turkish;
-    std::vector<TParadigmRow> Rows;
-    Rows.reserve(859 * VoicePairs.size());
+    TParadigmRow Row;
     for (const TVoicePair &Pair : VoicePairs) {
         TConjugationRequest Request;
         std::uint8_t Person = 0;
@@ -39,35 +41,41 @@ std::vector<TParadigmRow> Paradigm(const std::string &Verb)
         Request.Passive = Pair.Passive;
         Request.Voice = Pair.Voice;
         do {
-            const std::string Line = Turkish.Conjugate({}, Verb, Request, Person, false);
+            const std::string Line = Shown(Turkish.Conjugate({}, Verb, Request, Person, false));
             std::string Form = Line;
             T_Language::PlainForm(Form);
             T_Language::RemoveDashes(Form);
-            Rows.push_back({AnsiToUtf8(TTurkish::Gloss(Request)),
-                            TTurkish::PersonGloss(Person), AnsiToUtf8(Shown(Form)),
-                            RenderMarkup(Shown(Line), TStyle::Tags)});
+            Row.Gloss = AnsiToUtf8(TTurkish::Gloss(Request));
+            Row.Person = TTurkish::PersonGloss(Person);
+            Row.Form = AnsiToUtf8(Form);
+            Row.Markup = RenderMarkup(Line, TStyle::Tags);
+            Emit(Row);
         } while (TTurkish::NextRequest(Request, Person));
     }
-    return Rows;
 }
 
-std::string ParadigmTsv(const std::vector<TParadigmRow> &Rows)
+void WriteParadigmTsv(const std::string &Verb, std::ostream &Out)
 {
-    std::string Out = "gloss\tperson\tform\tmarkup\n";
-    for (const TParadigmRow &Row : Rows)
-        Out += Row.Gloss + '\t' + Row.Person + '\t' + Row.Form + '\t' + Row.Markup + '\n';
-    return Out;
+    Out << "gloss\tperson\tform\tmarkup\n";
+    WalkParadigm(Verb, [&Out](const TParadigmRow &Row) {
+        Out << Row.Gloss << '\t' << Row.Person << '\t' << Row.Form << '\t' << Row.Markup << '\n';
+    });
 }
 
-std::string ParadigmJson(const std::vector<TParadigmRow> &Rows)
+void WriteParadigmJson(const std::string &Verb, std::ostream &Out)
 {
-    auto Array = nlohmann::json::array();
-    for (const TParadigmRow &Row : Rows)
-        Array.push_back({{"gloss", Row.Gloss},
-                         {"person", Row.Person},
-                         {"form", Row.Form},
-                         {"markup", Row.Markup}});
-    return Array.dump() + '\n';
+    // One object per line inside the array: still one JSON document, and line tools work.
+    const char *Separator = "[\n";
+    WalkParadigm(Verb, [&](const TParadigmRow &Row) {
+        // ordered_json keeps the fields in the order of the TSV header.
+        const nlohmann::ordered_json Object{{"gloss", Row.Gloss},
+                                            {"person", Row.Person},
+                                            {"form", Row.Form},
+                                            {"markup", Row.Markup}};
+        Out << Separator << Object.dump();
+        Separator = ",\n";
+    });
+    Out << "\n]\n";
 }
 
 } // namespace Cli

@@ -1,8 +1,9 @@
 #pragma once
 // Every form of a verb, in the order of the engine's request walk.
 
+#include <functional>
+#include <iosfwd>
 #include <string>
-#include <vector>
 
 namespace Cli {
 
@@ -14,11 +15,13 @@ struct TParadigmRow {
 };
 
 // Walks every request and person for each (Passive, Voice) pair in the order (0,0), (1,0),
-// (0,1), (1,1), (0,2), (1,2), (0,3), (1,3). Verb as for ConjugationLines; all text of the
-// rows is UTF-8.
-std::vector<TParadigmRow> Paradigm(const std::string &Verb);
+// (0,1), (1,1), (0,2), (1,2), (0,3), (1,3), 859 rows each, and hands each row to Emit. Verb
+// as for ConjugationLines; all text of the rows is UTF-8. The row is reused between calls.
+void WalkParadigm(const std::string &Verb, const std::function<void(const TParadigmRow &)> &Emit);
 
-std::string ParadigmTsv(const std::vector<TParadigmRow> &Rows);
-std::string ParadigmJson(const std::vector<TParadigmRow> &Rows);
+// The walk written as it goes, so memory stays flat: a header line and tab-separated
+// rows, or a JSON array of objects with the same fields.
+void WriteParadigmTsv(const std::string &Verb, std::ostream &Out);
+void WriteParadigmJson(const std::string &Verb, std::ostream &Out);
 
 } // namespace Cli

@@ -1,0 +1,147 @@
+#include "run.h"
+
+#include "cli/paradigm.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+constexpr std::size_t RowsPerVoice = 859;
+constexpr std::size_t Rows = RowsPerVoice * 8;
+
+std::vector<std::vector<std::string>> TsvRows(const std::string &Text)
+{
+    std::vector<std::vector<std::string>> Table;
+    std::istringstream In(Text);
+    for (std::string Line; std::getline(In, Line);) {
+        std::vector<std::string> Fields;
+        std::size_t Start = 0;
+        for (std::size_t Tab; (Tab = Line.find('\t', Start)) != std::string::npos; Start = Tab + 1)
+            Fields.push_back(Line.substr(Start, Tab - Start));
+        Fields.push_back(Line.substr(Start));
+        Table.push_back(Fields);
+    }
+    return Table;
+}
+
+class ParadigmOfGelmek : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        Tsv = new TRun(RunTool({"paradigm", "gelmek"}));
+        Json = new TRun(RunTool({"paradigm", "gelmek", "--format", "json"}));
+    }
+    static void TearDownTestSuite()
+    {
+        delete Tsv;
+        delete Json;
+    }
+    static inline TRun *Tsv = nullptr;
+    static inline TRun *Json = nullptr;
+};
+
+TEST_F(ParadigmOfGelmek, TsvHasHeaderAndOneRowPerCombination)
+{
+    ASSERT_EQ(Tsv->Code, 0) << Tsv->Err;
+    const auto Table = TsvRows(Tsv->Out);
+    ASSERT_EQ(Table.size(), Rows + 1);
+    EXPECT_EQ(Table[0], (std::vector<std::string>{"gloss", "person", "form", "markup"}));
+    for (std::size_t i = 1; i < Table.size(); ++i)
+        ASSERT_EQ(Table[i].size(), 4u) << "row " << i;
+}
+
+TEST_F(ParadigmOfGelmek, RowsFollowTheWalkForEachVoice)
+{
+    const auto Table = TsvRows(Tsv->Out);
+    ASSERT_EQ(Table.size(), Rows + 1);
+    struct TCase {
+        const char *Description;
+        std::size_t Row; // 1-based, after the header
+        std::vector<std::string> Expected;
+    };
+    const TCase Cases[] = {
+        {"the walk starts at the bare infinitive", 1, {"Inf", "", "gelmek", "gel{tense}-mek"}},
+        {"the infinitive question has no form; the walk gives it person 1", 2,
+         {"Inf+Interrog", "sg1", "", "{none}"}},
+        {"the past comes after the infinitive's six modifiers with and without question", 13,
+         {"Past", "sg1", "geldim", "gel{tense}-di{pers}-m"}},
+        {"the second block is passive", RowsPerVoice + 1,
+         {"Passive+Inf", "", "gelinmek", "gel{pass}-in{tense}-mek"}},
+        {"the third block is negative", 2 * RowsPerVoice + 1,
+         {"Neg+Inf", "", "gelmemek", "gel{neg}-me{tense}-mek"}},
+        {"the last block is passive impotential, ending with the last gerund", Rows,
+         {"Passive+Impotential+Esiye_Gerund", "sg1", "gelinemeyesiye",
+          "gel{pass}-in{abil}-e{neg}-me{tense}-y-esiye"}},
+    };
+    for (const auto &c : Cases) {
+        SCOPED_TRACE(c.Description);
+        EXPECT_EQ(Table[c.Row], c.Expected);
+    }
+}
+
+TEST_F(ParadigmOfGelmek, KnownFormsAppearWithTheirGlosses)
+{
+    const auto Table = TsvRows(Tsv->Out);
+    auto Find = [&](const std::string &Gloss, const std::string &Person) {
+        for (const auto &Row : Table)
+            if (Row[0] == Gloss && Row[1] == Person)
+                return Row;
+        return std::vector<std::string>{};
+    };
+    EXPECT_EQ(Find("Pres", "pl3"),
+              (std::vector<std::string>{"Pres", "pl3", "geliyorlar", "gel{tense}-iyor{pers}-lar"}));
+    EXPECT_EQ(Find("Pres+Interrog", "sg1"),
+              (std::vector<std::string>{"Pres+Interrog", "sg1", "geliyor muyum?",
+                                        "gel{tense}-iyor {q}mu{pers}-y-um{q}?"}));
+    EXPECT_EQ(Find("Past+Past", "sg1"),
+              (std::vector<std::string>{"Past+Past", "sg1", "geldiydim",
+                                        "gel{tense}-di{cop}-y-di{pers}-m{end}   {note2} "}));
+    EXPECT_EQ(Find("Dikçe_Gerund", "sg1")[2], "geldikçe");
+    EXPECT_EQ(Find("Ken_Gerund+Pres", "sg1")[2], "geliyorken");
+    EXPECT_EQ(Find("Imp", "sg1")[2], "");
+}
+
+TEST_F(ParadigmOfGelmek, JsonHoldsTheSameRows)
+{
+    ASSERT_EQ(Json->Code, 0) << Json->Err;
+    const auto Parsed = nlohmann::json::parse(Json->Out);
+    ASSERT_TRUE(Parsed.is_array());
+    ASSERT_EQ(Parsed.size(), Rows);
+    const auto Table = TsvRows(Tsv->Out);
+    for (std::size_t i = 0; i < Rows; ++i) {
+        const auto &Row = Parsed[i];
+        ASSERT_EQ(Row.size(), 4u) << "row " << i;
+        const std::vector<std::string> Fields{Row.at("gloss"), Row.at("person"), Row.at("form"),
+                                              Row.at("markup")};
+        ASSERT_EQ(Fields, Table[i + 1]) << "row " << i;
+    }
+}
+
+TEST(Paradigm, RefusedVerbsWriteNothingToStandardOutput)
+{
+    const TRun Disharmonic = RunTool({"paradigm", "gelmak"});
+    EXPECT_EQ(Disharmonic.Code, Cli::ExitRefused);
+    EXPECT_EQ(Disharmonic.Out, "");
+    EXPECT_NE(Disharmonic.Err.find("gelmak: The vowel"), std::string::npos);
+
+    const TRun NoVowel = RunTool({"paradigm", "ptk", "--format", "json"});
+    EXPECT_EQ(NoVowel.Code, Cli::ExitRefused);
+    EXPECT_EQ(NoVowel.Out, "");
+}
+
+TEST(Paradigm, LongVerbKeepsEveryRow)
+{
+    // Walked without printing: the output of a 10,000-character verb runs to 100 MB.
+    const std::string Verb = std::string(9995, 'a') + "lmak";
+    std::size_t Count = 0;
+    std::size_t Longest = 0;
+    Cli::WalkParadigm(Verb, [&](const Cli::TParadigmRow &Row) {
+        ++Count;
+        Longest = std::max(Longest, Row.Form.size());
+    });
+    EXPECT_EQ(Count, Rows);
+    EXPECT_GT(Longest, 9995u);
+}
+
+} // namespace
