@@ -104,8 +104,16 @@ private:
             T.back() = 't';
         if (FShortcuts && CheckDictionary)
             FMatches[Position].push_back({Request, Person, T});
-        if (CheckDictionary && !Util::LookupDictionary(T, FDictionary, true))
-            return false;
+        if (CheckDictionary) {
+            const std::string Found = T;
+            if (!Util::LookupDictionary(T, FDictionary, true))
+                return false;
+            // The final-vowel variant undoes the narrowing before -yor (bekli-yor: bekle).
+            // Elsewhere it would name a verb whose form differs: bili-r is not the aorist
+            // of bilemek (biler). Keep the variant only when it gives the typed form too.
+            if (T != Found && ComparableForm(FEngine.Conjugate({}, T, Request, Person, false)) != FInput)
+                return false;
+        }
         FHits.push_back({Request, Person, T});
         return true;
     }

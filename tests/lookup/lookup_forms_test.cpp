@@ -70,6 +70,28 @@ bool HasReading(const std::vector<TLookupHit> &Hits, const TForm &F)
     });
 }
 
+std::string PassiveStem(const std::string &Infinitive)
+{
+    std::string P = TTurkish::ApplyPassive(Infinitive.substr(0, Infinitive.size() - 3), true);
+    TTurkish::Realise(P);
+    T_Language::PlainForm(P);
+    T_Language::RemoveDashes(P);
+    return P;
+}
+
+// The dictionary lists many regular passives as verbs of their own (yapıl "be done"), and the
+// first pass prefers the longer stem: yapıldı is first the past of yapılmak. That hit is the
+// expected reading, named by the passive verb; the test counts it and says so.
+bool IsOwnPassiveVerb(const TLookupHit &H, const TForm &F)
+{
+    const std::string Passive = "Passive+";
+    if (F.Gloss.rfind(Passive, 0) != 0 || H.Request.Passive != 0)
+        return false;
+    const int Person = TTurkish::TakesPersons(H.Request) ? H.Person : 0;
+    return H.Stem == PassiveStem(F.Infinitive)
+        && TTurkish::Gloss(H.Request) == F.Gloss.substr(Passive.size()) && Person == F.Person;
+}
+
 std::string Describe(const std::vector<TLookupHit> &Hits)
 {
     std::string Text;
@@ -96,19 +118,24 @@ protected:
 
 TEST_F(LookupForms, FirstHitNamesTheVerbAndSomeHitTheReading)
 {
-    std::size_t VerbFound = 0, ReadingFound = 0;
+    std::size_t VerbFound = 0, ReadingFound = 0, PassiveVerbs = 0;
     for (const TForm &F : Forms) {
         const std::vector<TLookupHit> Hits = ReverseLookup(F.Form, Dictionary).Hits;
-        const bool Verb = !Hits.empty() && LookupInfinitive(Hits[0].Stem) == F.Infinitive;
+        const bool Named = !Hits.empty() && LookupInfinitive(Hits[0].Stem) == F.Infinitive;
+        const bool OwnPassive = !Named && !Hits.empty() && IsOwnPassiveVerb(Hits[0], F);
+        const bool Verb = Named || OwnPassive;
         const bool Reading = HasReading(Hits, F);
         VerbFound += Verb;
+        PassiveVerbs += OwnPassive;
         ReadingFound += Reading;
-        if (!Verb || !Reading)
-            std::cout << "miss: " << Utf8(F.Form) << " (" << Utf8(F.Infinitive) << " "
-                      << Utf8(F.Gloss) << " " << F.Person << ")" << Describe(Hits) << '\n';
+        if (!Named || !Reading)
+            std::cout << (OwnPassive && Reading ? "passive verb: " : "miss: ") << Utf8(F.Form)
+                      << " (" << Utf8(F.Infinitive) << " " << Utf8(F.Gloss) << " " << F.Person
+                      << ")" << Describe(Hits) << '\n';
     }
-    std::cout << "verb right first: " << VerbFound << "/" << Forms.size()
-              << ", reading found: " << ReadingFound << "/" << Forms.size() << '\n';
+    std::cout << "verb right first: " << VerbFound << "/" << Forms.size() << " (" << PassiveVerbs
+              << " of them by a passive verb of the dictionary), reading found: "
+              << ReadingFound << "/" << Forms.size() << '\n';
     EXPECT_GE(VerbFound * 100, Forms.size() * 97);
     EXPECT_GE(ReadingFound * 100, Forms.size() * 95);
 }

@@ -78,6 +78,22 @@ TEST(ReverseLookup, LongerDictionaryStemComesFirst)
     EXPECT_EQ(Describe(R.Hits[1]), Utf8(Ansi("yap Passive+Past 3")));
 }
 
+TEST(ReverseLookup, VowelVariantMustGiveTheSameForm)
+{
+    const std::string WithBile = Dictionary + Ansi("bil=know\r\nbile=sharpen\r\n");
+    // bili-yor is the present of bilemek as much as of bilmek; the longer stem comes first.
+    const TLookupResult Present = ReverseLookup(Ansi("biliyor"), WithBile);
+    ASSERT_EQ(Present.Hits.size(), 2u);
+    EXPECT_EQ(Describe(Present.Hits[0]), "bile Pres 3");
+    EXPECT_EQ(Describe(Present.Hits[1]), "bil Pres 3");
+    // bili-r would be read as bilemek, whose aorist is biler.
+    const TLookupResult Aorist = ReverseLookup(Ansi("bilir"), WithBile);
+    ASSERT_FALSE(Aorist.Hits.empty());
+    EXPECT_EQ(Describe(Aorist.Hits[0]), "bil Aorist 3");
+    for (const TLookupHit &Hit : Aorist.Hits)
+        EXPECT_EQ(Hit.Stem, "bil");
+}
+
 TEST(ReverseLookup, AnyInputEndsQuietly)
 {
     std::string AllBytes;
