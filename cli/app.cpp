@@ -86,7 +86,7 @@ TConjugationRequest RequestFrom(const TConjugateOptions &o)
 
 // Runs the engine's own check of the verb. Returns the exit code for a refused verb
 // (after printing why), or 0 when the verb can be conjugated.
-int CheckVerb(const std::string &Verb, std::ostream &WarningOut, TStyle Style, std::ostream &Err)
+int VerbRefused(const std::string &Verb, std::ostream &WarningOut, TStyle Style, std::ostream &Err)
 {
     const TTurkish Turkish;
     std::string Message;
@@ -104,14 +104,13 @@ int CheckVerb(const std::string &Verb, std::ostream &WarningOut, TStyle Style, s
     return ExitRefused;
 }
 
-int RunConjugate(const TConjugateOptions &o, const std::string &Verb, std::ostream &Out,
-                 std::ostream &Err, bool Terminal)
+int RunConjugate(const TConjugateOptions &o, const TConjugationRequest &Request,
+                 const std::string &Verb, std::ostream &Out, std::ostream &Err, bool Terminal)
 {
-    const TConjugationRequest Request = RequestFrom(o);
     const TStyle Style = o.Markup                    ? TStyle::Tags
                          : Terminal && !o.NoColour ? TStyle::Colour
                                                    : TStyle::Plain;
-    if (const int Refused = CheckVerb(Verb, Out, Style, Err))
+    if (const int Refused = VerbRefused(Verb, Out, Style, Err))
         return Refused;
 
     const TTableLines Lines = ConjugationLines(Verb, Request, o.Dashes);
@@ -133,7 +132,7 @@ int RunConjugate(const TConjugateOptions &o, const std::string &Verb, std::ostre
 int RunParadigm(const TParadigmOptions &o, const std::string &Verb, std::ostream &Out,
                 std::ostream &Err)
 {
-    if (const int Refused = CheckVerb(Verb, Err, TStyle::Plain, Err))
+    if (const int Refused = VerbRefused(Verb, Err, TStyle::Plain, Err))
         return Refused;
     if (o.Format == "json")
         WriteParadigmJson(Verb, Out);
@@ -214,10 +213,11 @@ int RunCli(const std::vector<std::string> &Args, std::ostream &Out, std::ostream
     try {
         App.parse(static_cast<int>(Pointers.size()), Pointers.data());
         if (Conjugate->parsed()) {
+            const TConjugationRequest Request = RequestFrom(c);
             const auto Prepared = Verb(c.Verb, Err);
             if (const auto *Code = std::get_if<int>(&Prepared))
                 return *Code;
-            return RunConjugate(c, std::get<std::string>(Prepared), Out, Err, Terminal);
+            return RunConjugate(c, Request, std::get<std::string>(Prepared), Out, Err, Terminal);
         }
         const auto Prepared = Verb(p.Verb, Err);
         if (const auto *Code = std::get_if<int>(&Prepared))

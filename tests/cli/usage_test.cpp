@@ -36,6 +36,8 @@ TEST(Usage, BadCommandLinesFailWithAMessage)
         {"unknown tense", {"conjugate", "gel", "--tense", "xyz"}, Usage,
          "--tense: unknown value \"xyz\"; use one of inf past"},
         {"tense out of range", {"conjugate", "gel", "--tense", "12"}, Usage, "(or 0-11)"},
+        {"a bad option wins over a bad verb", {"conjugate", "ptk", "--tense", "-1"}, Usage,
+         "--tense"},
         {"unknown gerund", {"conjugate", "gel", "--gerund", "dikçee"}, Usage, "--gerund"},
         {"participle number out of range", {"conjugate", "gel", "--participle", "6"}, Usage,
          "(or 0-5)"},
