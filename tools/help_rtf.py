@@ -69,6 +69,7 @@ def convert(source):
     out = [HEADER]
     paragraph = []
     block = None
+    in_list = False
 
     def flush():
         if paragraph:
@@ -95,11 +96,13 @@ def convert(source):
             out.append("{\\b\\fs32\\cf2 " + escape(line[2:].strip()) + "}\\par\\par\n")
         elif line.startswith("- "):
             flush()
-            out.append("\\u8226\\'95\\tab " + inline(line[2:].strip()) + "\\par\n")
+            out.append("\\u8226\\'95 " + inline(line[2:].strip()) + "\\par\n")
+            in_list = True
         elif not line.strip():
-            if out and out[-1].endswith("\\par\n") and not out[-1].endswith("\\par\\par\n"):
-                out.append("\\par\n")
             flush()
+            if in_list:
+                out.append("\\par\n")  # the gap after a list, as after a paragraph
+                in_list = False
         else:
             paragraph.append(line.strip())
     if block is not None:
