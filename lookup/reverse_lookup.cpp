@@ -29,6 +29,16 @@ bool TextAt(const std::string &Input, std::size_t Position, const std::string &T
         && Input.compare(Position - 1, Text.size(), Text) == 0;
 }
 
+// Whether the form of a request has a blank although its stem has none. The builders write a
+// blank only before the question particle (yapıyor mu, yapsın mı) and before the değil of
+// the negative -mekte form; the -(y)ken gerund and the participles are built without a
+// question. A form that does not exist reduces to the empty text. So when the stem has no
+// blank, a form can equal the input only if both have a blank or neither has.
+bool MakesBlank(const TConjugationRequest &R)
+{
+    return R.Category == 0 && (R.Question == 1 || (R.Tense == 11 && R.Voice % 2 == 1));
+}
+
 class TSearch {
 public:
     TSearch(const TLookupInput &In, const std::string &Dictionary, bool Shortcuts)
@@ -90,6 +100,9 @@ private:
             TryRequest(Position, Plain, Person, CheckDictionary);
         }
         const std::string Stem = FInput.substr(0, Position - 1);
+        if (FShortcuts && Stem.find('_') == std::string::npos
+            && MakesBlank(Request) != (FInput.find('_') != std::string::npos))
+            return false;
         const std::string F = ComparableForm(FEngine.Conjugate({}, Stem, Request, Person, false));
         if (F != FInput)
             return false;

@@ -1,0 +1,57 @@
+// The reverse-lookup search with the full English lookup dictionary, read from its source
+// file so that the benchmark links only the lookup layer.
+
+#include "engine/letters.h"
+#include "lookup/reverse_lookup.h"
+#include "util/sections.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+const std::string &EnglishDictionary()
+{
+    static const std::string Dictionary = [] {
+        const auto Source = std::filesystem::path(__FILE__).parent_path().parent_path()
+            / "resources" / "lang" / "en" / "dictionary.txt";
+        std::ifstream File(Source);
+        std::stringstream Bytes;
+        Bytes << File.rdbuf();
+        std::string Text;
+        for (char c : Letters::FromUtf8(Bytes.str())) {
+            if (c == '\n')
+                Text += '\r';
+            Text += c;
+        }
+        Util::StripComments(Text);
+        return Util::GetSection(Text, "Dictionary");
+    }();
+    return Dictionary;
+}
+
+void Lookup(benchmark::State &State, const char *Utf8Form)
+{
+    const std::string Form = Letters::FromUtf8(Utf8Form);
+    const std::string &Dictionary = EnglishDictionary();
+    if (Dictionary.size() < 10000)
+        State.SkipWithError("the English dictionary was not found");
+    std::size_t Hits = 0;
+    for (auto _ : State)
+        Hits = ReverseLookup(Form, Dictionary).Hits.size();
+    State.counters["hits"] = static_cast<double>(Hits);
+}
+
+// Both passes over every split: the worst case for a form of this length.
+BENCHMARK_CAPTURE(Lookup, NoHit20Letters, "tabırgonelküzyanşepo")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Lookup, NoHitLongest, "tabırgonelküzyanşepotabırgonelküzyanşepotabırgonelküzyan")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Lookup, Ordinary, "geliyorum")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Lookup, OrdinaryLong, "gelemiyorduk")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Lookup, Question, "yapıyor musun?")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Lookup, SecondPass, "pırıldıyordu")->Unit(benchmark::kMillisecond);
+
+} // namespace
