@@ -98,6 +98,11 @@ TEST(Explanations, EveryLabelGlossHasOneWellFormedSection)
             EXPECT_TRUE(wanted.count(gloss)) << "no request has this gloss";
             ASSERT_GE(lines.size(), 2u) << "a title and at least one body line";
             EXPECT_FALSE(lines.front().empty());
+            // The title and its explain button share one line above the table of a
+            // 640-pixel window.
+            std::u32string title;
+            ASSERT_TRUE(TextsTest::DecodeUtf8(lines.front(), title));
+            EXPECT_LE(title.size(), 40u) << lines.front();
             EXPECT_FALSE(lines.back().empty()) << "a trailing empty line shows as a gap";
         }
 
