@@ -1,0 +1,705 @@
+#!/usr/bin/env python3
+"""Writes resources/lang/en/translations.txt, the English model sentences.
+
+Every form the engine builds for the model verb "yazmak" gets one section, named by its
+gloss, in the order of the request walk and its eight (Passive, Voice) variants. Inside a
+section each person has two lines: "sg1=yazarım" (the Turkish form, from the engine) and
+the English template written for "write" below it; forms without persons have "=" and
+the form. The Turkish forms come from
+
+    tubiro-cli paradigm yazmak --format tsv
+
+so the tool needs a built command-line program (--cli PATH, or the first
+build*/cli/tubiro-cli of the source tree).
+
+The English side is a small grammar of the English verb group: a finite element (present,
+past or a modal), the chain of auxiliaries (perfect, progressive, "be able to", "be going
+to", "used to", passive "be"), do-support for questions and negation, inversion, and the
+wrappers that carry the Turkish modifiers (apparently for -miş, if for -se, "it is true
+that" for the reported conditional).
+
+The templates write the model verb in the forms the dictionary's theme words name:
+write, wrote, written, writing, writes, and "_write" for the plain present after I, you,
+we and they (the form that is "am" for "be"). The tool also checks that the dictionary's
+rules, irregular forms and substitution lines turn the templates into the right
+sentences for a set of test entries such as "be_afraid", "look_after" and
+"wash_oneself" (--check, run on every write).
+
+Usage: gen_translations_en.py [--cli PATH] [--check-only] [--sample N]
+"""
+import argparse
+import glob
+import random
+import re
+import subprocess
+import sys
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+OUT = ROOT / "resources/lang/en/translations.txt"
+DICTIONARY = ROOT / "resources/lang/en/dictionary.txt"
+
+MODALS = {"will", "would", "can", "could", "must", "should", "shall", "may"}
+NEGATIVE_OPERATOR = {
+    "do": "don't", "does": "doesn't", "did": "didn't", "is": "isn't", "are": "aren't",
+    "was": "wasn't", "were": "weren't", "have": "haven't", "has": "hasn't",
+    "had": "hadn't", "will": "won't", "would": "wouldn't", "can": "can't",
+    "could": "couldn't", "must": "mustn't", "should": "shouldn't",
+}
+SUBJECT = {0: "one", 1: "I", 2: "you", 3: "he", 4: "we", 5: "you", 6: "they"}
+OBJECT = {1: "me", 2: "you", 3: "him", 4: "us", 5: "you", 6: "them"}
+
+
+class Verb:
+    """The main verb of a clause: its forms, whether it behaves like "be" (no
+    do-support), and the words after it (the particle of look_after)."""
+
+    def __init__(self, forms, suffix="", is_be=False):
+        self.forms = forms  # infinitive past participle ing third present
+        self.suffix = suffix
+        self.is_be = is_be
+
+    def form(self, kind, person):
+        f = self.forms
+        if self.is_be:
+            word = be_form(kind, person)
+        elif kind == "pres":
+            word = f["third"] if person in (0, 3) else f["present"]
+        else:
+            word = f[{"base": "infinitive", "past": "past", "pp": "participle",
+                      "ing": "ing"}[kind]]
+        return word + self.suffix
+
+
+WRITE = Verb({"infinitive": "write", "past": "wrote", "participle": "written",
+              "ing": "writing", "third": "writes", "present": "_write"})
+
+
+def be_form(kind, person):
+    if kind == "pres":
+        return {1: "am", 0: "is", 3: "is"}.get(person, "are")
+    if kind == "past":
+        return "was" if person in (0, 1, 3) else "were"
+    return {"base": "be", "pp": "been", "ing": "being"}[kind]
+
+
+def have_form(kind, person):
+    if kind == "pres":
+        return "has" if person in (0, 3) else "have"
+    return {"past": "had", "pp": "had", "base": "have", "ing": "having"}[kind]
+
+
+# Auxiliaries of the chain: (lemma, words after it, form of the next element).
+AUX = {
+    "perf": ("have", "", "pp"),
+    "prog": ("be", "", "ing"),
+    "pass": ("be", "", "pp"),
+    "able": ("be", " able to", "base"),
+    "going": ("be", " going to", "base"),
+    "about": ("be", " about to", "base"),
+    "now": ("be", " currently", "ing"),
+    "now_able": ("be", " currently able to", "base"),
+    "used": ("used", "", "base"),
+}
+
+
+def aux_words(name, kind, person):
+    lemma, after, _ = AUX[name]
+    if lemma == "have":
+        return have_form(kind, person) + after
+    if lemma == "be":
+        return be_form(kind, person) + after
+    return {"past": "used to", "base": "use to"}[kind]
+
+
+def verb_group(finite, items, verb, person, need_operator):
+    """The verb group as (operator, rest): operator is the word that takes "not" and
+    moves before the subject in a question (None when the group needs or has none), rest
+    the words after it. finite is "pres", "past", a modal, or "base"/"ing" for groups
+    without a subject."""
+    chain = list(items) + ["main"]
+    operator, kind, first_is_operator = None, finite, False
+    if finite in MODALS:
+        operator, kind = finite, "base"
+    elif finite in ("pres", "past") and need_operator:
+        lexical = chain[0] == "used" or (chain[0] == "main" and not verb.is_be)
+        if lexical:
+            # do-support: "I do not write", "Did I write?", also "Did I use to write?"
+            operator = "did" if finite == "past" else ("does" if person in (0, 3) else "do")
+            kind = "base"
+        else:
+            first_is_operator = True
+    words = []
+    for i, item in enumerate(chain):
+        if item == "main":
+            word = verb.form(kind, person)
+        else:
+            word = aux_words(item, kind, person)
+            kind = AUX[item][2]
+        if i == 0 and first_is_operator:
+            operator, _, word = word.partition(" ")
+        if word:
+            words.append(word)
+    return operator, words
+
+
+def clause(subject, person, finite, items, verb, neg, question):
+    """A clause in statement or question order, as a list of words."""
+    op, rest = verb_group(finite, items, verb, person, neg or question)
+    if op is None:
+        body = (["not"] if neg else []) + rest
+        return [subject] + body
+    if question:
+        if neg:
+            if op in NEGATIVE_OPERATOR:
+                return [NEGATIVE_OPERATOR[op], subject] + rest
+            return [op, subject, "not"] + rest
+        return [op, subject] + rest
+    if neg:
+        return [subject] + (["cannot"] if op == "can" else [op, "not"]) + rest
+    return [subject, op] + rest
+
+
+def nonfinite(kind, items, verb, neg):
+    """"to write", "writing", "having written": groups without a subject."""
+    _, rest = verb_group(kind, items, verb, 3, False)
+    return (["not"] if neg else []) + rest
+
+
+def sentence(words, end):
+    text = " ".join(w for w in words if w)
+    return text[0].upper() + text[1:] + end
+
+
+# Aspects: the finite element and the auxiliaries before the main verb.
+ASPECT = {
+    "pres": ("pres", []), "past": ("past", []),
+    "pres_prog": ("pres", ["prog"]), "past_prog": ("past", ["prog"]),
+    "pres_perf": ("pres", ["perf"]), "past_perf": ("past", ["perf"]),
+    "will": ("will", []), "going_pres": ("pres", ["going"]), "going_past": ("past", ["going"]),
+    "used": ("past", ["used"]), "must": ("must", []), "should": ("should", []),
+    "should_perf": ("should", ["perf"]), "now": ("pres", ["now"]),
+    "about": ("pres", ["about"]),
+}
+
+
+def chain_for(aspect, able, passive, modal_ability=None):
+    """Finite element and auxiliaries of an aspect with ability and passive added. Ability
+    on a simple tense becomes the modal modal_ability (can, could) when one is given;
+    ability replaces the progressive (yazabiliyorum: I am able to write)."""
+    finite, items = ASPECT[aspect]
+    items = list(items)
+    if able:
+        items = [i for i in items if i != "prog"]
+        if "now" in items:
+            items = ["now_able" if i == "now" else i for i in items]
+            able = False
+        if not able:
+            pass
+        elif not items and modal_ability and finite in ("pres", "past"):
+            finite = modal_ability
+        else:
+            items.append("able")
+    if passive:
+        items.append("pass")
+    return finite, items
+
+
+# Statement and question of each finite tense and modifier:
+# (wrapper, aspect, modal for ability on a simple tense).
+FINITE = {
+    ("Past", 0): (("plain", "past", None), ("plain", "past", None)),
+    ("Past", 1): (("plain", "past_perf", None), ("plain", "past_perf", None)),
+    ("Past", 3): (("if", "past", "could"), ("if", "past", "could")),
+    ("Past", 4): (("if", "past_perf", None), ("if", "past_perf", None)),
+    ("PastIndef", 0): (("apparently", "past", None), ("apparently", "past", None)),
+    ("PastIndef", 1): (("plain", "past_perf", None), ("plain", "past_perf", None)),
+    ("PastIndef", 2): (("apparently", "past_perf", None), ("apparently", "past_perf", None)),
+    ("PastIndef", 3): (("if", "pres_perf", None), ("if", "pres_perf", None)),
+    ("PastIndef", 4): (("if", "past_perf", None), ("if", "past_perf", None)),
+    ("PastIndef", 5): (("if_true", "pres_perf", None), ("if_true", "pres_perf", None)),
+    ("Aorist", 0): (("plain", "pres", "can"), ("plain", "pres", "can")),
+    ("Aorist", 1): (("plain", "used", None), ("plain", "used", None)),
+    ("Aorist", 2): (("apparently", "pres", "can"), ("apparently", "pres", "can")),
+    ("Aorist", 3): (("if", "pres", "can"), ("if", "pres", "can")),
+    ("Aorist", 4): (("if", "used", None), ("if", "used", None)),
+    ("Aorist", 5): (("if_true", "pres", "can"), ("if_true", "pres", "can")),
+    ("Pres", 0): (("plain", "pres_prog", None), ("plain", "pres_prog", None)),
+    ("Pres", 1): (("plain", "past_prog", None), ("plain", "past_prog", None)),
+    ("Pres", 2): (("apparently", "pres_prog", None), ("apparently", "pres_prog", None)),
+    ("Pres", 3): (("if", "pres_prog", None), ("if", "pres_prog", None)),
+    ("Pres", 4): (("if", "past_prog", None), ("if", "past_prog", None)),
+    ("Pres", 5): (("if_true", "pres_prog", None), ("if_true", "pres_prog", None)),
+    ("Future", 0): (("plain", "will", None), ("plain", "will", None)),
+    ("Future", 1): (("plain", "going_past", None), ("plain", "going_past", None)),
+    ("Future", 2): (("apparently", "will", None), ("apparently", "will", None)),
+    ("Future", 3): (("if", "going_pres", None), ("if", "going_pres", None)),
+    ("Future", 4): (("if", "going_past", None), ("if", "going_past", None)),
+    ("Future", 5): (("if_true", "will", None), ("if_true", "will", None)),
+    ("Cond", 0): (("if", "past", "could"), ("plain", "should", None)),
+    ("Cond", 1): (("if", "past_perf", None), ("plain", "should_perf", None)),
+    ("Cond", 2): (("apparently_if", "past_perf", None), ("apparently", "should_perf", None)),
+    ("Opt", 1): (("if_only", "past_perf", None), ("plain", "should_perf", None)),
+    ("Opt", 2): (("apparently", "should", None), ("apparently", "should", None)),
+    ("Nec", 0): (("plain", "must", None), ("plain", "must", None)),
+    ("Nec", 1): (("plain", "should_perf", None), ("plain", "should_perf", None)),
+    ("Nec", 2): (("apparently", "must", None), ("apparently", "must", None)),
+    ("Nec", 3): (("if", "must", None), ("if", "must", None)),
+    ("Nec", 4): (("if", "should_perf", None), ("if", "should_perf", None)),
+    ("Nec", 5): (("if_true", "must", None), ("if_true", "must", None)),
+    ("Mekte", 0): (("plain", "now", None), ("plain", "now", None)),
+    ("Mekte", 1): (("plain", "past_prog", None), ("plain", "past_prog", None)),
+    ("Mekte", 2): (("apparently", "now", None), ("apparently", "now", None)),
+    ("Mekte", 3): (("if", "now", None), ("if", "now", None)),
+    ("Mekte", 4): (("if", "past_prog", None), ("if", "past_prog", None)),
+    ("Mekte", 5): (("if_true", "now", None), ("if_true", "now", None)),
+}
+
+
+def subject_of(person, passive):
+    return "it" if passive and person == 3 else SUBJECT[person]
+
+
+def wrap(wrapper, question, words):
+    if question:
+        if wrapper in ("apparently", "apparently_if"):
+            return sentence(["is it true that"] + words, "?")
+        if wrapper == "if":
+            return sentence(["what if"] + words, "?")
+        if wrapper == "if_true":
+            return sentence(["what if it is true that"] + words, "?")
+        return sentence(words, "?")
+    if wrapper == "plain":
+        return sentence(words, ".")
+    if wrapper == "apparently":
+        return sentence(["apparently"] + words, ".")
+    if wrapper == "apparently_if":
+        return sentence(["apparently, if"] + words, " ...")
+    if wrapper == "if":
+        return sentence(["if"] + words, " ...")
+    if wrapper == "if_true":
+        return sentence(["if it is true that"] + words, " ...")
+    if wrapper == "if_only":
+        return sentence(["if only"] + words, "!")
+    raise ValueError(wrapper)
+
+
+def finite_sentence(r, person, verb):
+    neg, able, passive, q = r["neg"], r["able"], r["passive"], r["question"]
+    tense, m = r["tense"], r["modifier"]
+    subj = subject_of(person, passive)
+    if tense == "Imp":
+        if q:
+            return sentence(clause(subj, person, *chain_for("should", able, passive),
+                                   verb, neg, True), "?")
+        base = nonfinite("base", chain_for("should", able, passive)[1], verb, False)
+        if person in (2, 5):
+            words = (["don't"] if neg else []) + base
+            return sentence((["please"] if person == 5 else []) + words, "!")
+        return sentence(["let", "it" if passive else OBJECT[person]] +
+                        (["not"] if neg else []) + base, "!")
+    if tense == "Sene":
+        base = nonfinite("base", chain_for("should", able, passive)[1], verb, False)
+        return "Come on, " + " ".join((["don't"] if neg else []) + base) + "!"
+    if tense == "Opt" and m == 0:
+        finite, items = chain_for("should", able, passive)
+        if q:
+            modal = "shall" if person in (1, 4) else "should"
+            return sentence(clause(subj, person, modal, items, verb, neg, True), "?")
+        base = nonfinite("base", items, verb, neg)
+        if person == 1:
+            return sentence(["let me"] + base, ".")
+        if person == 4:
+            return sentence(["let's"] + base, ".")
+        return sentence(["may", subj] + base, ".")
+    (sw, sa, sm), (qw, qa, qm) = FINITE[(tense, m)]
+    wrapper, aspect, modal = (qw, qa, qm) if q else (sw, sa, sm)
+    finite, items = chain_for(aspect, able, passive, modal)
+    inner_question = q and wrapper == "plain"
+    return wrap(wrapper, q, clause(subj, person, finite, items, verb, neg, inner_question))
+
+
+def relative(head, pronoun, person, aspect, r, verb, modal=None):
+    finite, items = chain_for(aspect, r["able"], r["passive"], modal)
+    return " ".join([head] + clause(pronoun, person, finite, items, verb, r["neg"], False))
+
+
+def participle(r, person, verb):
+    kind, passive = r["participle"], r["passive"]
+    plural = person == 6
+    if kind == "Miş_Part":
+        head = ("(the things) that" if plural else "(the thing) that") if passive else \
+            ("(the ones) who" if plural else "(the one) who")
+        return relative(head.rsplit(" ", 1)[0], head.rsplit(" ", 1)[1], 6 if plural else 3,
+                        "pres_perf", r, verb)
+    if kind == "Aorist_Part":
+        if passive:
+            return relative("(something)", "that", 3, "pres", r, verb, "can")
+        return relative("(someone)", "who", 3, "pres", r, verb, "can")
+    if kind in ("Pres_Part", "Future_Pres"):
+        aspect = "pres" if kind == "Pres_Part" else "will"
+        if passive:
+            head, pronoun = ("(the things)" if plural else "(the thing)"), "that"
+        else:
+            head, pronoun = ("(the ones)" if plural else "(the one)"), "who"
+        return relative(head, pronoun, 6 if plural else 3, aspect, r, verb, "can")
+    aspect = "past" if kind == "Dik_Pers_Part" else "will"
+    head = "(the fact) that" if passive else "(the thing) that"
+    return " ".join([head] + clause(subject_of(person, passive), person,
+                                    *chain_for(aspect, r["able"], passive, "could"),
+                                    verb, r["neg"], False))
+
+
+GERUND_ING = {"Erek_Gerund": "by", "Meden_Gerund": "without", "Mezden_Gerund": "before",
+              "Mektense_Gerund": "rather than", "Meksizin_Gerund": "without",
+              "Mekle_Gerund": "through", "Esiye_Gerund": "to the point of"}
+KEN = {"PastIndef": ("now that", "pres_perf", None), "Aorist": ("while", "pres", "can"),
+       "Pres": ("while", "pres_prog", None), "Future": ("when", "about", None),
+       "Nec": ("when", "should", None)}
+
+
+def gerund(r, verb):
+    name, able, passive, neg = r["gerund"], r["able"], r["passive"], r["neg"]
+    if name in GERUND_ING:
+        _, items = chain_for("pres", able, passive)
+        return GERUND_ING[name] + " " + " ".join(nonfinite("ing", items, verb, neg))
+    if name == "Ip_Gerund":
+        _, items = chain_for("pres_perf", able, passive)
+        return " ".join(nonfinite("ing", items, verb, neg)) + " ..."
+    subj = "it" if passive else "one"
+    if name in ("Ince_Gerund", "Dikçe_Gerund"):
+        word = "when" if name == "Ince_Gerund" else "whenever"
+        finite, items = chain_for("pres", able, passive, "can")
+    else:
+        word, aspect, modal = KEN[r["tense"]]
+        finite, items = chain_for(aspect, able, passive, modal)
+    return " ".join([word] + clause(subj, 0, finite, items, verb, neg, False)) + " ..."
+
+
+def english(r, person, verb=WRITE):
+    """The model sentence of a request for one person (0 for forms without persons)."""
+    if r["category"] == "finite":
+        if r["tense"] == "Inf":
+            _, items = chain_for("pres", r["able"], r["passive"])
+            return " ".join((["not"] if r["neg"] else []) + ["to"] +
+                            nonfinite("base", items, verb, False))
+        return finite_sentence(r, person, verb)
+    if r["category"] == "participle":
+        return participle(r, person, verb)
+    if r["category"] == "noun":
+        _, items = chain_for("pres", r["able"], r["passive"])
+        return " ".join(nonfinite("ing", items, verb, r["neg"]))
+    return gerund(r, verb)
+
+
+TENSES = ["Inf", "Past", "PastIndef", "Aorist", "Pres", "Future", "Cond", "Opt", "Nec",
+          "Imp", "Sene", "Mekte"]
+MODIFIERS = {(): 0, ("Past",): 1, ("PastIndef",): 2, ("Cond",): 3, ("Past", "Cond"): 4,
+             ("PastIndef", "Cond"): 5}
+
+
+def parse_gloss(gloss):
+    pieces = gloss.split("+")
+    r = {"passive": False, "neg": False, "able": False, "question": False}
+    if pieces[0] == "Passive":
+        r["passive"] = True
+        pieces.pop(0)
+    if pieces[0] in ("Neg", "Potential", "Impotential"):
+        voice = pieces.pop(0)
+        r["neg"] = voice in ("Neg", "Impotential")
+        r["able"] = voice in ("Potential", "Impotential")
+    head = pieces.pop(0)
+    if head in TENSES:
+        r["category"], r["tense"] = "finite", head
+        if pieces and pieces[-1] == "Interrog":
+            r["question"] = True
+            pieces.pop()
+        r["modifier"] = MODIFIERS[tuple(pieces)]
+    elif head.endswith("_Part") or head == "Future_Pres":
+        r["category"], r["participle"] = "participle", head
+    elif head == "Me_VerbalNoun":
+        r["category"] = "noun"
+    else:
+        r["category"], r["gerund"] = "gerund", head
+        r["tense"] = pieces[0] if pieces else "Inf"
+    return r
+
+
+PERSONS = ["sg1", "sg2", "sg3", "pl1", "pl2", "pl3"]
+
+
+def paradigm(cli):
+    """The engine's forms of yazmak: [(gloss, [(person number, form)])] in walk order;
+    persons 1 to 6 for forms with persons, else person 0 alone."""
+    out = subprocess.run([cli, "paradigm", "yazmak", "--format", "tsv"], check=True,
+                         capture_output=True, text=True).stdout.splitlines()
+    rows = [line.split("\t") for line in out[1:]]
+    sections, order = {}, []
+    for gloss, person, form, _ in rows:
+        if gloss not in sections:
+            sections[gloss] = []
+            order.append(gloss)
+        sections[gloss].append((person, form))
+    result = []
+    for gloss in order:
+        rows = sections[gloss]
+        personal = {person: form for person, form in rows if person in PERSONS}
+        if len(rows) >= 6 and len(personal) == 6:
+            # The walk enters the -miş participle with person 0 before stepping through
+            # the six persons; that extra row has no form.
+            forms = [(PERSONS.index(p) + 1, f) for p, f in personal.items() if f]
+        else:
+            forms = [(0, rows[0][1])] if rows[0][1] else []
+        if forms:
+            result.append((gloss, forms))
+    return result
+
+
+def write_translations(sections):
+    lines = []
+    for gloss, forms in sections:
+        r = parse_gloss(gloss)
+        lines.append(f"[{gloss}]")
+        for person, form in forms:
+            lines.append(f"{PERSONS[person - 1] if person else ''}={form}")
+            lines.append("  " + english(r, person))
+        lines.append("")
+    OUT.write_text("\n".join(lines), encoding="utf-8")
+
+
+# A model of the program's sentence building, to check the dictionary's data against the
+# grammar above: the pattern language, word expansion, whole-word replacement and
+# substitution lines.
+
+def match(out, inp, pat, mode):
+    cut = inp.find("  /")
+    if cut >= 0:
+        inp = inp[:cut]
+    if not pat:
+        return out if not inp else ""
+    c, rest = pat[0], pat[1:]
+    if c == "*":
+        r = match(out, inp, rest, mode)
+        if not r and inp:
+            r = match(out + inp[0], inp[1:], pat, mode)
+        return r
+    if c in "+-=/":
+        return match(out, inp, rest, {"+": "i", "-": "d", "=": "k", "/": "e"}[c])
+    if c == "$":
+        if mode == "i":
+            return match(out + out[-1:], inp, rest, mode)
+        if mode == "d":
+            if not out:
+                return match(out, inp, rest, mode)
+            return match(out, inp[1:], rest, mode) if inp[:1] == out[-1] else ""
+        return ""
+    if c == "{":
+        if mode == "i" or not inp:
+            return ""
+        end = rest.find("}")
+        cls, rest = (rest[:end], rest[end + 1:]) if end >= 0 else (rest, "")
+        if "*" in cls:
+            cls = cls.replace("*", "", 1)
+            for k in range(1, len(inp) + 1):
+                if not class_match(inp[k - 1], cls):
+                    return ""
+                r = step(out, inp, inp[:k], rest, mode)
+                if r:
+                    return r
+            return ""
+        n = class_match(inp, cls)
+        return step(out, inp, inp[:n], rest, mode) if n else ""
+    return step(out, inp, c, rest, mode)
+
+
+def step(out, inp, x, rest, mode):
+    if mode == "i":
+        return match(out + x, inp, rest, mode)
+    if not inp.startswith(x):
+        return match(out + x, inp, rest, "i") if mode == "e" else ""
+    if mode == "d":
+        return match(out, inp[len(x):], rest, mode)
+    return match(out + x, inp[len(x):], rest, "k")
+
+
+def class_match(inp, cls):
+    if not inp:
+        return 0
+    if "~" in cls:
+        return 0 if inp[0] in cls else 1
+    if "/" in cls:
+        for piece in cls.split("/"):
+            if piece and inp.startswith(piece):
+                return len(piece)
+        return 0
+    return 1 if inp[0] in cls else 0
+
+
+def apply_rule(word, rule):
+    word = word.strip()
+    while True:
+        alt, _, rule = rule.partition(":")
+        alt = alt.strip()
+        if not alt:
+            return ""
+        r = match("", word, alt, "k")
+        if r:
+            return r
+
+
+class RuleData:
+    def __init__(self, text):
+        text = re.sub(r";[^\n]*", "", text)
+        sections = dict(re.findall(r"\[(\w+)\]([^\[]*)", text))
+        self.rules = {}
+        for line in sections["Rules"].splitlines():
+            name, sep, value = line.strip().partition("=")
+            if sep and name.lower() not in self.rules:
+                self.rules[name.lower()] = value
+        self.themes = self.rules["theme"].split(" ")
+        self.irregular = {line.split(" ")[0]: line.split(" ")
+                          for line in sections["Irregular"].split("\n") if line.strip()}
+        self.substitutes = [line.strip() for line in sections["Substitute"].splitlines()
+                            if line.strip()]
+
+    def expand_word(self, word):
+        base, _, tag = word.partition("<")
+        tag = "<" + tag if tag else ""
+        forms = [base] + [""] * (len(self.themes) - 1)
+        for k, piece in enumerate(self.irregular.get(base, [])[:len(forms)]):
+            forms[k] = piece
+        rules = [self.rules.get(t.lower() + tag, "") for t in self.themes]
+        for k in range(1, len(forms)):
+            if not forms[k] and not rules[k].startswith("<"):
+                forms[k] = apply_rule(base, rules[k])
+        for k in range(1, len(forms)):
+            if not forms[k] and rules[k].startswith("<"):
+                name, _, pat = rules[k][1:].partition(">")
+                source = forms[self.themes.index(name)] if name in self.themes else ""
+                forms[k] = apply_rule(source, pat)
+        return forms
+
+    def expand_entry(self, entry):
+        word, sep, suffix = entry.partition("_")
+        return [f + sep + suffix for f in self.expand_word(word)]
+
+
+def replace_word(text, old, new):
+    if old in new:
+        return replace_word(replace_word(text, old, "read"), "read", new)
+    if old == new or not old:
+        return text
+    p = 0
+    while True:
+        i = text.lower().find(old, p)
+        if i < 0:
+            return text
+        before = i > 0 and is_word_char(text[i - 1])
+        after = i + len(old) < len(text) and is_word_char(text[i + len(old)])
+        if before or after:
+            p = i + 1
+            continue
+        rep = new[:1].upper() + new[1:] if text[i].isupper() else new
+        text = text[:i] + rep + text[i + len(old):]
+        p = i + 1
+
+
+def is_word_char(c):
+    return c.isalpha() or c == "_" or ord(c) >= 0x80
+
+
+def features(r, person):
+    tense = r.get("tense", "Inf") if r["category"] in ("finite", "gerund") else "Inf"
+    f = "{" + tense + "}" + ("{" + PERSONS[person - 1] + "}" if person else "")
+    return (f + ("{passive}" if r["passive"] else "")).lower()
+
+
+def build_example(template, entry, data, r, person):
+    forms = data.expand_entry(entry)
+    s = template
+    for theme, form in zip(data.themes, forms):
+        s = replace_word(s, data.rules["default_" + theme.lower()], form)
+    s = s.replace("_", " ").replace("{", "").replace("}", "")
+    feats = features(r, person)
+    for line in data.substitutes:
+        conds = re.findall(r"\{(~?)([^}]*)\}", line.split('"')[0].lower())
+        if all((("{" + f + "}") in feats) != bool(neg) for neg, f in conds):
+            parts = line.split('"')
+            s = replace_word(s, parts[1], parts[3] if len(parts) > 3 else "")
+        s = re.sub(" +", " ", s)
+    return s
+
+
+CHECK_ENTRIES = ["be_afraid", "have", "look_after", "give_up", "wash_oneself", "go",
+                 "stop", "lie_down", "try", "make_up_one's_mind"]
+
+
+def check(sections, data):
+    """Every test entry through the dictionary's data gives the sentence the grammar
+    builds for it directly. Returns the list of differences."""
+    problems = []
+    for entry in CHECK_ENTRIES:
+        forms = dict(zip(data.themes, data.expand_entry(entry)))
+        word, sep, suffix = entry.partition("_")
+        verb = Verb(forms, "", is_be=word == "be")
+        if verb.is_be:
+            verb = Verb(forms, sep.replace("_", " ") + suffix.replace("_", " "), True)
+            verb.forms = {k: v.split("_")[0] for k, v in forms.items()}
+        else:
+            verb.forms = {k: v.replace("_", " ") for k, v in forms.items()}
+        for gloss, persons in sections:
+            r = parse_gloss(gloss)
+            for person, _ in persons:
+                template = english(r, person)
+                got = build_example(template, entry, data, r, person)
+                want = english(r, person, verb).replace("_", " ")
+                want = reflexive(want, person)
+                if got != want:
+                    problems.append(f"{entry} {gloss} {person}: {got!r} != {want!r}")
+    return problems
+
+
+def reflexive(text, person):
+    if not person:
+        return text
+    own = ["my", "your", "his", "our", "your", "their"][person - 1]
+    self_ = ["myself", "yourself", "himself", "ourselves", "yourselves",
+             "themselves"][person - 1]
+    return text.replace("one's", own).replace("oneself", self_)
+
+
+def find_cli():
+    found = sorted(glob.glob(str(ROOT / "build*/cli/tubiro-cli")))
+    if not found:
+        sys.exit("no build*/cli/tubiro-cli: build the command-line program or pass --cli")
+    return found[0]
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--cli")
+    ap.add_argument("--check-only", action="store_true")
+    ap.add_argument("--sample", type=int, default=0,
+                    help="print N sentences chosen at random (seeded) and stop")
+    args = ap.parse_args()
+    sections = paradigm(args.cli or find_cli())
+    if args.sample:
+        rnd = random.Random(5)
+        pool = [(g, p) for g, persons in sections for p, _ in persons]
+        for g, p in rnd.sample(pool, args.sample):
+            print(f"{g:40} {p}  {english(parse_gloss(g), p)}")
+        return 0
+    data = RuleData(DICTIONARY.read_text(encoding="utf-8"))
+    problems = check(sections, data)
+    for p in problems[:40]:
+        print(p)
+    if problems:
+        print(f"{len(problems)} sentences differ", file=sys.stderr)
+        return 1
+    if not args.check_only:
+        write_translations(sections)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
