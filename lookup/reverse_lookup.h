@@ -17,10 +17,11 @@ struct TLookupResult {
     std::string LookupInput;      // the normalised typed form (see NormaliseLookupInput)
 };
 
-// No verb form the engine builds from a real stem comes near this length: the longest stems
-// have about 15 letters and the longest suffix chain (passive, ability, -mekte değil, the
-// question particle, the rumour-conditional copula and a person ending) about 32. Longer
-// input finds nothing at once instead of costing a search that grows with its length.
+// Longer input finds nothing at once instead of costing a search that grows with its
+// length. No real verb form comes near it: the longest stem of the built-in dictionary has
+// 17 letters (önceden haber ver) and the longest suffix chain (passive, ability, -mekte
+// değil, the question particle, the rumour-conditional copula, a person ending) adds up to 31,
+// 47 in all; 56 leaves room for a longer stem that only the second pass can find.
 inline constexpr std::size_t MaxLookupLength = 56;
 
 // The search. LookupDictionary is the dictionary text whose keys the first pass accepts as

@@ -148,4 +148,34 @@ TEST_F(LookupForms, ShortcutsChangeNoHitNorItsPlace)
             << Utf8(F.Form);
 }
 
+// The length cap of the search must not cut off a real form: every form of the longest
+// stems of the dictionary, in every voice, fits.
+TEST_F(LookupForms, LongestFormsFitTheLengthCap)
+{
+    std::vector<std::string> Keys;
+    for (std::size_t p = Dictionary.find("\r\n"); p != std::string::npos;
+         p = Dictionary.find("\r\n", p + 2))
+        if (const std::size_t e = Dictionary.find('=', p); e < Dictionary.find("\r\n", p + 2))
+            Keys.push_back(Dictionary.substr(p + 2, e - p - 2));
+    std::partial_sort(Keys.begin(), Keys.begin() + 5, Keys.end(),
+                      [](const std::string &a, const std::string &b) { return a.size() > b.size(); });
+    const TTurkish Turkish;
+    for (std::size_t k = 0; k < 5; ++k) {
+        for (std::uint8_t Passive = 0; Passive <= 1; ++Passive)
+            for (std::uint8_t Voice = 0; Voice <= 3; ++Voice) {
+                TConjugationRequest R;
+                std::uint8_t Person = 0;
+                TTurkish::ResetRequest(R, Person, false);
+                R.Passive = Passive;
+                R.Voice = Voice;
+                do {
+                    std::string F = Turkish.Conjugate({}, Keys[k], R, Person, false);
+                    T_Language::PlainForm(F);
+                    T_Language::RemoveDashes(F);
+                    EXPECT_LE(F.size(), MaxLookupLength) << Utf8(F);
+                } while (TTurkish::NextRequest(R, Person));
+            }
+    }
+}
+
 } // namespace
