@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <unordered_set>
+#include <vector>
 
 namespace Util {
 
@@ -88,15 +89,28 @@ private:
         }
     }
 
-    // "*": shortest run first; the run is copied to the output in every mode.
+    // "*": shortest run first; the run is copied to the output in every mode. Taking one
+    // more character is the state (pp, ip + 1) with that character output; it is walked in
+    // a loop rather than by recursion, so that a long word does not deepen the stack, and
+    // its states are remembered as failed like those that Match enters.
     bool Star(std::size_t pp, std::size_t ip, PatternMode mode)
     {
-        if (Match(pp + 1, ip, mode))
-            return true;
-        if (ip == FInput.size())
-            return false;
-        FOut += FInput[ip];
-        return Match(pp, ip + 1, mode); // the "*" stays for the next character
+        const std::size_t outSize = FOut.size();
+        std::vector<std::uint64_t> visited;
+        for (std::size_t next = ip;; ++next) {
+            if (Match(pp + 1, next, mode))
+                return true;
+            if (next == FInput.size())
+                break;
+            FOut += FInput[next];
+            const std::uint64_t key = StateKey(pp, next + 1, mode);
+            if (FFailed.contains(key))
+                break;
+            visited.push_back(key);
+        }
+        FFailed.insert(visited.begin(), visited.end());
+        FOut.resize(outSize);
+        return false;
     }
 
     // "$": doubles the last output character when inserting, consumes it when deleting.
@@ -174,6 +188,11 @@ private:
     }
 };
 
+// The matcher recurses once per pattern element, so a pattern's length bounds the depth of
+// its stack; real rules are a few dozen characters, and a longer one can only come from a
+// damaged file.
+constexpr std::size_t MaxPatternLength = 4096;
+
 std::string_view TrimBlanks(std::string_view text)
 {
     while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ')
@@ -188,6 +207,8 @@ std::string_view TrimBlanks(std::string_view text)
 std::string MatchPattern(std::string out, std::string_view input, std::string_view pattern,
                          PatternMode mode)
 {
+    if (pattern.size() > MaxPatternLength)
+        return {};
     // A dictionary word may carry a note after two blanks and a slash; it is not matched.
     input = input.substr(0, input.find("  /"));
     return Matcher(std::move(out), input, pattern).Run(mode);

@@ -102,4 +102,15 @@ TEST(MatchPattern, ManyStarsAndRepeatedClassesFinish)
               std::string(300, 'a') + "c");
 }
 
+TEST(MatchPattern, LongWordsAndPatternsFromDamagedFiles)
+{
+    // A "*" walks a long word in a loop, so the word's length does not deepen the stack.
+    const std::string word(200000, 'a');
+    EXPECT_EQ(Util::ApplyRule(word, "*+ed"), word + "ed");
+    // No real rule comes near 4096 characters; a longer one fails instead of recursing
+    // once per element.
+    EXPECT_EQ(Util::ApplyRule("a", std::string(4097, '+')), "");
+    EXPECT_EQ(Util::ApplyRule("a", std::string(4000, '=') + "a"), "a");
+}
+
 } // namespace
