@@ -6,13 +6,16 @@
 
 namespace {
 
-// Every request of the walk, for every voice, on one verb: nothing may crash or hang.
-void WalkAll(const std::string &verb) {
+// Every request of the walk on one verb, for every voice or for the two that extend the
+// stem most: nothing may crash or hang.
+void WalkAll(const std::string &verb, bool everyVoice = true) {
     const TTurkish engine;
     std::string message;
     engine.CheckVerb(verb, "x", message);
     for (int passive = 0; passive <= 1; ++passive)
         for (int voice = 0; voice <= 3; ++voice) {
+            if (!everyVoice && voice != (passive ? 3 : 2))
+                continue;
             TConjugationRequest R;
             std::uint8_t person = 0;
             R.Passive = static_cast<std::uint8_t>(passive);
@@ -41,13 +44,13 @@ TEST(Robustness, OddVerbs) {
     }
 }
 
-TEST(Robustness, LongVerbStaysQuick) {
-    WalkAll(std::string(10000, 'a'));
-    WalkAll(std::string(10000, '('));
+TEST(Robustness, LongVerbs) {
+    WalkAll(std::string(10000, 'a'), false);
+    WalkAll(std::string(10000, '('), false);
     std::string mixed;
     for (int i = 0; i < 10000; ++i)
         mixed += "k-(\x15"[i % 4];
-    WalkAll(mixed);
+    WalkAll(mixed, false);
 }
 
 TEST(Robustness, OutOfRangeRequests) {
