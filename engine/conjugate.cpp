@@ -73,7 +73,7 @@ std::string ConjugateStem(const std::string &PersonWord, const std::string &Stem
 
 // -(y)ken hangs on the third person singular of a finite tense, which keeps its own
 // letters; only the suffix harmonises with its end: yapıyor-ken, yapmalı-y-ken.
-std::string KenGerund8(const std::string &Stem0, const TConjugationRequest &R) {
+std::string BuildKenGerund(const std::string &Stem0, const TConjugationRequest &R) {
     switch (R.Tense) {
     case 2: case 3: case 4: case 5: case 8:
         break;
@@ -121,7 +121,7 @@ std::string ConjugateStem(const std::string &PersonWord, const std::string &Stem
         break;
     case 3:
         if (R.GerundKind == KenGerund) {
-            S = KenGerund8(Stem0, R);
+            S = BuildKenGerund(Stem0, R);
         } else if (R.GerundKind < GerundTemplates.size()) {
             S += Markup::Tense + GerundTemplates[R.GerundKind];
             TTurkish::Realise(S);
