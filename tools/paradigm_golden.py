@@ -7,7 +7,9 @@ personal endings, the copulas, and per verb the stems that do not follow from a 
 Notation of a suffix: A is a/e, I is ı/i/u/ü by the last vowel, D is d/t by the last
 sound, (y) is y after a vowel and nothing after a consonant; everything else is literal.
 
-Usage: tools/paradigm_golden.py [OUTPUT_DIR]
+Usage: tools/paradigm_golden.py [--check] [DIR]
+  writes the files into DIR (default tests/data/paradigms), or with --check only reports
+  the files that differ from what it would write.
 """
 
 import os
@@ -308,22 +310,44 @@ HEADER = ("# Golden paradigm. One line per cell: gloss<TAB>person<TAB>form. The 
           "tools/paradigm_golden.py from its own grammar tables, never by the engine.\n")
 
 
+def paradigm_text(verb):
+    lines = [HEADER, f"verb\t{verb}\n"]
+    for passive in (0, 1):
+        for voice in range(4):
+            # Every modifier in the active; the simple forms in the passive.
+            modifiers = range(6) if not passive else [0]
+            lines.append(f"# {'passive' if passive else 'active'}, voice {voice}\n")
+            for g, person, form in cells(verb, passive, voice, modifiers):
+                lines.append(f"{g}\t{person}\t{form}\n")
+    return "".join(lines)
+
+
 def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
+    args = sys.argv[1:]
+    check = "--check" in args
+    args = [a for a in args if a != "--check"]
+    out = args[0] if args else os.path.join(
         os.path.dirname(os.path.abspath(__file__)), "..", "tests", "data", "paradigms")
-    os.makedirs(out, exist_ok=True)
+    stale = []
+    if not check:
+        os.makedirs(out, exist_ok=True)
     for verb, name in FILES.items():
-        with open(os.path.join(out, name + ".tsv"), "w", encoding="utf-8") as f:
-            f.write(HEADER)
-            f.write(f"verb\t{verb}\n")
-            for passive in (0, 1):
-                for voice in range(4):
-                    # Every modifier in the active; the simple forms in the passive.
-                    modifiers = range(6) if not passive else [0]
-                    f.write(f"# {'passive' if passive else 'active'}, voice {voice}\n")
-                    for g, person, form in cells(verb, passive, voice, modifiers):
-                        f.write(f"{g}\t{person}\t{form}\n")
+        path = os.path.join(out, name + ".tsv")
+        text = paradigm_text(verb)
+        if check:
+            try:
+                with open(path, encoding="utf-8") as f:
+                    if f.read() != text:
+                        stale.append(path)
+            except OSError:
+                stale.append(path)
+        else:
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(text)
+    for path in stale:
+        print(f"{path}: differs from what tools/paradigm_golden.py writes", file=sys.stderr)
+    return 1 if stale else 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())
