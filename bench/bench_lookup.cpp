@@ -13,11 +13,10 @@
 
 namespace {
 
-const std::string &EnglishDictionary()
-{
+const std::string &EnglishDictionary() {
     static const std::string Dictionary = [] {
-        const auto Source = std::filesystem::path(__FILE__).parent_path().parent_path()
-            / "resources" / "lang" / "en" / "dictionary.txt";
+        const auto Source = std::filesystem::path(__FILE__).parent_path().parent_path() /
+                            "resources" / "lang" / "en" / "dictionary.txt";
         std::ifstream File(Source);
         std::stringstream Bytes;
         Bytes << File.rdbuf();
@@ -33,8 +32,7 @@ const std::string &EnglishDictionary()
     return Dictionary;
 }
 
-void Lookup(benchmark::State &State, const char *Utf8Form)
-{
+void Lookup(benchmark::State &State, const char *Utf8Form) {
     const std::string Form = Letters::FromUtf8(Utf8Form);
     const std::string &Dictionary = EnglishDictionary();
     if (Dictionary.size() < 10000)

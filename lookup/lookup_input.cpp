@@ -6,13 +6,11 @@
 
 namespace {
 
-bool IsWhiteSpace(char c)
-{
+bool IsWhiteSpace(char c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
-std::string Trimmed(const std::string &S)
-{
+std::string Trimmed(const std::string &S) {
     std::size_t b = 0;
     std::size_t e = S.size();
     while (b < e && IsWhiteSpace(S[b]))
@@ -24,8 +22,7 @@ std::string Trimmed(const std::string &S)
 
 } // namespace
 
-TLookupInput NormaliseLookupInput(const std::string &Typed)
-{
+TLookupInput NormaliseLookupInput(const std::string &Typed) {
     TLookupInput Result;
     std::string S = TTurkish::TurkishLowerCase(Trimmed(Typed));
     std::replace(S.begin(), S.end(), ' ', '_');

@@ -11,8 +11,7 @@ namespace {
 
 // The engine's form as the lookup compares it: no colour codes, no annotation tail, no
 // dashes, without the first "?" and "!", blanks as "_".
-std::string ComparableForm(std::string F)
-{
+std::string ComparableForm(std::string F) {
     T_Language::PlainForm(F);
     T_Language::RemoveDashes(F);
     if (const auto q = F.find('?'); q != std::string::npos)
@@ -23,10 +22,9 @@ std::string ComparableForm(std::string F)
     return F;
 }
 
-bool TextAt(const std::string &Input, std::size_t Position, const std::string &Text)
-{
-    return Position >= 1 && Position - 1 <= Input.size()
-        && Input.compare(Position - 1, Text.size(), Text) == 0;
+bool TextAt(const std::string &Input, std::size_t Position, const std::string &Text) {
+    return Position >= 1 && Position - 1 <= Input.size() &&
+           Input.compare(Position - 1, Text.size(), Text) == 0;
 }
 
 // Whether the form of a request has a blank although its stem has none. The builders write a
@@ -34,21 +32,16 @@ bool TextAt(const std::string &Input, std::size_t Position, const std::string &T
 // the negative -mekte form; the -(y)ken gerund and the participles are built without a
 // question. A form that does not exist reduces to the empty text. So when the stem has no
 // blank, a form can equal the input only if both have a blank or neither has.
-bool MakesBlank(const TConjugationRequest &R)
-{
+bool MakesBlank(const TConjugationRequest &R) {
     return R.Category == 0 && (R.Question == 1 || (R.Tense == 11 && R.Voice % 2 == 1));
 }
 
 class TSearch {
 public:
     TSearch(const TLookupInput &In, const std::string &Dictionary, bool Shortcuts)
-        : FInput(In.Input), FDashPos(In.DashPos), FDictionary(Dictionary),
-          FShortcuts(Shortcuts)
-    {
-    }
+        : FInput(In.Input), FDashPos(In.DashPos), FDictionary(Dictionary), FShortcuts(Shortcuts) {}
 
-    std::vector<TLookupHit> Run()
-    {
+    std::vector<TLookupHit> Run() {
         const std::size_t L = FInput.size();
         if (L < 2 || L > MaxLookupLength)
             return {};
@@ -77,8 +70,7 @@ public:
 private:
     bool Allowed(std::size_t Position) const { return FDashPos == 0 || Position == FDashPos; }
 
-    void SplitStep(std::size_t Position, bool CheckDictionary)
-    {
+    void SplitStep(std::size_t Position, bool CheckDictionary) {
         std::size_t Q = Position;
         TConjugationRequest Request;
         Request.Passive = GuessPassive(FInput, Q) ? 1 : 0;
@@ -90,9 +82,8 @@ private:
         while (TTurkish::NextRequest(Request, Person));
     }
 
-    bool TryRequest(std::size_t Position, const TConjugationRequest &Request,
-                    std::uint8_t Person, bool CheckDictionary)
-    {
+    bool TryRequest(std::size_t Position, const TConjugationRequest &Request, std::uint8_t Person,
+                    bool CheckDictionary) {
         if ((Request.Voice == 1 || Request.Voice == 3) && TTurkish::SuffixBeginsWithMe(Request)) {
             // The "me" taken for a negation may be the start of -meli, -me, -meden ...
             TConjugationRequest Plain = Request;
@@ -100,8 +91,8 @@ private:
             TryRequest(Position, Plain, Person, CheckDictionary);
         }
         const std::string Stem = FInput.substr(0, Position - 1);
-        if (FShortcuts && Stem.find('_') == std::string::npos
-            && MakesBlank(Request) != (FInput.find('_') != std::string::npos))
+        if (FShortcuts && Stem.find('_') == std::string::npos &&
+            MakesBlank(Request) != (FInput.find('_') != std::string::npos))
             return false;
         const std::string F = ComparableForm(FEngine.Conjugate({}, Stem, Request, Person, false));
         if (F != FInput)
@@ -124,7 +115,8 @@ private:
             // The final-vowel variant undoes the narrowing before -yor (bekli-yor: bekle).
             // Elsewhere it would name a verb whose form differs: bili-r is not the aorist
             // of bilemek (biler). Keep the variant only when it gives the typed form too.
-            if (T != Found && ComparableForm(FEngine.Conjugate({}, T, Request, Person, false)) != FInput)
+            if (T != Found &&
+                ComparableForm(FEngine.Conjugate({}, T, Request, Person, false)) != FInput)
                 return false;
         }
         FHits.push_back({Request, Person, T});
@@ -140,8 +132,7 @@ private:
     std::map<std::size_t, std::vector<TLookupHit>> FMatches;
 };
 
-TLookupResult Search(const std::string &Typed, const std::string &Dictionary, bool Shortcuts)
-{
+TLookupResult Search(const std::string &Typed, const std::string &Dictionary, bool Shortcuts) {
     const TLookupInput In = NormaliseLookupInput(Typed);
     TSearch S(In, Dictionary, Shortcuts);
     return {S.Run(), In.Normalised};
@@ -149,19 +140,16 @@ TLookupResult Search(const std::string &Typed, const std::string &Dictionary, bo
 
 } // namespace
 
-TLookupResult ReverseLookup(const std::string &Typed, const std::string &LookupDictionary)
-{
+TLookupResult ReverseLookup(const std::string &Typed, const std::string &LookupDictionary) {
     return Search(Typed, LookupDictionary, true);
 }
 
 TLookupResult ExhaustiveReverseLookup(const std::string &Typed,
-                                      const std::string &LookupDictionary)
-{
+                                      const std::string &LookupDictionary) {
     return Search(Typed, LookupDictionary, false);
 }
 
-bool GuessPassive(const std::string &Input, std::size_t &Position)
-{
+bool GuessPassive(const std::string &Input, std::size_t &Position) {
     std::string P = TTurkish::ApplyPassive(Input.substr(0, Position - 1), true);
     TTurkish::Realise(P);
     P = ComparableForm(P);
@@ -176,8 +164,7 @@ bool GuessPassive(const std::string &Input, std::size_t &Position)
     return true;
 }
 
-std::uint8_t GuessVoice(const std::string &Input, std::size_t Position)
-{
+std::uint8_t GuessVoice(const std::string &Input, std::size_t Position) {
     const std::string S = Input.substr(0, Position - 1);
     const std::string A(1, TTurkish::HarmonyVowel2(S));
     const std::string N(1, TTurkish::HarmonyVowel4(S));
@@ -192,15 +179,15 @@ std::uint8_t GuessVoice(const std::string &Input, std::size_t Position)
     };
     // Row 1 before row 2: -mek/-mak (also -mekte, -mekle ...) is no negation.
     const TRow Rows[] = {
-        {true, "m" + A + "k", 0},                  // gel-mek
-        {true, "m" + A, 1},                        // gel-me-di
-        {true, "m" + N + "yor", 1},                // gel-mi-yor
-        {!VF, A + "bil", 2},                       // gel-ebil-ir
-        {VF, "y" + A + "bil", 2},                  // oku-yabil-ir
-        {!VF, A + "m" + A, 3},                     // gel-eme-di
-        {VF, "y" + A + "m" + A, 3},                // oku-yama-z
-        {!VF, A + "m" + AN + "yor", 3},            // gel-emi-yor, bul-amı-yor
-        {VF, "y" + A + "m" + AN + "yor", 3},       // oku-yamı-yor
+        {true, "m" + A + "k", 0},            // gel-mek
+        {true, "m" + A, 1},                  // gel-me-di
+        {true, "m" + N + "yor", 1},          // gel-mi-yor
+        {!VF, A + "bil", 2},                 // gel-ebil-ir
+        {VF, "y" + A + "bil", 2},            // oku-yabil-ir
+        {!VF, A + "m" + A, 3},               // gel-eme-di
+        {VF, "y" + A + "m" + A, 3},          // oku-yama-z
+        {!VF, A + "m" + AN + "yor", 3},      // gel-emi-yor, bul-amı-yor
+        {VF, "y" + A + "m" + AN + "yor", 3}, // oku-yamı-yor
     };
     for (const TRow &Row : Rows)
         if (Row.Applies && TextAt(Input, Position, Row.Text))
@@ -208,8 +195,7 @@ std::uint8_t GuessVoice(const std::string &Input, std::size_t Position)
     return 0;
 }
 
-std::string LookupInfinitive(const std::string &Stem)
-{
+std::string LookupInfinitive(const std::string &Stem) {
     std::string I = TTurkish().Conjugate({}, Stem, TConjugationRequest{}, 0, false);
     T_Language::PlainForm(I);
     T_Language::RemoveDashes(I);

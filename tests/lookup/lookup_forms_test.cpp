@@ -20,8 +20,7 @@ struct TForm {
     int Person = 0;
 };
 
-std::vector<TForm> ReadForms()
-{
+std::vector<TForm> ReadForms() {
     std::ifstream File(TUBIRO_LOOKUP_FORMS);
     std::vector<TForm> Forms;
     std::string Line;
@@ -45,16 +44,14 @@ std::vector<TForm> ReadForms()
 }
 
 // The lookup dictionary of the English interface: the "Dictionary" section of resource 400.
-std::string EnglishLookupDictionary()
-{
+std::string EnglishLookupDictionary() {
     Util::CodeTable Table;
     std::string Text = Util::ReadAnsiText(Resources::Data(400), Table);
     Util::StripComments(Text);
     return Util::GetSection(Text, "Dictionary");
 }
 
-std::size_t CountKeys(const std::string &Dictionary)
-{
+std::size_t CountKeys(const std::string &Dictionary) {
     std::size_t n = 0;
     for (std::size_t p = Dictionary.find("\r\n"); p != std::string::npos;
          p = Dictionary.find("\r\n", p + 2))
@@ -62,16 +59,14 @@ std::size_t CountKeys(const std::string &Dictionary)
     return n;
 }
 
-bool HasReading(const std::vector<TLookupHit> &Hits, const TForm &F)
-{
+bool HasReading(const std::vector<TLookupHit> &Hits, const TForm &F) {
     return std::any_of(Hits.begin(), Hits.end(), [&](const TLookupHit &H) {
         const int Person = TTurkish::TakesPersons(H.Request) ? H.Person : 0;
         return TTurkish::Gloss(H.Request) == F.Gloss && Person == F.Person;
     });
 }
 
-std::string PassiveStem(const std::string &Infinitive)
-{
+std::string PassiveStem(const std::string &Infinitive) {
     std::string P = TTurkish::ApplyPassive(Infinitive.substr(0, Infinitive.size() - 3), true);
     TTurkish::Realise(P);
     T_Language::PlainForm(P);
@@ -82,33 +77,29 @@ std::string PassiveStem(const std::string &Infinitive)
 // The dictionary lists many regular passives as verbs of their own (yapıl "be done"), and the
 // first pass prefers the longer stem: yapıldı is first the past of yapılmak. That hit is the
 // expected reading, named by the passive verb; the test counts it and says so.
-bool IsOwnPassiveVerb(const TLookupHit &H, const TForm &F)
-{
+bool IsOwnPassiveVerb(const TLookupHit &H, const TForm &F) {
     const std::string Passive = "Passive+";
     if (F.Gloss.rfind(Passive, 0) != 0 || H.Request.Passive != 0)
         return false;
     const int Person = TTurkish::TakesPersons(H.Request) ? H.Person : 0;
-    return H.Stem == PassiveStem(F.Infinitive)
-        && TTurkish::Gloss(H.Request) == F.Gloss.substr(Passive.size()) && Person == F.Person;
+    return H.Stem == PassiveStem(F.Infinitive) &&
+           TTurkish::Gloss(H.Request) == F.Gloss.substr(Passive.size()) && Person == F.Person;
 }
 
-std::string Describe(const std::vector<TLookupHit> &Hits)
-{
+std::string Describe(const std::vector<TLookupHit> &Hits) {
     std::string Text;
     for (const TLookupHit &H : Hits)
-        Text += " | " + Utf8(LookupInfinitive(H.Stem)) + " " + Utf8(TTurkish::Gloss(H.Request))
-            + " " + std::to_string(H.Person);
+        Text += " | " + Utf8(LookupInfinitive(H.Stem)) + " " + Utf8(TTurkish::Gloss(H.Request)) +
+                " " + std::to_string(H.Person);
     return Hits.empty() ? " | no hit" : Text;
 }
 
 class LookupForms : public testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         Dictionary = EnglishLookupDictionary();
         if (CountKeys(Dictionary) < 2000)
-            GTEST_SKIP() << "the English dictionary has only " << CountKeys(Dictionary)
-                         << " verbs";
+            GTEST_SKIP() << "the English dictionary has only " << CountKeys(Dictionary) << " verbs";
         Forms = ReadForms();
         ASSERT_GE(Forms.size(), 300u);
     }
@@ -116,8 +107,7 @@ protected:
     std::vector<TForm> Forms;
 };
 
-TEST_F(LookupForms, FirstHitNamesTheVerbAndSomeHitTheReading)
-{
+TEST_F(LookupForms, FirstHitNamesTheVerbAndSomeHitTheReading) {
     std::size_t VerbFound = 0, ReadingFound = 0, PassiveVerbs = 0;
     for (const TForm &F : Forms) {
         const std::vector<TLookupHit> Hits = ReverseLookup(F.Form, Dictionary).Hits;
@@ -134,14 +124,13 @@ TEST_F(LookupForms, FirstHitNamesTheVerbAndSomeHitTheReading)
                       << ")" << Describe(Hits) << '\n';
     }
     std::cout << "verb right first: " << VerbFound << "/" << Forms.size() << " (" << PassiveVerbs
-              << " of them by a passive verb of the dictionary), reading found: "
-              << ReadingFound << "/" << Forms.size() << '\n';
+              << " of them by a passive verb of the dictionary), reading found: " << ReadingFound
+              << "/" << Forms.size() << '\n';
     EXPECT_GE(VerbFound * 100, Forms.size() * 97);
     EXPECT_GE(ReadingFound * 100, Forms.size() * 95);
 }
 
-TEST_F(LookupForms, ShortcutsChangeNoHitNorItsPlace)
-{
+TEST_F(LookupForms, ShortcutsChangeNoHitNorItsPlace) {
     for (const TForm &F : Forms)
         EXPECT_EQ(ReverseLookup(F.Form, Dictionary).Hits,
                   ExhaustiveReverseLookup(F.Form, Dictionary).Hits)
@@ -150,15 +139,15 @@ TEST_F(LookupForms, ShortcutsChangeNoHitNorItsPlace)
 
 // The length cap of the search must not cut off a real form: every form of the longest
 // stems of the dictionary, in every voice, fits.
-TEST_F(LookupForms, LongestFormsFitTheLengthCap)
-{
+TEST_F(LookupForms, LongestFormsFitTheLengthCap) {
     std::vector<std::string> Keys;
     for (std::size_t p = Dictionary.find("\r\n"); p != std::string::npos;
          p = Dictionary.find("\r\n", p + 2))
         if (const std::size_t e = Dictionary.find('=', p); e < Dictionary.find("\r\n", p + 2))
             Keys.push_back(Dictionary.substr(p + 2, e - p - 2));
-    std::partial_sort(Keys.begin(), Keys.begin() + 5, Keys.end(),
-                      [](const std::string &a, const std::string &b) { return a.size() > b.size(); });
+    std::partial_sort(
+        Keys.begin(), Keys.begin() + 5, Keys.end(),
+        [](const std::string &a, const std::string &b) { return a.size() > b.size(); });
     const TTurkish Turkish;
     for (std::size_t k = 0; k < 5; ++k) {
         for (std::uint8_t Passive = 0; Passive <= 1; ++Passive)

@@ -11,10 +11,9 @@ namespace {
 const std::string Dictionary = Ansi("\r\ngel=come\r\ngit=go\r\nye=eat\r\nde=say\r\n"
                                     "bekle=wait\r\noku=read\r\nyap=do\r\n");
 
-std::string Describe(const TLookupHit &Hit)
-{
-    return Utf8(Hit.Stem) + " " + Utf8(TTurkish::Gloss(Hit.Request)) + " "
-        + std::to_string(Hit.Person);
+std::string Describe(const TLookupHit &Hit) {
+    return Utf8(Hit.Stem) + " " + Utf8(TTurkish::Gloss(Hit.Request)) + " " +
+           std::to_string(Hit.Person);
 }
 
 struct TCase {
@@ -23,8 +22,7 @@ struct TCase {
     const char *FirstHit; // stem, gloss and person of the first hit
 };
 
-TEST(ReverseLookup, EdgeCasesFindTheirForm)
-{
+TEST(ReverseLookup, EdgeCasesFindTheirForm) {
     const TCase Cases[] = {
         {"negation from -mi-yor", "gelmiyor", "gel Neg+Pres 3"},
         {"-ince is no passive", "gelince", "gel Ince_Gerund 1"},
@@ -52,24 +50,21 @@ TEST(ReverseLookup, EdgeCasesFindTheirForm)
     }
 }
 
-TEST(ReverseLookup, GelmisHasTwoReadingsInOrder)
-{
+TEST(ReverseLookup, GelmisHasTwoReadingsInOrder) {
     const TLookupResult R = ReverseLookup(Ansi("gelmiş"), Dictionary);
     ASSERT_EQ(R.Hits.size(), 2u);
     EXPECT_EQ(Describe(R.Hits[0]), "gel PastIndef 3");
     EXPECT_EQ(Describe(R.Hits[1]), Utf8(Ansi("gel Miş_Part 3")));
 }
 
-TEST(ReverseLookup, DashBeforeTheThirdLetterFindsNothing)
-{
+TEST(ReverseLookup, DashBeforeTheThirdLetterFindsNothing) {
     EXPECT_TRUE(ReverseLookup("-geliyor", Dictionary).Hits.empty());
     EXPECT_TRUE(ReverseLookup("g-eliyor", Dictionary).Hits.empty());
     // ge-liyor tries only the stem ge, which gives no such form.
     EXPECT_TRUE(ReverseLookup("ge-liyor", Dictionary).Hits.empty());
 }
 
-TEST(ReverseLookup, LongerDictionaryStemComesFirst)
-{
+TEST(ReverseLookup, LongerDictionaryStemComesFirst) {
     // yap and yapıl both reproduce yapıldı; the first pass starts with the longest stem.
     const std::string WithPassiveVerb = Dictionary + Ansi("yapıl=be_made\r\n");
     const TLookupResult R = ReverseLookup(Ansi("yapıldı"), WithPassiveVerb);
@@ -78,8 +73,7 @@ TEST(ReverseLookup, LongerDictionaryStemComesFirst)
     EXPECT_EQ(Describe(R.Hits[1]), Utf8(Ansi("yap Passive+Past 3")));
 }
 
-TEST(ReverseLookup, VowelVariantMustGiveTheSameForm)
-{
+TEST(ReverseLookup, VowelVariantMustGiveTheSameForm) {
     const std::string WithBile = Dictionary + Ansi("bil=know\r\nbile=sharpen\r\n");
     // bili-yor is the present of bilemek as much as of bilmek; the longer stem comes first.
     const TLookupResult Present = ReverseLookup(Ansi("biliyor"), WithBile);
@@ -94,14 +88,21 @@ TEST(ReverseLookup, VowelVariantMustGiveTheSameForm)
         EXPECT_EQ(Hit.Stem, "bil");
 }
 
-TEST(ReverseLookup, AnyInputEndsQuietly)
-{
+TEST(ReverseLookup, AnyInputEndsQuietly) {
     std::string AllBytes;
     for (int c = 1; c < 256; ++c)
         AllBytes += static_cast<char>(c);
     const std::string Inputs[] = {
-        "", "g", "  ", "?!-", "_", "gel__", std::string(200, 'a'),
-        std::string(MaxLookupLength + 1, 'e'), AllBytes, std::string("ge\0l", 4),
+        "",
+        "g",
+        "  ",
+        "?!-",
+        "_",
+        "gel__",
+        std::string(200, 'a'),
+        std::string(MaxLookupLength + 1, 'e'),
+        AllBytes,
+        std::string("ge\0l", 4),
     };
     for (const std::string &Typed : Inputs) {
         SCOPED_TRACE(Typed.size());
@@ -111,18 +112,15 @@ TEST(ReverseLookup, AnyInputEndsQuietly)
     }
 }
 
-TEST(LookupInput, NormalisesBlanksCaseAndMarks)
-{
+TEST(LookupInput, NormalisesBlanksCaseAndMarks) {
     const TLookupInput In = NormaliseLookupInput(Ansi("  GEL-iyor   musun? "));
     EXPECT_EQ(Utf8(In.Normalised), "gel-iyor_musun?");
     EXPECT_EQ(Utf8(In.Input), "geliyor_musun");
     EXPECT_EQ(In.DashPos, 4u);
-    EXPECT_EQ(ReverseLookup(Ansi("  GEL-iyor   musun? "), Dictionary).LookupInput,
-              In.Normalised);
+    EXPECT_EQ(ReverseLookup(Ansi("  GEL-iyor   musun? "), Dictionary).LookupInput, In.Normalised);
 }
 
-TEST(LookupGuesses, PassiveAndVoiceFromTheRemainder)
-{
+TEST(LookupGuesses, PassiveAndVoiceFromTheRemainder) {
     std::size_t Q = 4;
     EXPECT_TRUE(GuessPassive(Ansi("gelinmiyor"), Q));
     EXPECT_EQ(Q, 6u);
@@ -142,8 +140,7 @@ TEST(LookupGuesses, PassiveAndVoiceFromTheRemainder)
     EXPECT_EQ(GuessVoice(Ansi("geliyor"), 4), 0);
 }
 
-TEST(LookupInfinitive, NamesTheVerbOfAStem)
-{
+TEST(LookupInfinitive, NamesTheVerbOfAStem) {
     EXPECT_EQ(LookupInfinitive("gel"), "gelmek");
     EXPECT_EQ(Utf8(LookupInfinitive(Ansi("yardım_et"))), "yardım etmek");
 }

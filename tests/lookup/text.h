@@ -7,8 +7,7 @@
 #include <string>
 #include <string_view>
 
-inline std::string Ansi(std::string_view Utf8)
-{
+inline std::string Ansi(std::string_view Utf8) {
     std::u16string Wide;
     for (std::size_t i = 0; i < Utf8.size();) {
         const auto c = static_cast<unsigned char>(Utf8[i]);
@@ -22,8 +21,7 @@ inline std::string Ansi(std::string_view Utf8)
     return TTurkish::WideToAnsi(Wide);
 }
 
-inline std::string Utf8(std::string_view Ansi)
-{
+inline std::string Utf8(std::string_view Ansi) {
     std::string Out;
     for (char c : Ansi) {
         const char16_t u = TTurkish::AnsiCharToWide(static_cast<unsigned char>(c));
