@@ -23,7 +23,8 @@ std::string GetSection(std::string_view text, std::string_view name);
 std::vector<std::string> GetSectionLines(std::string_view text, std::string_view name);
 
 // The value of the first CR LF + key + "=" line of dictionary, up to the first tab, CR or
-// blank from its third character on (a value never runs past its line). With
+// blank from its third character on, or to the end of the text; a value never runs past
+// its line, even when it is empty or one character long. With
 // vowelVariants and a key ending in a vowel, the key itself and then the key with its last
 // letter replaced by e, i, ü, ö, a, ı, u, o are tried; key is set to the variant found.
 std::optional<std::string> LookupDictionary(std::string &key, std::string_view dictionary,

@@ -45,6 +45,9 @@ std::string DisplayForm(std::string_view text);
 
 // Replaces whole-word occurrences of old (written in lower case; found without regard to
 // ASCII case) by replacement, keeping a leading capital. Without all, only the first.
+// When replacement holds old, the words go through "read" first, so that the search never
+// finds old in what it inserted (words "read" already in the text become replacement too);
+// when "read" holds old or replacement holds "read", one pass resumes after each insertion.
 void ReplaceWord(std::string &text, std::string_view old, std::string_view replacement,
                  bool all);
 
