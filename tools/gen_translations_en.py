@@ -44,8 +44,10 @@ NEGATIVE_OPERATOR = {
     "do": "don't", "does": "doesn't", "did": "didn't", "is": "isn't", "are": "aren't",
     "was": "wasn't", "were": "weren't", "have": "haven't", "has": "hasn't",
     "had": "hadn't", "will": "won't", "would": "wouldn't", "can": "can't",
-    "could": "couldn't", "must": "mustn't", "should": "shouldn't",
+    "could": "couldn't",
 }
+# "Should I not write?" and "Must I not write?" ask about not doing it, as yazmasam mı?
+# and yazmamalı mıyım? do; "Shouldn't I write?" would expect a yes.
 SUBJECT = {0: "one", 1: "I", 2: "you", 3: "he", 4: "we", 5: "you", 6: "they"}
 OBJECT = {1: "me", 2: "you", 3: "him", 4: "us", 5: "you", 6: "them"}
 
@@ -96,7 +98,6 @@ AUX = {
     "pass": ("be", "", "pp"),
     "able": ("be", " able to", "base"),
     "going": ("be", " going to", "base"),
-    "about": ("be", " about to", "base"),
     "now": ("be", " currently", "ing"),
     "now_able": ("be", " currently able to", "base"),
     "used": ("used", "", "base"),
@@ -179,7 +180,6 @@ ASPECT = {
     "will": ("will", []), "going_pres": ("pres", ["going"]), "going_past": ("past", ["going"]),
     "used": ("past", ["used"]), "must": ("must", []), "should": ("should", []),
     "should_perf": ("should", ["perf"]), "now": ("pres", ["now"]),
-    "about": ("pres", ["about"]),
 }
 
 
@@ -296,7 +296,7 @@ def finite_sentence(r, person, verb):
         if person in (2, 5):
             words = (["don't"] if neg else []) + base
             return sentence((["please"] if person == 5 else []) + words, "!")
-        return sentence(["let", "it" if passive else OBJECT[person]] +
+        return sentence(["let", "it" if passive and person == 3 else OBJECT[person]] +
                         (["not"] if neg else []) + base, "!")
     if tense == "Sene":
         base = nonfinite("base", chain_for("should", able, passive)[1], verb, False)
@@ -354,7 +354,7 @@ GERUND_ING = {"Erek_Gerund": "by", "Meden_Gerund": "without", "Mezden_Gerund": "
               "Mektense_Gerund": "rather than", "Meksizin_Gerund": "without",
               "Mekle_Gerund": "through", "Esiye_Gerund": "to the point of"}
 KEN = {"PastIndef": ("now that", "pres_perf", None), "Aorist": ("while", "pres", "can"),
-       "Pres": ("while", "pres_prog", None), "Future": ("when", "about", None),
+       "Pres": ("while", "pres_prog", None), "Future": ("when", "going_pres", None),
        "Nec": ("when", "should", None)}
 
 
@@ -630,7 +630,7 @@ def build_example(template, entry, data, r, person):
     return s
 
 
-CHECK_ENTRIES = ["be_afraid", "have", "look_after", "give_up", "wash_oneself", "go",
+CHECK_ENTRIES = ["be_afraid", "be_deceived", "have", "look_after", "give_up", "wash_oneself", "go",
                  "stop", "lie_down", "try", "make_up_one's_mind"]
 
 
@@ -654,6 +654,9 @@ def check(sections, data):
                 got = build_example(template, entry, data, r, person)
                 want = english(r, person, verb).replace("_", " ")
                 want = reflexive(want, person)
+                # "be" has no passive; a passive "be_X" entry keeps a single "be".
+                want = re.sub(r"\b(be|being|been|am|is|are|was|were) been\b", r"\1", want,
+                              flags=re.I)
                 if got != want:
                     problems.append(f"{entry} {gloss} {person}: {got!r} != {want!r}")
     return problems
@@ -683,13 +686,20 @@ def main():
                     help="print N sentences chosen at random (seeded) and stop")
     args = ap.parse_args()
     sections = paradigm(args.cli or find_cli())
+    data = RuleData(DICTIONARY.read_text(encoding="utf-8"))
     if args.sample:
-        rnd = random.Random(5)
+        # What a learner sees: a random form of a random dictionary verb, built by the
+        # program's rules from the template.
+        rnd = random.Random(args.sample)
+        entries = re.findall(r"^([^=\n]+)=([^\s]+)$", DICTIONARY.read_text(
+            encoding="utf-8").split("[Dictionary]")[1], re.M)
         pool = [(g, p) for g, persons in sections for p, _ in persons]
         for g, p in rnd.sample(pool, args.sample):
-            print(f"{g:40} {p}  {english(parse_gloss(g), p)}")
+            key, value = rnd.choice(entries)
+            entry = value.split(",")[0]
+            built = build_example(english(parse_gloss(g), p), entry, data, parse_gloss(g), p)
+            print(f"{key:18} {g:34} {PERSONS[p - 1] if p else '-':4} {built}")
         return 0
-    data = RuleData(DICTIONARY.read_text(encoding="utf-8"))
     problems = check(sections, data)
     for p in problems[:40]:
         print(p)
