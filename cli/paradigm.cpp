@@ -65,13 +65,15 @@ void WriteParadigmTsv(const std::string &Verb, std::ostream &Out)
 void WriteParadigmJson(const std::string &Verb, std::ostream &Out)
 {
     // One object per line inside the array: still one JSON document, and line tools work.
+    // ordered_json keeps the fields in the order of the TSV header; the one object is
+    // refilled for every row.
+    nlohmann::ordered_json Object{{"gloss", ""}, {"person", ""}, {"form", ""}, {"markup", ""}};
     const char *Separator = "[\n";
     WalkParadigm(Verb, [&](const TParadigmRow &Row) {
-        // ordered_json keeps the fields in the order of the TSV header.
-        const nlohmann::ordered_json Object{{"gloss", Row.Gloss},
-                                            {"person", Row.Person},
-                                            {"form", Row.Form},
-                                            {"markup", Row.Markup}};
+        Object["gloss"] = Row.Gloss;
+        Object["person"] = Row.Person;
+        Object["form"] = Row.Form;
+        Object["markup"] = Row.Markup;
         Out << Separator << Object.dump();
         Separator = ",\n";
     });
