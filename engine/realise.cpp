@@ -11,9 +11,9 @@ namespace {
 // -et verbs whose t stays t before a vowel: bekletiyor, not *beklediyor. Blank-separated
 // with blanks at both ends so that " word " finds whole words only.
 const std::string KeepT = Letters::FromUtf8(
-    " beklet benzet diret genişlet gevşet gözet hafiflet höpürdet ilet inlet istet işlet "
-    "kirlet körlet ödet  öğret pislet serinlet sersemlet söylet terlet titret tüket türet "
-    "üret yet yönet ");
+    " beklet benzet dinlet diret genişlet gevşet gözet hafiflet höpürdet ilerlet ilet inlet "
+    "istet işlet kirlet körlet ödet  öğret pislet serinlet sersemlet söylet temizlet terlet "
+    "titret tüket türet üret yet yönet ");
 
 // Stems whose final t always softens before a vowel: git-ti but gid-iyor.
 const std::array<std::string, 4> AlwaysSoftT = {"git", "dit", Letters::FromUtf8("güt"), "tat"};
@@ -77,10 +77,12 @@ void TTurkish::Realise(std::string &S, const std::string &Prefix, std::size_t St
     }
     auto at = [&S](std::size_t pos) { return pos >= 1 && pos <= S.size() ? S[pos - 1] : '\0'; };
 
-    // de and ye narrow to di and yi before a buffered vowel: diyecek, but dedi.
-    if (E == 3 && S.size() >= 9 && (S.starts_with("de") || S.starts_with("ye")) &&
-        S.compare(3, NarrowingBuffer.size(), NarrowingBuffer) == 0 && IsVowel(S[8]))
-        S[1] = 'i';
+    // de and ye narrow to di and yi before a buffered vowel: diyecek, but dedi; also as
+    // the last word of a compound (evet diyecek, yemek yiyecek).
+    const std::string_view stemWord = LastWord(std::string_view(S).substr(0, E - 1));
+    if ((stemWord == "de" || stemWord == "ye") && S.size() >= E + 6 &&
+        S.compare(E, NarrowingBuffer.size(), NarrowingBuffer) == 0 && IsVowel(S[E + 5]))
+        S[E - 2] = 'i';
 
     // A stem's final t softens to d before a vowel: gid-iyor, ed-er; only the last word
     // of a compound counts (yardım ed-iyor).
@@ -94,7 +96,9 @@ void TTurkish::Realise(std::string &S, const std::string &Prefix, std::size_t St
             S[E - 2] = 'd';
     }
 
-    std::string stem = Prefix + S.substr(0, E - 1);
+    // The vowel the present dropped stands before what is left of the last word, so the
+    // words before it do not count: kafayı y + e gives kafayı yiyor, not *yıyor.
+    std::string stem = Prefix.empty() ? S.substr(0, E - 1) : Prefix + std::string(stemWord);
     char four = HarmonyVowel4(stem);
     char two = HarmonyVowel2(stem);
 
