@@ -101,6 +101,7 @@ AUX = {
     "now": ("be", " currently", "ing"),
     "now_able": ("be", " currently able to", "base"),
     "used": ("used", "", "base"),
+    "manage": ("manage", " to", "base"),
 }
 
 
@@ -110,6 +111,8 @@ def aux_words(name, kind, person):
         return have_form(kind, person) + after
     if lemma == "be":
         return be_form(kind, person) + after
+    if lemma == "manage":
+        return "manage to"
     return {"past": "used to", "base": "use to"}[kind]
 
 
@@ -196,8 +199,9 @@ def chain_for(aspect, able, passive, modal_ability=None):
             able = False
         if not able:
             pass
-        elif not items and modal_ability and finite in ("pres", "past"):
-            finite = modal_ability
+        elif not items and finite in ("pres", "past") and (modal_ability or passive):
+            # "It can be written", "it could be written" rather than "is able to be".
+            finite = modal_ability or ("can" if finite == "pres" else "could")
         else:
             items.append("able")
     if passive:
@@ -288,18 +292,22 @@ def finite_sentence(r, person, verb):
     neg, able, passive, q = r["neg"], r["able"], r["passive"], r["question"]
     tense, m = r["tense"], r["modifier"]
     subj = subject_of(person, passive)
+    if tense in ("Imp", "Sene"):
+        # An order to be able is an order to manage it: yazabil! "Manage to write!"
+        base_items = chain_for("should", False, passive)[1]
+        base_items = (["manage"] if able else []) + base_items
     if tense == "Imp":
         if q:
             return sentence(clause(subj, person, *chain_for("should", able, passive),
                                    verb, neg, True), "?")
-        base = nonfinite("base", chain_for("should", able, passive)[1], verb, False)
+        base = nonfinite("base", base_items, verb, False)
         if person in (2, 5):
             words = (["don't"] if neg else []) + base
             return sentence((["please"] if person == 5 else []) + words, "!")
         return sentence(["let", "it" if passive and person == 3 else OBJECT[person]] +
                         (["not"] if neg else []) + base, "!")
     if tense == "Sene":
-        base = nonfinite("base", chain_for("should", able, passive)[1], verb, False)
+        base = nonfinite("base", base_items, verb, False)
         return "Come on, " + " ".join((["don't"] if neg else []) + base) + "!"
     if tense == "Opt" and m == 0:
         finite, items = chain_for("should", able, passive)
