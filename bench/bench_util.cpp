@@ -9,8 +9,7 @@
 
 namespace {
 
-Util::RuleData EnglishRules()
-{
+Util::RuleData EnglishRules() {
     return Util::ReadRuleData(
         "[Rules]\r\n"
         "theme=inf past part ing s\r\n"
@@ -30,8 +29,7 @@ Util::RuleData EnglishRules()
         "bekle=wait,expect,look_forward_to\r\n");
 }
 
-void BuildExamplesOfThreeEntries(benchmark::State &state)
-{
+void BuildExamplesOfThreeEntries(benchmark::State &state) {
     const Util::RuleData data = EnglishRules();
     TConjugationRequest request;
     request.Tense = 4;
@@ -44,8 +42,7 @@ void BuildExamplesOfThreeEntries(benchmark::State &state)
 BENCHMARK(BuildExamplesOfThreeEntries);
 
 // A tense label and six person lines, each with its example line, as the window shows them.
-std::string SevenLineTable()
-{
+std::string SevenLineTable() {
     const TTurkish turkish;
     TConjugationRequest request;
     request.Tense = 4;
@@ -60,8 +57,7 @@ std::string SevenLineTable()
     return markup;
 }
 
-void MarkupToRtfOfATable(benchmark::State &state)
-{
+void MarkupToRtfOfATable(benchmark::State &state) {
     const std::string markup = SevenLineTable();
     for (auto _ : state) {
         std::string rtf = Util::MarkupToRtf(markup, Util::ConjugationCodes,

@@ -8,8 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     const std::string_view input(reinterpret_cast<const char *>(data), size);
     const std::size_t newline = input.find('\n');
     // Dictionary words and rules are short; 512 characters each leave room for abuse while
@@ -18,8 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string_view pattern =
         newline == std::string_view::npos ? std::string_view{} : input.substr(newline + 1, 512);
 
-    for (auto mode : {Util::PatternMode::Keep, Util::PatternMode::Insert,
-                      Util::PatternMode::Delete, Util::PatternMode::Ensure})
+    for (auto mode : {Util::PatternMode::Keep, Util::PatternMode::Insert, Util::PatternMode::Delete,
+                      Util::PatternMode::Ensure})
         Util::MatchPattern({}, word, pattern, mode);
     Util::ApplyRule(word, pattern);
     Util::ClassMatch(word, pattern);

@@ -7,8 +7,7 @@ namespace Resources {
 
 namespace {
 
-std::string ReadAll(const QString &path)
-{
+std::string ReadAll(const QString &path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
@@ -18,13 +17,11 @@ std::string ReadAll(const QString &path)
 
 } // namespace
 
-std::string Data(int number)
-{
+std::string Data(int number) {
     return ReadAll(QStringLiteral(":/rcdata/") + QString::number(number));
 }
 
-std::vector<std::u16string> StringTable()
-{
+std::vector<std::u16string> StringTable() {
     const std::string text = ReadAll(QStringLiteral(":/strings"));
     const QStringList lines =
         QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).split(u'\n');

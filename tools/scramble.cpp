@@ -9,8 +9,7 @@
 #include <iostream>
 #include <iterator>
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     CLI::App app{"Converts a UTF-8 text into a scrambled UTF-16 resource (CR LF line ends)"};
     std::string input;
     std::string output;

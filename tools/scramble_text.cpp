@@ -6,14 +6,12 @@
 
 namespace {
 
-void AppendUnit(std::string &out, char32_t unit)
-{
+void AppendUnit(std::string &out, char32_t unit) {
     out += static_cast<char>(unit & 0xFF);
     out += static_cast<char>(unit >> 8);
 }
 
-void AppendCodePoint(std::string &out, char32_t cp)
-{
+void AppendCodePoint(std::string &out, char32_t cp) {
     if (cp < 0x10000) {
         AppendUnit(out, cp);
         return;
@@ -25,8 +23,7 @@ void AppendCodePoint(std::string &out, char32_t cp)
 
 // The code point starting at pos, which is moved past it; -1 for an invalid sequence
 // (overlong, surrogate, beyond U+10FFFF or cut short).
-long DecodeUtf8(std::string_view text, std::size_t &pos)
-{
+long DecodeUtf8(std::string_view text, std::size_t &pos) {
     const auto lead = static_cast<unsigned char>(text[pos++]);
     if (lead < 0x80)
         return lead;
@@ -57,8 +54,7 @@ long DecodeUtf8(std::string_view text, std::size_t &pos)
 
 } // namespace
 
-std::string Utf8ToResourceText(std::string_view utf8)
-{
+std::string Utf8ToResourceText(std::string_view utf8) {
     if (utf8.starts_with("\xEF\xBB\xBF"))
         utf8.remove_prefix(3);
     std::string out = "\xFF\xFE";
@@ -80,8 +76,7 @@ std::string Utf8ToResourceText(std::string_view utf8)
     return out;
 }
 
-std::string Scramble(std::string payload)
-{
+std::string Scramble(std::string payload) {
     // The transformation is its own inverse: unscrambling marker + plain text scrambles it.
     payload.insert(0, "\xFF\xFF");
     Util::Unscramble(payload);

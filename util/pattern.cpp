@@ -21,12 +21,9 @@ namespace {
 class Matcher {
 public:
     Matcher(std::string out, std::string_view input, std::string_view pattern)
-        : FOut(std::move(out)), FInput(input), FPattern(pattern)
-    {
-    }
+        : FOut(std::move(out)), FInput(input), FPattern(pattern) {}
 
-    std::string Run(PatternMode mode)
-    {
+    std::string Run(PatternMode mode) {
         if (Match(0, 0, mode) && !FOut.empty())
             return FOut;
         return {};
@@ -38,21 +35,19 @@ private:
     std::string_view FPattern;
     std::unordered_set<std::uint64_t> FFailed;
 
-    std::uint64_t StateKey(std::size_t pp, std::size_t ip, PatternMode mode) const
-    {
-        const std::uint64_t last =
-            FOut.empty() ? 256u : static_cast<unsigned char>(FOut.back());
+    std::uint64_t StateKey(std::size_t pp, std::size_t ip, PatternMode mode) const {
+        const std::uint64_t last = FOut.empty() ? 256u : static_cast<unsigned char>(FOut.back());
         return ((static_cast<std::uint64_t>(pp) * (FInput.size() + 1) + ip) * 4 +
-                static_cast<std::uint64_t>(mode)) * 257 + last;
+                static_cast<std::uint64_t>(mode)) *
+                   257 +
+               last;
     }
 
-    bool InputStartsWith(std::size_t ip, std::string_view x) const
-    {
+    bool InputStartsWith(std::size_t ip, std::string_view x) const {
         return FInput.substr(ip).starts_with(x);
     }
 
-    bool Match(std::size_t pp, std::size_t ip, PatternMode mode)
-    {
+    bool Match(std::size_t pp, std::size_t ip, PatternMode mode) {
         const std::uint64_t key = StateKey(pp, ip, mode);
         if (FFailed.contains(key))
             return false;
@@ -64,8 +59,7 @@ private:
         return false;
     }
 
-    bool Search(std::size_t pp, std::size_t ip, PatternMode mode)
-    {
+    bool Search(std::size_t pp, std::size_t ip, PatternMode mode) {
         if (pp == FPattern.size())
             return ip == FInput.size() && !FOut.empty();
         const char ch = FPattern[pp];
@@ -93,8 +87,7 @@ private:
     // more character is the state (pp, ip + 1) with that character output; it is walked in
     // a loop rather than by recursion, so that a long word does not deepen the stack, and
     // its states are remembered as failed like those that Match enters.
-    bool Star(std::size_t pp, std::size_t ip, PatternMode mode)
-    {
+    bool Star(std::size_t pp, std::size_t ip, PatternMode mode) {
         const std::size_t outSize = FOut.size();
         std::vector<std::uint64_t> visited;
         for (std::size_t next = ip;; ++next) {
@@ -114,8 +107,7 @@ private:
     }
 
     // "$": doubles the last output character when inserting, consumes it when deleting.
-    bool Repeat(std::size_t pp, std::size_t ip, PatternMode mode)
-    {
+    bool Repeat(std::size_t pp, std::size_t ip, PatternMode mode) {
         if (mode == PatternMode::Keep || mode == PatternMode::Ensure)
             return false;
         if (FOut.empty())
@@ -130,8 +122,7 @@ private:
         return false;
     }
 
-    bool Class(std::size_t pp, std::size_t ip, PatternMode mode)
-    {
+    bool Class(std::size_t pp, std::size_t ip, PatternMode mode) {
         if (mode == PatternMode::Insert || ip == FInput.size())
             return false;
         const std::size_t close = FPattern.find('}', pp + 1);
@@ -156,8 +147,7 @@ private:
 
     // A literal or matched text x under the current mode; the output is as before when it
     // fails, so that a repeated class can try its next run.
-    bool Step(std::size_t pp, std::size_t ip, PatternMode mode, std::string_view x)
-    {
+    bool Step(std::size_t pp, std::size_t ip, PatternMode mode, std::string_view x) {
         const std::size_t outSize = FOut.size();
         if (TryStep(pp, ip, mode, x))
             return true;
@@ -165,8 +155,7 @@ private:
         return false;
     }
 
-    bool TryStep(std::size_t pp, std::size_t ip, PatternMode mode, std::string_view x)
-    {
+    bool TryStep(std::size_t pp, std::size_t ip, PatternMode mode, std::string_view x) {
         switch (mode) {
         case PatternMode::Insert:
             FOut += x;
@@ -193,8 +182,7 @@ private:
 // damaged file.
 constexpr std::size_t MaxPatternLength = 4096;
 
-std::string_view TrimBlanks(std::string_view text)
-{
+std::string_view TrimBlanks(std::string_view text) {
     while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ')
         text.remove_prefix(1);
     while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ')
@@ -205,8 +193,7 @@ std::string_view TrimBlanks(std::string_view text)
 } // namespace
 
 std::string MatchPattern(std::string out, std::string_view input, std::string_view pattern,
-                         PatternMode mode)
-{
+                         PatternMode mode) {
     if (pattern.size() > MaxPatternLength)
         return {};
     // A dictionary word may carry a note after two blanks and a slash; it is not matched.
@@ -214,8 +201,7 @@ std::string MatchPattern(std::string out, std::string_view input, std::string_vi
     return Matcher(std::move(out), input, pattern).Run(mode);
 }
 
-std::size_t ClassMatch(std::string_view input, std::string_view classText)
-{
+std::size_t ClassMatch(std::string_view input, std::string_view classText) {
     if (input.empty())
         return 0;
     if (classText.find('~') != std::string_view::npos)
@@ -234,8 +220,7 @@ std::size_t ClassMatch(std::string_view input, std::string_view classText)
     return classText.find(input.front()) == std::string_view::npos ? 0 : 1;
 }
 
-std::string ApplyRule(std::string_view word, std::string_view rule)
-{
+std::string ApplyRule(std::string_view word, std::string_view rule) {
     word = TrimBlanks(word);
     while (true) {
         const std::size_t colon = rule.find(':');
@@ -243,8 +228,7 @@ std::string ApplyRule(std::string_view word, std::string_view rule)
         rule = colon == std::string_view::npos ? std::string_view{} : rule.substr(colon + 1);
         if (alternative.empty())
             return {};
-        std::string result =
-            MatchPattern({}, word, TrimBlanks(alternative), PatternMode::Keep);
+        std::string result = MatchPattern({}, word, TrimBlanks(alternative), PatternMode::Keep);
         if (!result.empty())
             return result;
     }

@@ -7,20 +7,24 @@ namespace Util {
 namespace {
 
 // Codes with a fixed meaning whatever the code table holds.
-std::string_view FixedControlWord(char ch)
-{
+std::string_view FixedControlWord(char ch) {
     switch (ch) {
-    case '\x01': return "\\u185 "; // superscript one: footnote 1 mark
-    case '\x02': return "\\u178 "; // superscript two: footnote 2 mark
-    case '\x03': return "\\b0 ";
-    case '\x1E': return "\\ul ";
-    case '\x1F': return "\\ul0 ";
-    default: return {};
+    case '\x01':
+        return "\\u185 "; // superscript one: footnote 1 mark
+    case '\x02':
+        return "\\u178 "; // superscript two: footnote 2 mark
+    case '\x03':
+        return "\\b0 ";
+    case '\x1E':
+        return "\\ul ";
+    case '\x1F':
+        return "\\ul0 ";
+    default:
+        return {};
     }
 }
 
-void AppendHexEscape(std::string &rtf, unsigned char byte)
-{
+void AppendHexEscape(std::string &rtf, unsigned char byte) {
     char hex[5];
     std::snprintf(hex, sizeof hex, "\\'%02X", byte);
     rtf += hex;
@@ -28,8 +32,7 @@ void AppendHexEscape(std::string &rtf, unsigned char byte)
 
 // "\uN" followed by an escaped question mark, the fallback that "\uc1" announces for
 // readers without Unicode.
-void AppendUnicode(std::string &rtf, unsigned value)
-{
+void AppendUnicode(std::string &rtf, unsigned value) {
     rtf += "\\u";
     rtf += std::to_string(value);
     rtf += "\\'3F";
@@ -39,8 +42,7 @@ void AppendUnicode(std::string &rtf, unsigned value)
 
 std::string MarkupToRtf(std::string_view markup, std::span<const char> codes,
                         std::span<const std::uint32_t> colours, std::string_view fontName,
-                        std::uint8_t charset)
-{
+                        std::uint8_t charset) {
     std::string rtf;
     rtf.reserve(256 + markup.size() * 4);
     rtf += "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1052{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset";
@@ -80,8 +82,7 @@ std::string MarkupToRtf(std::string_view markup, std::span<const char> codes,
     return rtf;
 }
 
-std::string AnsiToRtf(std::string_view text, const CodeTable &table)
-{
+std::string AnsiToRtf(std::string_view text, const CodeTable &table) {
     std::string rtf;
     rtf.reserve(text.size());
     for (char ch : text) {
@@ -94,8 +95,7 @@ std::string AnsiToRtf(std::string_view text, const CodeTable &table)
     return rtf;
 }
 
-std::string WideToRtf(std::u16string_view text)
-{
+std::string WideToRtf(std::u16string_view text) {
     std::string rtf;
     rtf.reserve(text.size());
     for (char16_t unit : text) {

@@ -8,10 +8,11 @@ namespace {
 
 constexpr std::string_view CrLf = "\r\n";
 
-bool IsTrimmed(char ch) { return static_cast<unsigned char>(ch) <= ' '; }
+bool IsTrimmed(char ch) {
+    return static_cast<unsigned char>(ch) <= ' ';
+}
 
-std::string_view Trim(std::string_view text)
-{
+std::string_view Trim(std::string_view text) {
     while (!text.empty() && IsTrimmed(text.front()))
         text.remove_prefix(1);
     while (!text.empty() && IsTrimmed(text.back()))
@@ -20,8 +21,7 @@ std::string_view Trim(std::string_view text)
 }
 
 // Every ";" and the rest of its line up to (not including) the CR.
-std::string RemoveSemicolonComments(std::string_view text)
-{
+std::string RemoveSemicolonComments(std::string_view text) {
     std::string result;
     result.reserve(text.size());
     std::size_t pos = 0;
@@ -40,8 +40,7 @@ std::string RemoveSemicolonComments(std::string_view text)
 }
 
 // Two backslashes join the next line: they, the rest of their line and its CR LF go.
-std::string JoinContinuedLines(std::string_view text)
-{
+std::string JoinContinuedLines(std::string_view text) {
     std::string result;
     result.reserve(text.size());
     std::size_t pos = 0;
@@ -62,8 +61,7 @@ std::string JoinContinuedLines(std::string_view text)
 
 // Every CR LF CR LF reduced to CR LF until none is left: a CR LF that directly follows
 // another one is dropped.
-std::string RemoveEmptyLines(std::string_view text)
-{
+std::string RemoveEmptyLines(std::string_view text) {
     std::string result;
     result.reserve(text.size());
     std::size_t pos = 0;
@@ -77,8 +75,7 @@ std::string RemoveEmptyLines(std::string_view text)
     return result;
 }
 
-bool FindPlain(std::string_view dictionary, std::string_view key, std::string &value)
-{
+bool FindPlain(std::string_view dictionary, std::string_view key, std::string &value) {
     std::string needle;
     needle.reserve(key.size() + 3);
     needle += CrLf;
@@ -105,13 +102,11 @@ bool FindPlain(std::string_view dictionary, std::string_view key, std::string &v
 
 } // namespace
 
-void StripComments(std::string &text)
-{
+void StripComments(std::string &text) {
     text = RemoveEmptyLines(JoinContinuedLines(RemoveSemicolonComments(text)));
 }
 
-std::string GetSection(std::string_view text, std::string_view name)
-{
+std::string GetSection(std::string_view text, std::string_view name) {
     std::string header;
     header.reserve(name.size() + 2);
     header += '[';
@@ -129,8 +124,7 @@ std::string GetSection(std::string_view text, std::string_view name)
     return section;
 }
 
-std::vector<std::string> GetSectionLines(std::string_view text, std::string_view name)
-{
+std::vector<std::string> GetSectionLines(std::string_view text, std::string_view name) {
     const std::string section = GetSection(text, name);
     std::vector<std::string> lines;
     std::string_view rest = section;
@@ -146,8 +140,7 @@ std::vector<std::string> GetSectionLines(std::string_view text, std::string_view
 }
 
 std::optional<std::string> LookupDictionary(std::string &key, std::string_view dictionary,
-                                            bool vowelVariants)
-{
+                                            bool vowelVariants) {
     std::string value;
     if (!vowelVariants || key.empty() || !TTurkish::IsVowel(key.back())) {
         if (FindPlain(dictionary, key, value))
@@ -157,7 +150,8 @@ std::optional<std::string> LookupDictionary(std::string &key, std::string_view d
     if (FindPlain(dictionary, key, value))
         return value;
     // Harmony may have changed the stem's last vowel in the typed form (ı, i, u, ü...).
-    static constexpr std::string_view Variants = "ei\xFC\xF6" "a\xFDuo"; // e i ü ö a ı u o
+    static constexpr std::string_view Variants = "ei\xFC\xF6"
+                                                 "a\xFDuo"; // e i ü ö a ı u o
     std::string variant = key;
     for (char vowel : Variants) {
         variant.back() = vowel;
@@ -169,8 +163,7 @@ std::optional<std::string> LookupDictionary(std::string &key, std::string_view d
     return std::nullopt;
 }
 
-std::string FindDictionaryKey(std::string_view word, std::string_view dictionary)
-{
+std::string FindDictionaryKey(std::string_view word, std::string_view dictionary) {
     if (word.empty())
         return {};
     std::string needle = "=" + std::string(word);
@@ -190,8 +183,7 @@ std::string FindDictionaryKey(std::string_view word, std::string_view dictionary
     return std::string(line.substr(0, line.find('=')));
 }
 
-std::size_t LastPos(std::string_view part, std::string_view text)
-{
+std::size_t LastPos(std::string_view part, std::string_view text) {
     if (part.empty() || part.size() > text.size())
         return 0;
     const std::size_t match = text.rfind(part);

@@ -12,28 +12,29 @@ namespace {
 
 constexpr char UntranslatedMark[] = "\x0E   \x01 "; // end of form, then footnote mark 1
 
-char LowerAscii(char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch + 32) : ch; }
-char UpperAscii(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 32) : ch; }
+char LowerAscii(char ch) {
+    return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch + 32) : ch;
+}
+char UpperAscii(char ch) {
+    return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 32) : ch;
+}
 
-std::string LowerAscii(std::string_view text)
-{
+std::string LowerAscii(std::string_view text) {
     std::string lowered(text);
     std::transform(lowered.begin(), lowered.end(), lowered.begin(),
                    [](char ch) { return LowerAscii(ch); });
     return lowered;
 }
 
-bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(),
-                      [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
+bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return LowerAscii(x) == LowerAscii(y);
+           });
 }
 
 // Letters of any language the data is written in count: ASCII letters, "_" (the blank of
 // an entry) and every code from 0x80 up.
-bool IsWordChar(char ch)
-{
+bool IsWordChar(char ch) {
     return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || ch == '_' ||
            static_cast<unsigned char>(ch) >= 0x80;
 }
@@ -44,8 +45,7 @@ enum class Resume {
 };
 
 void ReplaceWholeWords(std::string &text, std::string_view old, std::string_view replacement,
-                       bool all, Resume resume)
-{
+                       bool all, Resume resume) {
     if (old.empty() || old == replacement)
         return;
     std::string lowered = LowerAscii(text);
@@ -71,8 +71,7 @@ void ReplaceWholeWords(std::string &text, std::string_view old, std::string_view
     }
 }
 
-std::string_view QuotedText(std::string_view line, int index)
-{
+std::string_view QuotedText(std::string_view line, int index) {
     std::size_t open = std::string_view::npos;
     std::size_t pos = 0;
     for (int quote = 0; quote <= 2 * index + 1; ++quote) {
@@ -86,17 +85,15 @@ std::string_view QuotedText(std::string_view line, int index)
     return line.substr(open + 1, pos - 1 - open - 1);
 }
 
-void CollapseBlanks(std::string &text)
-{
-    text.erase(std::unique(text.begin(), text.end(),
-                           [](char a, char b) { return a == ' ' && b == ' '; }),
-               text.end());
+void CollapseBlanks(std::string &text) {
+    text.erase(
+        std::unique(text.begin(), text.end(), [](char a, char b) { return a == ' ' && b == ' '; }),
+        text.end());
 }
 
 } // namespace
 
-RuleData ReadRuleData(std::string dictionaryText)
-{
+RuleData ReadRuleData(std::string dictionaryText) {
     StripComments(dictionaryText);
     RuleData data;
     data.Rules = GetSectionLines(dictionaryText, "Rules");
@@ -107,8 +104,7 @@ RuleData ReadRuleData(std::string dictionaryText)
     return data;
 }
 
-std::string RuleValue(const std::vector<std::string> &lines, std::string_view name)
-{
+std::string RuleValue(const std::vector<std::string> &lines, std::string_view name) {
     for (const std::string &line : lines) {
         const std::size_t equals = line.find('=');
         if (equals != std::string::npos &&
@@ -118,8 +114,7 @@ std::string RuleValue(const std::vector<std::string> &lines, std::string_view na
     return {};
 }
 
-std::vector<std::string> SplitThemes(std::string_view value)
-{
+std::vector<std::string> SplitThemes(std::string_view value) {
     std::vector<std::string> words;
     while (!value.empty()) {
         const std::size_t blank = value.find(' ');
@@ -129,8 +124,7 @@ std::vector<std::string> SplitThemes(std::string_view value)
     return words;
 }
 
-std::vector<std::string> ExpandWord(std::string_view word, const RuleData &data)
-{
+std::vector<std::string> ExpandWord(std::string_view word, const RuleData &data) {
     const std::size_t themeCount = data.Themes.size();
     if (themeCount == 0)
         return {};
@@ -151,9 +145,8 @@ std::vector<std::string> ExpandWord(std::string_view word, const RuleData &data)
         const std::size_t start = found + 2;
         const std::size_t end = data.Irregulars.find('\r', start);
         const std::vector<std::string> pieces = SplitThemes(
-            std::string_view(data.Irregulars).substr(start, end == std::string::npos
-                                                                ? std::string::npos
-                                                                : end - start));
+            std::string_view(data.Irregulars)
+                .substr(start, end == std::string::npos ? std::string::npos : end - start));
         for (std::size_t k = 0; k < std::min(pieces.size(), themeCount); ++k)
             forms[k] = pieces[k];
     }
@@ -169,9 +162,8 @@ std::vector<std::string> ExpandWord(std::string_view word, const RuleData &data)
             continue;
         const std::string_view rule = rules[k];
         const std::size_t close = rule.find('>');
-        const std::string_view name = rule.substr(1, close == std::string_view::npos
-                                                         ? std::string_view::npos
-                                                         : close - 1);
+        const std::string_view name =
+            rule.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1);
         const std::string_view pattern =
             close == std::string_view::npos ? std::string_view{} : rule.substr(close + 1);
         const auto source = std::find(data.Themes.begin(), data.Themes.end(), name);
@@ -182,8 +174,7 @@ std::vector<std::string> ExpandWord(std::string_view word, const RuleData &data)
     return forms;
 }
 
-std::vector<std::string> ExpandEntry(std::string_view entry, const RuleData &data)
-{
+std::vector<std::string> ExpandEntry(std::string_view entry, const RuleData &data) {
     std::string prefix;
     std::string_view s = entry;
     while (s.starts_with('{') && s.find('}') != std::string_view::npos) {
@@ -203,8 +194,8 @@ std::vector<std::string> ExpandEntry(std::string_view entry, const RuleData &dat
     // Words with "(" or "{" before the inflected one stay in front of it: (to)_be_able.
     while (true) {
         const std::size_t blank = s.find('_');
-        if (blank == std::string_view::npos || s.substr(0, blank).find_first_of("({") ==
-                                                   std::string_view::npos)
+        if (blank == std::string_view::npos ||
+            s.substr(0, blank).find_first_of("({") == std::string_view::npos)
             break;
         prefix += s.substr(0, blank + 1);
         s.remove_prefix(blank + 1);
@@ -218,8 +209,7 @@ std::vector<std::string> ExpandEntry(std::string_view entry, const RuleData &dat
     return forms;
 }
 
-std::string DisplayForm(std::string_view text)
-{
+std::string DisplayForm(std::string_view text) {
     std::string shown;
     shown.reserve(text.size());
     for (char ch : text) {
@@ -230,9 +220,7 @@ std::string DisplayForm(std::string_view text)
     return shown;
 }
 
-void ReplaceWord(std::string &text, std::string_view old, std::string_view replacement,
-                 bool all)
-{
+void ReplaceWord(std::string &text, std::string_view old, std::string_view replacement, bool all) {
     constexpr std::string_view Intermediate = "read";
     if (old.empty() || replacement.find(old) == std::string_view::npos) {
         ReplaceWholeWords(text, old, replacement, all, Resume::AtNextCharacter);
@@ -251,8 +239,7 @@ void ReplaceWord(std::string &text, std::string_view old, std::string_view repla
     ReplaceWholeWords(text, Intermediate, replacement, all, Resume::AtNextCharacter);
 }
 
-bool ConditionHolds(std::string_view line, std::string_view features)
-{
+bool ConditionHolds(std::string_view line, std::string_view features) {
     // Tense glosses are written with capitals (Pres, PastIndef) and data authors write them
     // either way, so both sides are compared in lower case.
     std::string condition = LowerAscii(line);
@@ -262,8 +249,8 @@ bool ConditionHolds(std::string_view line, std::string_view features)
         if (open == std::string::npos)
             return true;
         const std::size_t close = condition.find('}', open);
-        const std::size_t length = close == std::string::npos ? std::string::npos
-                                                              : close - open + 1;
+        const std::size_t length =
+            close == std::string::npos ? std::string::npos : close - open + 1;
         const std::string group = condition.substr(open, length);
         if (group.size() > 1 && group[1] == '~') {
             if (lowered.find("{" + group.substr(2)) != std::string::npos)
@@ -275,10 +262,9 @@ bool ConditionHolds(std::string_view line, std::string_view features)
     }
 }
 
-std::string Features(const TConjugationRequest &request, std::uint8_t person)
-{
-    std::string features = "{" + TTurkish::TenseGloss(request.Tense) + "}{" +
-                           TTurkish::PersonGloss(person) + "}";
+std::string Features(const TConjugationRequest &request, std::uint8_t person) {
+    std::string features =
+        "{" + TTurkish::TenseGloss(request.Tense) + "}{" + TTurkish::PersonGloss(person) + "}";
     if (request.Passive != 0)
         features += "{passive}";
     return features;
@@ -286,8 +272,7 @@ std::string Features(const TConjugationRequest &request, std::uint8_t person)
 
 Examples BuildExamples(std::string_view templateText, std::string verb,
                        const TConjugationRequest &request, std::uint8_t person,
-                       const RuleData &data)
-{
+                       const RuleData &data) {
     std::erase(verb, ' ');
     if (verb.ends_with("mek") || verb.ends_with("mak"))
         verb.resize(verb.size() - 3);

@@ -48,8 +48,7 @@ std::string DisplayForm(std::string_view text);
 // When replacement holds old, the words go through "read" first, so that the search never
 // finds old in what it inserted (words "read" already in the text become replacement too);
 // when "read" holds old or replacement holds "read", one pass resumes after each insertion.
-void ReplaceWord(std::string &text, std::string_view old, std::string_view replacement,
-                 bool all);
+void ReplaceWord(std::string &text, std::string_view old, std::string_view replacement, bool all);
 
 // Whether every "{feature}" group of line occurs in features and no "{~feature}" group's
 // feature does; ASCII letter case is ignored on both sides.

@@ -12,27 +12,28 @@ static_assert(ScrambleKey.size() == 23, "TUBIRO_SCRAMBLE_KEY must have 23 charac
 constexpr int Overflow1Line = 847;
 constexpr int Overflow2Line = 876;
 
-bool StartsWith(std::string_view text, unsigned char first, unsigned char second)
-{
+bool StartsWith(std::string_view text, unsigned char first, unsigned char second) {
     return text.size() >= 2 && static_cast<unsigned char>(text[0]) == first &&
            static_cast<unsigned char>(text[1]) == second;
 }
 
-bool IsUtf16(std::string_view raw) { return StartsWith(raw, 0xFF, 0xFE); }
+bool IsUtf16(std::string_view raw) {
+    return StartsWith(raw, 0xFF, 0xFE);
+}
 
-char16_t UnitAt(std::string_view raw, std::size_t index)
-{
+char16_t UnitAt(std::string_view raw, std::size_t index) {
     return static_cast<char16_t>(static_cast<unsigned char>(raw[2 * index]) |
                                  static_cast<unsigned char>(raw[2 * index + 1]) << 8);
 }
 
-char16_t &Entry(CodeTable &table, unsigned char code) { return table.entries[code - 0x80]; }
+char16_t &Entry(CodeTable &table, unsigned char code) {
+    return table.entries[code - 0x80];
+}
 
 // The code a character outside code page 1254 stands for in this language: the code it
 // was given before, else the highest free one. Giving every occurrence a code of its own
 // would let one character used 128 times exhaust the table.
-unsigned char CodeForForeignUnit(CodeTable &table, char16_t unit)
-{
+unsigned char CodeForForeignUnit(CodeTable &table, char16_t unit) {
     for (int code = 0xFF; code >= 0x80; --code)
         if (Entry(table, static_cast<unsigned char>(code)) == unit)
             return static_cast<unsigned char>(code);
@@ -46,8 +47,7 @@ unsigned char CodeForForeignUnit(CodeTable &table, char16_t unit)
     throw ResourceError("Code conversion table overflow(2)", Overflow2Line);
 }
 
-void RecordAnsiCodes(std::string_view text, CodeTable &table)
-{
+void RecordAnsiCodes(std::string_view text, CodeTable &table) {
     for (char ch : text) {
         const auto code = static_cast<unsigned char>(ch);
         if (code < 0x80)
@@ -61,8 +61,7 @@ void RecordAnsiCodes(std::string_view text, CodeTable &table)
     }
 }
 
-std::string DecodeUtf16(std::string_view raw, CodeTable &table)
-{
+std::string DecodeUtf16(std::string_view raw, CodeTable &table) {
     const std::size_t units = raw.size() / 2;
     std::string text;
     text.reserve(units > 0 ? units - 1 : 0);
@@ -87,12 +86,9 @@ std::string DecodeUtf16(std::string_view raw, CodeTable &table)
 
 ResourceError::ResourceError(const std::string &message, int line)
     : std::runtime_error(message + " (" + Unit() + ", line " + std::to_string(line) + ")"),
-      FMessage(message), FLine(line)
-{
-}
+      FMessage(message), FLine(line) {}
 
-void Unscramble(std::string &text)
-{
+void Unscramble(std::string &text) {
     if (!StartsWith(text, 0xFF, 0xFF))
         return;
     text.erase(0, 2);
@@ -106,8 +102,7 @@ void Unscramble(std::string &text)
     }
 }
 
-std::string DecodeAnsiText(std::string &raw, CodeTable &table)
-{
+std::string DecodeAnsiText(std::string &raw, CodeTable &table) {
     Unscramble(raw);
     // Work on a copy so that a failing text leaves no partial trace in the table.
     CodeTable work = table;
@@ -122,14 +117,12 @@ std::string DecodeAnsiText(std::string &raw, CodeTable &table)
     return text;
 }
 
-std::string ReadAnsiText(std::string bytes, CodeTable &table)
-{
+std::string ReadAnsiText(std::string bytes, CodeTable &table) {
     Unscramble(bytes);
     return DecodeAnsiText(bytes, table);
 }
 
-std::vector<std::u16string> LoadWideStrings(std::string bytes)
-{
+std::vector<std::u16string> LoadWideStrings(std::string bytes) {
     Unscramble(bytes);
     const std::u16string text = TextToWide(bytes);
     std::vector<std::u16string> lines;
@@ -148,8 +141,7 @@ std::vector<std::u16string> LoadWideStrings(std::string bytes)
     return lines;
 }
 
-std::u16string TextToWide(std::string_view raw)
-{
+std::u16string TextToWide(std::string_view raw) {
     std::u16string wide;
     if (IsUtf16(raw)) {
         const std::size_t units = raw.size() / 2;

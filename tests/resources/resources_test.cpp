@@ -14,8 +14,7 @@ constexpr int TurkishFixture = 9001;
 constexpr int FrenchFixture = 9002;
 
 // The fixture source as the program should see it: UTF-16 with CR LF line ends.
-std::u16string ExpectedText(const char *name)
-{
+std::u16string ExpectedText(const char *name) {
     QFile file(QString::fromUtf8(TUBIRO_FIXTURES "/") + QString::fromUtf8(name));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
     const QString text = QString::fromUtf8(file.readAll()).replace(u'\n', QStringLiteral("\r\n"));
@@ -23,8 +22,7 @@ std::u16string ExpectedText(const char *name)
 }
 
 // 8-bit text read back through the language's code table.
-std::u16string ThroughTable(const std::string &text, const Util::CodeTable &table)
-{
+std::u16string ThroughTable(const std::string &text, const Util::CodeTable &table) {
     std::u16string wide;
     for (char ch : text) {
         const auto code = static_cast<unsigned char>(ch);
@@ -33,8 +31,7 @@ std::u16string ThroughTable(const std::string &text, const Util::CodeTable &tabl
     return wide;
 }
 
-TEST(EmbeddedText, RoundTripGivesTheSourceWithCrLf)
-{
+TEST(EmbeddedText, RoundTripGivesTheSourceWithCrLf) {
     const struct {
         const char *name;
         int number;
@@ -50,25 +47,23 @@ TEST(EmbeddedText, RoundTripGivesTheSourceWithCrLf)
     }
 }
 
-TEST(EmbeddedText, TurkishComesBackAsCodePage1254)
-{
+TEST(EmbeddedText, TurkishComesBackAsCodePage1254) {
     Util::CodeTable table;
     const std::string text = Util::ReadAnsiText(Resources::Data(TurkishFixture), table);
     EXPECT_EQ(text, TTurkish::WideToAnsi(ExpectedText("turkish.txt")));
     EXPECT_NE(text.find("\r\n"), std::string::npos);
 }
 
-TEST(EmbeddedText, WideLinesOfTheFixture)
-{
-    const std::vector<std::u16string> lines = Util::LoadWideStrings(Resources::Data(TurkishFixture));
+TEST(EmbeddedText, WideLinesOfTheFixture) {
+    const std::vector<std::u16string> lines =
+        Util::LoadWideStrings(Resources::Data(TurkishFixture));
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0], u"Merhaba dünya!");
     EXPECT_EQ(lines[2], u"");
     EXPECT_EQ(lines[3], u"Son satır");
 }
 
-TEST(EmbeddedData, EnglishThenFrenchDictionaryShareOneTable)
-{
+TEST(EmbeddedData, EnglishThenFrenchDictionaryShareOneTable) {
     Util::CodeTable table;
     EXPECT_NO_THROW({
         Util::ReadAnsiText(Resources::Data(400), table);
@@ -76,8 +71,7 @@ TEST(EmbeddedData, EnglishThenFrenchDictionaryShareOneTable)
     });
 }
 
-TEST(EmbeddedData, EveryLanguageTextLoads)
-{
+TEST(EmbeddedData, EveryLanguageTextLoads) {
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(i);
         const std::vector<std::u16string> texts = Util::LoadWideStrings(Resources::Data(200 + i));
@@ -95,21 +89,18 @@ TEST(EmbeddedData, EveryLanguageTextLoads)
     }
 }
 
-TEST(EmbeddedData, FlagsAndFontArePresent)
-{
+TEST(EmbeddedData, FlagsAndFontArePresent) {
     for (int j = 0; j <= 6; ++j)
         EXPECT_TRUE(Resources::Data(500 + j).starts_with("BM")) << "flag " << j;
     EXPECT_FALSE(Resources::Data(99).empty());
 }
 
-TEST(EmbeddedData, MissingNumberGivesEmptyData)
-{
+TEST(EmbeddedData, MissingNumberGivesEmptyData) {
     EXPECT_TRUE(Resources::Data(98).empty());
     EXPECT_TRUE(Resources::Data(-1).empty());
 }
 
-TEST(StringTable, NamesTheSixLanguages)
-{
+TEST(StringTable, NamesTheSixLanguages) {
     const std::vector<std::u16string> entries = Resources::StringTable();
     ASSERT_GE(entries.size(), 6u);
     EXPECT_EQ(entries[0], u"UK-English");

@@ -8,8 +8,7 @@
 
 namespace {
 
-std::string Utf16(std::u16string_view text)
-{
+std::string Utf16(std::u16string_view text) {
     std::string bytes = "\xFF\xFE";
     for (char16_t unit : text) {
         bytes += static_cast<char>(unit & 0xFF);
@@ -18,8 +17,7 @@ std::string Utf16(std::u16string_view text)
     return bytes;
 }
 
-TEST(ScrambleTool, ConvertsUtf8ToUtf16WithCrLf)
-{
+TEST(ScrambleTool, ConvertsUtf8ToUtf16WithCrLf) {
     const struct {
         const char *description;
         std::string_view utf8;
@@ -38,8 +36,7 @@ TEST(ScrambleTool, ConvertsUtf8ToUtf16WithCrLf)
     }
 }
 
-TEST(ScrambleTool, RejectsInvalidUtf8NamingTheLine)
-{
+TEST(ScrambleTool, RejectsInvalidUtf8NamingTheLine) {
     for (std::string_view bad : {"ok\n\xC3", "ok\n\xC0\xAF", "ok\n\xED\xA0\x80", "ok\n\xFF"}) {
         SCOPED_TRACE(testing::PrintToString(std::string(bad)));
         try {
@@ -51,8 +48,7 @@ TEST(ScrambleTool, RejectsInvalidUtf8NamingTheLine)
     }
 }
 
-TEST(ScrambleTool, UnscrambleRestoresThePayload)
-{
+TEST(ScrambleTool, UnscrambleRestoresThePayload) {
     const std::string payload = Utf8ToResourceText("Merhaba\ndünya\n");
     std::string scrambled = Scramble(payload);
     ASSERT_EQ(scrambled.substr(0, 2), "\xFF\xFF");

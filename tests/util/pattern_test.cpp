@@ -4,8 +4,7 @@
 
 namespace {
 
-TEST(ApplyRule, InflectionRules)
-{
+TEST(ApplyRule, InflectionRules) {
     const struct {
         const char *description;
         const char *word;
@@ -16,14 +15,13 @@ TEST(ApplyRule, InflectionRules)
          "stopped"},
         {"make loses its e before ed", "make", "*-e+ed", "maked"},
         {"go takes ing", "go", "*+ing", "going"},
-        {"stopped loses the doubled consonant", "stopped",
-         "*{~aeiouy}{aeiouy}{bdfglmnprst}-$ed", "stop"},
+        {"stopped loses the doubled consonant", "stopped", "*{~aeiouy}{aeiouy}{bdfglmnprst}-$ed",
+         "stop"},
         {"ensure adds a missing e", "mak", "*/e", "make"},
         {"ensure keeps a present e", "make", "*/e", "make"},
         {"the first alternative for try", "try", "*{~aeiou}-y+ied:*+ed", "tried"},
         {"the second alternative for play", "play", "*{~aeiou}-y+ied:*+ed", "played"},
-        {"blanks around alternatives and the word are trimmed", " walk ", " *+ed : *+s",
-         "walked"},
+        {"blanks around alternatives and the word are trimmed", " walk ", " *+ed : *+s", "walked"},
         {"a note after two blanks and a slash is not matched", "walk  /x", "*+ed", "walked"},
         {"an empty alternative ends the search", "walk", ":*+ed", ""},
         {"an empty rule", "walk", "", ""},
@@ -40,8 +38,7 @@ TEST(ApplyRule, InflectionRules)
     }
 }
 
-TEST(MatchPattern, Failures)
-{
+TEST(MatchPattern, Failures) {
     using Util::PatternMode;
     const struct {
         const char *description;
@@ -69,8 +66,7 @@ TEST(MatchPattern, Failures)
         << "* copies in every mode";
 }
 
-TEST(ClassMatch, CharactersMatched)
-{
+TEST(ClassMatch, CharactersMatched) {
     const struct {
         const char *input;
         const char *classText;
@@ -86,8 +82,7 @@ TEST(ClassMatch, CharactersMatched)
     }
 }
 
-TEST(MatchPattern, ManyStarsAndRepeatedClassesFinish)
-{
+TEST(MatchPattern, ManyStarsAndRepeatedClassesFinish) {
     // Plain backtracking takes exponential time here: every split of the a's between the
     // stars and classes is tried before the final "c" fails. Remembering failed states
     // keeps it polynomial; the test simply has to finish.
@@ -97,13 +92,11 @@ TEST(MatchPattern, ManyStarsAndRepeatedClassesFinish)
     pattern += "c";
     const std::string word = std::string(300, 'a') + "b";
     EXPECT_EQ(Util::MatchPattern({}, word, pattern, Util::PatternMode::Keep), "");
-    EXPECT_EQ(Util::MatchPattern({}, std::string(300, 'a') + "c", pattern,
-                                 Util::PatternMode::Keep),
+    EXPECT_EQ(Util::MatchPattern({}, std::string(300, 'a') + "c", pattern, Util::PatternMode::Keep),
               std::string(300, 'a') + "c");
 }
 
-TEST(MatchPattern, LongWordsAndPatternsFromDamagedFiles)
-{
+TEST(MatchPattern, LongWordsAndPatternsFromDamagedFiles) {
     // A "*" walks a long word in a loop, so the word's length does not deepen the stack.
     const std::string word(200000, 'a');
     EXPECT_EQ(Util::ApplyRule(word, "*+ed"), word + "ed");

@@ -20,15 +20,13 @@ constexpr std::string_view Header =
     "\\viewkind4\\uc1\\pard\\cf1\\b\\f0\\fs20 ";
 constexpr std::string_view Footer = "\\cf0\\b0\\f1\\par}\r\n";
 
-std::string ConjugationRtf(std::string_view markup)
-{
+std::string ConjugationRtf(std::string_view markup) {
     return Util::MarkupToRtf(markup, Util::ConjugationCodes, Util::ConjugationColours, "Arial",
                              162);
 }
 
 // The tokens written for the markup, between the fixed header and footer.
-std::string Body(std::string_view markup)
-{
+std::string Body(std::string_view markup) {
     const std::string rtf = ConjugationRtf(markup);
     EXPECT_TRUE(rtf.starts_with(Header));
     EXPECT_TRUE(rtf.ends_with(Footer));
@@ -37,16 +35,16 @@ std::string Body(std::string_view markup)
     return rtf.substr(Header.size(), rtf.size() - Header.size() - Footer.size());
 }
 
-TEST(MarkupToRtf, EmptyMarkupIsACompleteDocument)
-{
+TEST(MarkupToRtf, EmptyMarkupIsACompleteDocument) {
     EXPECT_EQ(ConjugationRtf(""), std::string(Header) + std::string(Footer));
 }
 
-TEST(MarkupToRtf, FontAndColourTablesFollowTheArguments)
-{
+TEST(MarkupToRtf, FontAndColourTablesFollowTheArguments) {
     const char codes[] = {'\x15', '\x1B'};
     const std::uint32_t colours[] = {0x030201, 0x0000FF};
-    EXPECT_EQ(Util::MarkupToRtf("\x15" "a\x1B", codes, colours, "HP Arial", 0),
+    EXPECT_EQ(Util::MarkupToRtf("\x15"
+                                "a\x1B",
+                                codes, colours, "HP Arial", 0),
               "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1052{\\fonttbl{\\f0\\fswiss\\fprq2"
               "\\fcharset0{\\*\\fname HP Arial;}HP Arial;}}\r\n"
               "{\\colortbl ;\\red0\\green0\\blue0;\\red1\\green2\\blue3;\\red255\\green0\\blue0;}"
@@ -54,8 +52,7 @@ TEST(MarkupToRtf, FontAndColourTablesFollowTheArguments)
               "\\cf2 \\i0 a\\cf3 \\i \\cf0\\b0\\f1\\par}\r\n");
 }
 
-TEST(MarkupToRtf, Tokens)
-{
+TEST(MarkupToRtf, Tokens) {
     const struct {
         const char *description;
         const char *markup;
@@ -64,11 +61,9 @@ TEST(MarkupToRtf, Tokens)
         {"ş is written as a hexadecimal escape", "ş", "\\'FE"},
         {"codes of the table pick colour k + 2 and end italics", "{T}yap{P}",
          "\\cf6 \\i0 yap\\cf9 \\i0 "},
-        {"the example code turns italics on", "{ex}to do{end}",
-         "\\cf12 \\i to do\\cf2 \\i0 "},
+        {"the example code turns italics on", "{ex}to do{end}", "\\cf12 \\i to do\\cf2 \\i0 "},
         {"footnote mark one before a bracket", "{n1} ) ", "\\u185  ) "},
-        {"footnote two, bold off, underline", "{n2}{b0}{ul}x{/ul}",
-         "\\u178 \\b0 \\ul x\\ul0 "},
+        {"footnote two, bold off, underline", "{n2}{b0}{ul}x{/ul}", "\\u178 \\b0 \\ul x\\ul0 "},
         {"a code outside the table changes no colour", "{0F}", "\\'0F"},
         {"LF and DEL are escaped", "a\nb\x7F", "a\\'0Ab\\'7F"},
         {"control words and groups pass unescaped", "{\\b bold}\\tab", "{\\b bold}\\tab"},
@@ -79,8 +74,7 @@ TEST(MarkupToRtf, Tokens)
     }
 }
 
-TEST(RtfEscaping, WideAndAnsiText)
-{
+TEST(RtfEscaping, WideAndAnsiText) {
     EXPECT_EQ(Util::WideToRtf(Wide("ş")), "\\u351\\'3F");
     EXPECT_EQ(Util::WideToRtf(Wide("a{\\b}\x01\u00E9")), "a{\\b}\x01\\u233\\'3F");
     EXPECT_EQ(Util::WideToRtf(u"\u0416"), "\\u1046\\'3F");

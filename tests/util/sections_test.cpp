@@ -8,8 +8,7 @@ namespace {
 
 using TestText::Ansi;
 
-TEST(StripComments, CommentsJoinsAndEmptyLines)
-{
+TEST(StripComments, CommentsJoinsAndEmptyLines) {
     const struct {
         const char *description;
         std::string text;
@@ -33,8 +32,7 @@ TEST(StripComments, CommentsJoinsAndEmptyLines)
     }
 }
 
-TEST(GetSection, SectionTexts)
-{
+TEST(GetSection, SectionTexts) {
     const std::string file = "[Rules]\r\ntheme=a b\r\n[Irregular]\r\ncome came\r\n";
     const struct {
         const char *description;
@@ -55,8 +53,7 @@ TEST(GetSection, SectionTexts)
     }
 }
 
-TEST(GetSectionLines, TrimmedLinesWithoutComments)
-{
+TEST(GetSectionLines, TrimmedLinesWithoutComments) {
     using Lines = std::vector<std::string>;
     EXPECT_EQ(Util::GetSectionLines("[Rules]\r\ntheme=a b\r\n[Other]\r\nx\r\n", "Rules"),
               Lines{"theme=a b"});
@@ -66,8 +63,7 @@ TEST(GetSectionLines, TrimmedLinesWithoutComments)
     EXPECT_EQ(Util::GetSectionLines("", "S"), Lines{});
 }
 
-TEST(LookupDictionary, ValuesWithoutVariants)
-{
+TEST(LookupDictionary, ValuesWithoutVariants) {
     const struct {
         const char *description;
         std::string dictionary;
@@ -94,9 +90,9 @@ TEST(LookupDictionary, ValuesWithoutVariants)
     }
 }
 
-TEST(LookupDictionary, VowelVariants)
-{
-    const std::string dictionary = Ansi("\r\nbekla=wait\r\nbekle=expect\r\nsöyle=say\r\nat=throw\r\n");
+TEST(LookupDictionary, VowelVariants) {
+    const std::string dictionary =
+        Ansi("\r\nbekla=wait\r\nbekle=expect\r\nsöyle=say\r\nat=throw\r\n");
     const struct {
         const char *description;
         std::string key;
@@ -119,8 +115,7 @@ TEST(LookupDictionary, VowelVariants)
     }
 }
 
-TEST(FindDictionaryKey, KeysOfLinesHoldingAWord)
-{
+TEST(FindDictionaryKey, KeysOfLinesHoldingAWord) {
     const struct {
         const char *description;
         const char *word;
@@ -142,8 +137,7 @@ TEST(FindDictionaryKey, KeysOfLinesHoldingAWord)
     }
 }
 
-TEST(LastPos, Positions)
-{
+TEST(LastPos, Positions) {
     EXPECT_EQ(Util::LastPos("a", "banana"), 6u);
     EXPECT_EQ(Util::LastPos("an", "banana"), 4u);
     EXPECT_EQ(Util::LastPos("banana", "banana"), 1u);

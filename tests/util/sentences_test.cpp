@@ -8,8 +8,7 @@ namespace {
 
 using Forms = std::vector<std::string>;
 
-Util::RuleData EnglishRules()
-{
+Util::RuleData EnglishRules() {
     return Util::ReadRuleData("; English rules for the tests\r\n"
                               "[Rules]\r\n"
                               "theme=inf past ing\r\n"
@@ -32,28 +31,26 @@ Util::RuleData EnglishRules()
                               "bak=look_after ; a comment\r\n");
 }
 
-TEST(ReadRuleData, SectionsAndThemes)
-{
+TEST(ReadRuleData, SectionsAndThemes) {
     const Util::RuleData data = EnglishRules();
     EXPECT_EQ(data.Themes, (Forms{"inf", "past", "ing"}));
     EXPECT_EQ(data.Rules.size(), 8u);
     EXPECT_EQ(data.Substitutes, Forms{"{sg3}\"came\" \"arrived\""});
     EXPECT_EQ(data.Irregulars, "\r\ncome came\r\nwrite wrote\r\n");
-    EXPECT_EQ(data.Dictionary, "\r\ngel=come\r\nyaz=write\r\nbekle=wait,expect\r\nbak=look_after \r\n\r\n");
+    EXPECT_EQ(data.Dictionary,
+              "\r\ngel=come\r\nyaz=write\r\nbekle=wait,expect\r\nbak=look_after \r\n\r\n");
     EXPECT_EQ(Util::RuleValue(data.Rules, "DEFAULT_PAST"), "wrote") << "names ignore case";
     EXPECT_EQ(Util::RuleValue(data.Rules, "missing"), "");
 }
 
-TEST(SplitThemes, SingleBlanks)
-{
+TEST(SplitThemes, SingleBlanks) {
     EXPECT_EQ(Util::SplitThemes("a b"), (Forms{"a", "b"}));
     EXPECT_EQ(Util::SplitThemes("a  b"), (Forms{"a", "", "b"}));
     EXPECT_EQ(Util::SplitThemes("a "), Forms{"a"});
     EXPECT_EQ(Util::SplitThemes(""), Forms{});
 }
 
-TEST(ExpandWord, FormsPerThemeWord)
-{
+TEST(ExpandWord, FormsPerThemeWord) {
     const Util::RuleData data = EnglishRules();
     const struct {
         const char *description;
@@ -63,7 +60,8 @@ TEST(ExpandWord, FormsPerThemeWord)
         {"regular", "walk", {"walk", "walked", "walking"}},
         {"doubling", "stop", {"stop", "stopped", "stopping"}},
         {"irregular line first, rules for the rest", "come", {"come", "came", "coming"}},
-        {"a tag selects its rules; <past> works on the past form", "go<x>",
+        {"a tag selects its rules; <past> works on the past form",
+         "go<x>",
          {"go", "goxed", "goxeds"}},
     };
     for (const auto &c : cases) {
@@ -73,8 +71,7 @@ TEST(ExpandWord, FormsPerThemeWord)
     EXPECT_EQ(Util::ExpandWord("walk", Util::RuleData{}), Forms{}) << "no theme words";
 }
 
-TEST(ExpandWord, ReferenceToALaterDerivedFormSeesItEmpty)
-{
+TEST(ExpandWord, ReferenceToALaterDerivedFormSeesItEmpty) {
     Util::RuleData data;
     data.Themes = {"base", "a", "b"};
     data.Rules = {"a=<b>*+x", "b=<base>*+y"};
@@ -82,8 +79,7 @@ TEST(ExpandWord, ReferenceToALaterDerivedFormSeesItEmpty)
     EXPECT_EQ(Util::ExpandWord("go", data), (Forms{"go", "x", "goy"}));
 }
 
-TEST(ExpandEntry, PrefixAndSuffixStay)
-{
+TEST(ExpandEntry, PrefixAndSuffixStay) {
     Util::RuleData data;
     data.Themes = {"base", "past"};
     data.Rules = {"past=*+ed"};
@@ -106,8 +102,7 @@ TEST(ExpandEntry, PrefixAndSuffixStay)
     EXPECT_EQ(Util::DisplayForm("{to}_be_(x)"), "to be (x)");
 }
 
-TEST(ReplaceWord, WholeWords)
-{
+TEST(ReplaceWord, WholeWords) {
     const struct {
         const char *description;
         const char *text;
@@ -116,17 +111,15 @@ TEST(ReplaceWord, WholeWords)
         bool all;
         const char *expected;
     } cases[] = {
-        {"the capital stays, rewrite is untouched", "Write it, rewrite it", "write", "read",
-         true, "Read it, rewrite it"},
-        {"old inside new goes through read", "I write", "write", "rewrite", true,
-         "I rewrite"},
-        {"read already in the text becomes new as well", "I read and write", "write",
-         "rewrite", true, "I rewrite and rewrite"},
-        {"only the first without all", "write, write", "write", "draw", false,
-         "draw, write"},
+        {"the capital stays, rewrite is untouched", "Write it, rewrite it", "write", "read", true,
+         "Read it, rewrite it"},
+        {"old inside new goes through read", "I write", "write", "rewrite", true, "I rewrite"},
+        {"read already in the text becomes new as well", "I read and write", "write", "rewrite",
+         true, "I rewrite and rewrite"},
+        {"only the first without all", "write, write", "write", "draw", false, "draw, write"},
         {"every one with all", "write, write", "write", "draw", true, "draw, draw"},
-        {"_ and letters above 0x7F are word characters", "a_write write\xE9 write", "write",
-         "x", true, "a_write write\xE9 x"},
+        {"_ and letters above 0x7F are word characters", "a_write write\xE9 write", "write", "x",
+         true, "a_write write\xE9 x"},
         {"digits are not", "1write", "write", "x", true, "1x"},
         {"old must be written in lower case", "Write", "Write", "x", true, "Write"},
         {"an empty old changes nothing", "a b", "", "x", true, "a b"},
@@ -143,8 +136,7 @@ TEST(ReplaceWord, WholeWords)
     }
 }
 
-TEST(ConditionHolds, GroupsAgainstFeatures)
-{
+TEST(ConditionHolds, GroupsAgainstFeatures) {
     const struct {
         const char *line;
         const char *features;
@@ -169,8 +161,7 @@ TEST(ConditionHolds, GroupsAgainstFeatures)
     }
 }
 
-TEST(Features, TenseThenPersonThenPassive)
-{
+TEST(Features, TenseThenPersonThenPassive) {
     TConjugationRequest request;
     request.Tense = 4;
     EXPECT_EQ(Util::Features(request, 3), "{Pres}{sg3}");
@@ -178,8 +169,7 @@ TEST(Features, TenseThenPersonThenPassive)
     EXPECT_EQ(Util::Features(request, 0), "{Pres}{}{passive}");
 }
 
-TEST(BuildExamples, ModelSentences)
-{
+TEST(BuildExamples, ModelSentences) {
     Util::RuleData data;
     data.Rules = {"theme=inf past", "default_inf=write", "default_past=wrote"};
     data.Themes = {"inf", "past"};
@@ -200,14 +190,13 @@ TEST(BuildExamples, ModelSentences)
         const char *value;
     } cases[] = {
         {"irregular past", "I wrote", "gelmek", past, 1, "I came", "come"},
-        {"a {sg3} substitution for person 3", "I wrote", "gelmek", past, 3, "I arrived",
-         "come"},
+        {"a {sg3} substitution for person 3", "I wrote", "gelmek", past, 3, "I arrived", "come"},
         {"a tense condition written in lower case", "I wrote", "gel", present, 1, "We came",
          "come"},
-        {"two entries give two sentences", "I wrote", "bek le mek", past, 1,
-         "I waited|I expected", "wait,expect"},
-        {"a verb missing from the dictionary", "I wrote", "gitmek", past, 1,
-         "I wrote\x0E   \x01 ", ""},
+        {"two entries give two sentences", "I wrote", "bek le mek", past, 1, "I waited|I expected",
+         "wait,expect"},
+        {"a verb missing from the dictionary", "I wrote", "gitmek", past, 1, "I wrote\x0E   \x01 ",
+         ""},
     };
     data.Rules.push_back("past=*+ed");
     for (const auto &c : cases) {
@@ -219,8 +208,7 @@ TEST(BuildExamples, ModelSentences)
     }
 }
 
-TEST(BuildExamples, SubstitutionsCollapseBlanks)
-{
+TEST(BuildExamples, SubstitutionsCollapseBlanks) {
     Util::RuleData data;
     data.Rules = {"theme=inf", "default_inf=write"};
     data.Themes = {"inf"};

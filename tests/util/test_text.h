@@ -10,8 +10,7 @@
 namespace TestText {
 
 // UTF-8 (no validation; test sources only) to UTF-16.
-inline std::u16string Wide(std::string_view utf8)
-{
+inline std::u16string Wide(std::string_view utf8) {
     std::u16string wide;
     for (std::size_t i = 0; i < utf8.size();) {
         const auto lead = static_cast<unsigned char>(utf8[i]);
@@ -31,11 +30,12 @@ inline std::u16string Wide(std::string_view utf8)
 }
 
 // UTF-8 to code page 1254 bytes.
-inline std::string Ansi(std::string_view utf8) { return TTurkish::WideToAnsi(Wide(utf8)); }
+inline std::string Ansi(std::string_view utf8) {
+    return TTurkish::WideToAnsi(Wide(utf8));
+}
 
 // UTF-16 text as the bytes of a file: FF FE and the units, little-endian.
-inline std::string Utf16File(std::u16string_view text)
-{
+inline std::string Utf16File(std::u16string_view text) {
     std::string bytes = "\xFF\xFE";
     for (char16_t unit : text) {
         bytes += static_cast<char>(unit & 0xFF);
@@ -47,13 +47,12 @@ inline std::string Utf16File(std::u16string_view text)
 // Markup written with readable tags: {end} 0x0E, {pass} 0x12, {abil} 0x13, {neg} 0x14,
 // {T} 0x15, {cop} 0x16, {Q} 0x17, {P} 0x18, {none} 0x19, {warn} 0x1A, {ex} 0x1B, {n1} 0x01,
 // {n2} 0x02, {b0} 0x03, {ul} 0x1E, {/ul} 0x1F, {0F} 0x0F; everything else is UTF-8.
-inline std::string Markup(std::string_view tagged)
-{
+inline std::string Markup(std::string_view tagged) {
     static constexpr std::pair<std::string_view, char> Tags[] = {
-        {"{end}", '\x0E'}, {"{pass}", '\x12'}, {"{abil}", '\x13'}, {"{neg}", '\x14'},
-        {"{T}", '\x15'},   {"{cop}", '\x16'},  {"{Q}", '\x17'},    {"{P}", '\x18'},
-        {"{none}", '\x19'}, {"{warn}", '\x1A'}, {"{ex}", '\x1B'},  {"{n1}", '\x01'},
-        {"{n2}", '\x02'},  {"{b0}", '\x03'},   {"{ul}", '\x1E'},   {"{/ul}", '\x1F'},
+        {"{end}", '\x0E'},  {"{pass}", '\x12'}, {"{abil}", '\x13'}, {"{neg}", '\x14'},
+        {"{T}", '\x15'},    {"{cop}", '\x16'},  {"{Q}", '\x17'},    {"{P}", '\x18'},
+        {"{none}", '\x19'}, {"{warn}", '\x1A'}, {"{ex}", '\x1B'},   {"{n1}", '\x01'},
+        {"{n2}", '\x02'},   {"{b0}", '\x03'},   {"{ul}", '\x1E'},   {"{/ul}", '\x1F'},
         {"{0F}", '\x0F'},
     };
     std::string text;

@@ -13,22 +13,23 @@ using TestText::Wide;
 constexpr std::string_view Key = TUBIRO_SCRAMBLE_KEY;
 
 // The container of payload: FF FF and the payload scrambled with the same routine.
-std::string Scrambled(std::string payload)
-{
+std::string Scrambled(std::string payload) {
     payload.insert(0, "\xFF\xFF");
     Util::Unscramble(payload);
     return "\xFF\xFF" + payload;
 }
 
-char16_t EntryOf(const Util::CodeTable &table, unsigned char code)
-{
+char16_t EntryOf(const Util::CodeTable &table, unsigned char code) {
     return table.entries[code - 0x80];
 }
 
-TEST(Unscramble, LeavesTextsWithoutTheMarkerAlone)
-{
-    for (std::string text : {std::string{}, std::string("\xFF"), std::string("\xFF\xFE" "ab"),
-                             std::string("\xFE\xFF" "ab"), std::string("plain")}) {
+TEST(Unscramble, LeavesTextsWithoutTheMarkerAlone) {
+    for (std::string text : {std::string{}, std::string("\xFF"),
+                             std::string("\xFF\xFE"
+                                         "ab"),
+                             std::string("\xFE\xFF"
+                                         "ab"),
+                             std::string("plain")}) {
         SCOPED_TRACE(testing::PrintToString(text));
         std::string unchanged = text;
         Util::Unscramble(unchanged);
@@ -36,8 +37,7 @@ TEST(Unscramble, LeavesTextsWithoutTheMarkerAlone)
     }
 }
 
-TEST(Unscramble, KeyPositionsAndTheTwentyThirdByte)
-{
+TEST(Unscramble, KeyPositionsAndTheTwentyThirdByte) {
     std::string container = "\xFF\xFF" + std::string(46, '\0');
     Util::Unscramble(container);
     ASSERT_EQ(container.size(), 46u);
@@ -48,8 +48,7 @@ TEST(Unscramble, KeyPositionsAndTheTwentyThirdByte)
     EXPECT_EQ(container[45], 46);
 }
 
-TEST(Unscramble, IsItsOwnInverse)
-{
+TEST(Unscramble, IsItsOwnInverse) {
     const std::string payload = Utf16File(Wide("Merhaba dünya\r\n")) + std::string(300, 'x');
     std::string container = Scrambled(payload);
     EXPECT_NE(container.substr(2), payload);
@@ -59,8 +58,7 @@ TEST(Unscramble, IsItsOwnInverse)
     EXPECT_EQ(Scrambled(container), Scrambled(payload));
 }
 
-TEST(DecodeAnsiText, Utf16Texts)
-{
+TEST(DecodeAnsiText, Utf16Texts) {
     const struct {
         const char *description;
         std::string raw;
@@ -70,8 +68,7 @@ TEST(DecodeAnsiText, Utf16Texts)
         {"the mark and one unit: every unit is taken", Utf16File(u"a"), "a"},
         {"abc keeps its last unit", Utf16File(u"abc"), "abc"},
         {"a trailing odd byte is dropped", Utf16File(u"ab") + "c", "ab"},
-        {"Turkish letters get their code page 1254 codes", Utf16File(Wide("ğış")),
-         Ansi("ğış")},
+        {"Turkish letters get their code page 1254 codes", Utf16File(Wide("ğış")), Ansi("ğış")},
         {"scrambled UTF-16", Scrambled(Utf16File(u"abc\r\n")), "abc\r\n"},
         {"empty text", "", ""},
     };
@@ -83,8 +80,7 @@ TEST(DecodeAnsiText, Utf16Texts)
     }
 }
 
-TEST(DecodeAnsiText, CodesOfUtf16Characters)
-{
+TEST(DecodeAnsiText, CodesOfUtf16Characters) {
     Util::CodeTable table;
     std::string raw = Utf16File(Wide("şЖЖ"));
     const std::string text = Util::DecodeAnsiText(raw, table);
@@ -99,15 +95,13 @@ TEST(DecodeAnsiText, CodesOfUtf16Characters)
     EXPECT_EQ(EntryOf(table, 0xFD), 0x0434);
 }
 
-TEST(DecodeAnsiText, OneForeignCharacterManyTimesDoesNotOverflow)
-{
+TEST(DecodeAnsiText, OneForeignCharacterManyTimesDoesNotOverflow) {
     Util::CodeTable table;
     std::string raw = Utf16File(std::u16string(500, u'Ж'));
     EXPECT_EQ(Util::DecodeAnsiText(raw, table), std::string(500, '\xFF'));
 }
 
-TEST(DecodeAnsiText, EightBitTextsSharingACode)
-{
+TEST(DecodeAnsiText, EightBitTextsSharingACode) {
     Util::CodeTable table;
     std::string first = "caf\xE9";
     std::string second = "\xE9t\xE9";
@@ -116,8 +110,7 @@ TEST(DecodeAnsiText, EightBitTextsSharingACode)
     EXPECT_EQ(EntryOf(table, 0xE9), 0x00E9);
 }
 
-TEST(DecodeAnsiText, OverflowOneLeavesTheTableAsItWas)
-{
+TEST(DecodeAnsiText, OverflowOneLeavesTheTableAsItWas) {
     Util::CodeTable table;
     std::string utf16 = Utf16File(u"\u0416");
     Util::DecodeAnsiText(utf16, table);
@@ -136,8 +129,7 @@ TEST(DecodeAnsiText, OverflowOneLeavesTheTableAsItWas)
     EXPECT_EQ(table.entries, before.entries) << "0xE0 of the failed text is not recorded";
 }
 
-TEST(DecodeAnsiText, OverflowTwoWhenNoCodeIsFree)
-{
+TEST(DecodeAnsiText, OverflowTwoWhenNoCodeIsFree) {
     // 129 different Cyrillic letters: one more than the table holds.
     std::u16string letters;
     for (char16_t unit = 0x0400; unit <= 0x0480; ++unit)
@@ -157,16 +149,14 @@ TEST(DecodeAnsiText, OverflowTwoWhenNoCodeIsFree)
     EXPECT_EQ(table.entries, full.entries);
 }
 
-TEST(ReadAnsiText, UnscramblesAPayloadThatIsItselfScrambled)
-{
+TEST(ReadAnsiText, UnscramblesAPayloadThatIsItselfScrambled) {
     Util::CodeTable table;
     EXPECT_EQ(Util::ReadAnsiText(Scrambled(Scrambled("gel=come\r\n")), table), "gel=come\r\n");
     EXPECT_EQ(Util::ReadAnsiText(Scrambled(Utf16File(u"yaz=write")), table), "yaz=write");
     EXPECT_EQ(Util::ReadAnsiText("", table), "");
 }
 
-TEST(TextToWide, Conversions)
-{
+TEST(TextToWide, Conversions) {
     const struct {
         const char *description;
         std::string raw;
@@ -185,14 +175,14 @@ TEST(TextToWide, Conversions)
     }
 }
 
-TEST(LoadWideStrings, SplitsLines)
-{
+TEST(LoadWideStrings, SplitsLines) {
     const struct {
         const char *description;
         std::string raw;
         std::vector<std::u16string> expected;
     } cases[] = {
-        {"CR LF, lone CR, lone LF and U+2028", Utf16File(u"a\r\nb\rc\nd\u2028e"),
+        {"CR LF, lone CR, lone LF and U+2028",
+         Utf16File(u"a\r\nb\rc\nd\u2028e"),
          {u"a", u"b", u"c", u"d", u"e"}},
         {"a final line break starts no line", "x=1\r\ny=2\r\n", {u"x=1", u"y=2"}},
         {"an empty line in between stays", "x\r\n\r\ny", {u"x", u"", u"y"}},
@@ -205,8 +195,7 @@ TEST(LoadWideStrings, SplitsLines)
     }
 }
 
-TEST(LoadWideStrings, EightBitIsAlwaysCodePage1254)
-{
+TEST(LoadWideStrings, EightBitIsAlwaysCodePage1254) {
     // 0xFD is ı whatever a language's table would make of it.
     EXPECT_EQ(Util::LoadWideStrings("Kap\xFD"), std::vector<std::u16string>{u"Kap\u0131"});
 }
