@@ -87,8 +87,9 @@ TEST(EmbeddedData, EveryLanguageTextLoads) {
         }
         // The reverse lookup of the other languages also reads the English dictionary into
         // their table.
-        if (i >= 2)
+        if (i >= 2) {
             EXPECT_NO_THROW(Util::ReadAnsiText(Resources::Data(400), table));
+        }
         EXPECT_FALSE(Resources::Data(100 + i).empty()) << "help document";
     }
 }
