@@ -41,10 +41,6 @@ struct TParadigmOptions {
     std::string Format = "tsv";
 };
 
-struct TUsageError {
-    std::string Message;
-};
-
 std::string JoinWords(const std::vector<std::string> &Words)
 {
     std::string Joined;
@@ -53,12 +49,21 @@ std::string JoinWords(const std::vector<std::string> &Words)
     return Joined;
 }
 
-std::uint8_t Choice(TChoice Kind, const std::string &Value, const char *Option)
+// Lets the parser refuse a bad name with the list of good ones, empty values included.
+CLI::Validator ChoiceValidator(TChoice Kind)
 {
-    if (const auto Parsed = ParseChoice(Kind, Value))
-        return *Parsed;
-    throw TUsageError{std::string(Option) + ": unknown value \"" + Value + "\"; use one of " +
-                      ChoiceList(Kind)};
+    return CLI::Validator(
+        [Kind](std::string &Value) -> std::string {
+            if (ParseChoice(Kind, Value))
+                return {};
+            return "unknown value \"" + Value + "\"; use one of " + ChoiceList(Kind);
+        },
+        "");
+}
+
+std::uint8_t Choice(TChoice Kind, const std::string &Value)
+{
+    return ParseChoice(Kind, Value).value(); // the validator has let only good values through
 }
 
 TConjugationRequest RequestFrom(const TConjugateOptions &o)
@@ -69,17 +74,17 @@ TConjugationRequest RequestFrom(const TConjugateOptions &o)
     R.Question = o.Question ? 1 : 0;
     if (!o.Participle.empty()) {
         R.Category = 1;
-        R.ParticipleKind = Choice(TChoice::Participle, o.Participle, "--participle");
+        R.ParticipleKind = Choice(TChoice::Participle, o.Participle);
     } else if (o.VerbalNoun) {
         R.Category = 2;
     } else if (!o.Gerund.empty()) {
         R.Category = 3;
-        R.GerundKind = Choice(TChoice::Gerund, o.Gerund, "--gerund");
+        R.GerundKind = Choice(TChoice::Gerund, o.Gerund);
     } else {
         if (!o.Tense.empty())
-            R.Tense = Choice(TChoice::Tense, o.Tense, "--tense");
+            R.Tense = Choice(TChoice::Tense, o.Tense);
         if (!o.Modifier.empty())
-            R.Modifier = Choice(TChoice::Modifier, o.Modifier, "--modifier");
+            R.Modifier = Choice(TChoice::Modifier, o.Modifier);
     }
     return R;
 }
@@ -182,6 +187,10 @@ int RunCli(const std::vector<std::string> &Args, std::ostream &Out, std::ostream
     Conjugate->add_flag("--dashes", c.Dashes, "Keep the dashes between morphemes");
     Conjugate->add_flag("--no-colour", c.NoColour, "No colours even on a terminal");
     Conjugate->add_flag("--markup", c.Markup, "Print the markup, each code as a tag like {tense}");
+    Tense->check(ChoiceValidator(TChoice::Tense));
+    Participle->check(ChoiceValidator(TChoice::Participle));
+    Gerund->check(ChoiceValidator(TChoice::Gerund));
+    Modifier->check(ChoiceValidator(TChoice::Modifier));
     Tense->excludes(Participle, VerbalNoun, Gerund);
     Participle->excludes(VerbalNoun, Gerund);
     VerbalNoun->excludes(Gerund);
@@ -226,9 +235,6 @@ int RunCli(const std::vector<std::string> &Args, std::ostream &Out, std::ostream
     } catch (const CLI::ParseError &e) {
         const int Code = App.exit(e, Out, Err);
         return Code == 0 ? 0 : ExitUsage;
-    } catch (const TUsageError &e) {
-        Err << Program << ": " << e.Message << "\nRun with --help for more information.\n";
-        return ExitUsage;
     }
 }
 

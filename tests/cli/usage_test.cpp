@@ -36,6 +36,7 @@ TEST(Usage, BadCommandLinesFailWithAMessage)
         {"unknown tense", {"conjugate", "gel", "--tense", "xyz"}, Usage,
          "--tense: unknown value \"xyz\"; use one of inf past"},
         {"tense out of range", {"conjugate", "gel", "--tense", "12"}, Usage, "(or 0-11)"},
+        {"empty tense", {"conjugate", "gel", "--tense", ""}, Usage, "--tense: unknown value \"\""},
         {"a bad option wins over a bad verb", {"conjugate", "ptk", "--tense", "-1"}, Usage,
          "--tense"},
         {"unknown gerund", {"conjugate", "gel", "--gerund", "dikçee"}, Usage, "--gerund"},
