@@ -351,8 +351,10 @@ def participle(r, person, verb):
         else:
             head, pronoun = ("(the ones)" if plural else "(the one)"), "who"
         return relative(head, pronoun, 6 if plural else 3, aspect, r, verb, "can")
+    # yazdığım is "what I wrote" for a transitive verb and "(the fact) that I came" for any
+    # verb; only the second reads right for every verb of the dictionary.
     aspect = "past" if kind == "Dik_Pers_Part" else "will"
-    head = "(the fact) that" if passive else "(the thing) that"
+    head = "(the fact) that"
     return " ".join([head] + clause(subject_of(person, passive), person,
                                     *chain_for(aspect, r["able"], passive, "could"),
                                     verb, r["neg"], False))
