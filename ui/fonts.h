@@ -1,0 +1,48 @@
+#pragma once
+// The three fonts of the Font menu and the internal font carried as resource 99.
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class QTemporaryDir;
+
+struct TFontName {
+    QString Name;
+    std::uint8_t Charset;
+    bool Internal;
+};
+
+inline const std::array<TFontName, 3> FontNames = {{
+    {QStringLiteral("Arial"), 162, false},
+    {QStringLiteral("Times New Roman"), 162, false},
+    {QStringLiteral("hpArial"), 0, true},
+}};
+
+// Whether the font database holds a family called Face (letter case ignored) that can show
+// text of Charset. The lookup is exact: a family that fontconfig would merely substitute for
+// Face does not count.
+bool FontInstalled(const QString &Face, std::uint8_t Charset);
+
+// The internal font's file, written into a private temporary folder of ours (a fixed name
+// in the shared temporary folder could be planted by another user) and registered with the
+// application's font database.
+class TInternalFont {
+public:
+    TInternalFont();
+    ~TInternalFont();
+
+    // Writes and registers the font once; false when the resource is missing or the file
+    // cannot be written or is not a font.
+    bool Install(const QString &FileStem);
+    // Unregisters the font and deletes its file.
+    void Remove();
+    bool Installed() const { return FId >= 0; }
+
+private:
+    std::unique_ptr<QTemporaryDir> FDir;
+    QString FPath;
+    int FId = -1;
+};

@@ -1,0 +1,80 @@
+// The main block: splash window, main window, help, about box and input dialog, message loop.
+//
+// Two environment variables serve the tools: TUBIRO_QUIT_AFTER_SHOW=1 ends the program as
+// soon as the main window is shown (start-up timing), and TUBIRO_SCREENSHOT=<folder> saves
+// pictures of the main window, the help and the about box there and ends.
+
+#include "about.h"
+#include "info.h"
+#include "input.h"
+#include "splash.h"
+#include "tubiromain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QTimer>
+
+namespace {
+
+void Grab(QWidget *W, const QString &Folder, const QString &Name) {
+    QApplication::processEvents();
+    W->grab().save(QDir(Folder).filePath(Name + QStringLiteral(".png")));
+}
+
+void TakeScreenshots(TMainForm &Main, TAboutForm &About, const QString &Folder) {
+    QDir().mkpath(Folder);
+    Main.findChild<QLineEdit *>(QStringLiteral("VerbEdit"))->setText(QStringLiteral("gelmek"));
+    Grab(&Main, Folder, QStringLiteral("main"));
+    Main.findChild<QAction *>(QStringLiteral("Info1"))->trigger();
+    Grab(&Main, Folder, QStringLiteral("help"));
+    Main.InfoOkClick();
+    About.TranslateCaptions(Main.Texts());
+    About.setWindowTitle(Main.windowTitle());
+    About.show();
+    Grab(&About, Folder, QStringLiteral("about"));
+    About.hide();
+    for (std::uint8_t i = 1; i < Main.Languages().size(); ++i) {
+        Main.SelectLanguage(i);
+        Grab(&Main, Folder, QStringLiteral("main_") + QString::fromStdString(Main.Languages()[i].Code));
+    }
+    Main.SelectLanguage(0);
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    QApplication App(argc, argv);
+    const QStringList Arguments = App.arguments().mid(1);
+
+    TSplashScreen Splash;
+    if (SplashWanted(Arguments)) {
+        Splash.show();
+        Splash.repaint();
+        QEventLoop Wait;
+        QObject::connect(&Splash, &TSplashScreen::Closed, &Wait, &QEventLoop::quit);
+        Wait.exec();
+    }
+    QApplication::setApplicationName(QStringLiteral("Tubiro"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+
+    TMainForm Main(Arguments);
+    TInfoForm Info;
+    TAboutForm About(&Splash, &Main);
+    TInputForm Input(&Main);
+    Main.SetForms(&Info, &About, &Input);
+    Main.show();
+
+    if (qEnvironmentVariableIntValue("TUBIRO_QUIT_AFTER_SHOW") == 1)
+        QTimer::singleShot(0, &App, &QApplication::quit);
+    const QString ScreenshotFolder = qEnvironmentVariable("TUBIRO_SCREENSHOT");
+    if (!ScreenshotFolder.isEmpty()) {
+        QTimer::singleShot(200, &App, [&] {
+            TakeScreenshots(Main, About, ScreenshotFolder);
+            QApplication::quit();
+        });
+    }
+    return App.exec();
+}

@@ -1,0 +1,157 @@
+#include "tubiromain.h"
+
+#include "info.h"
+#include "markuptext.h"
+#include "settingsfile.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScreen>
+#include <QToolButton>
+
+namespace {
+
+const QString Dim = QStringLiteral("Dim");
+const QString Options = QStringLiteral("Options");
+
+// Settings codes of the interface languages; any other code is English (0).
+std::uint8_t LanguageNumber(const QString &Code) {
+    const char *const Codes[] = {"UK", "TR", "SE", "NL", "DE", "FR"};
+    for (std::uint8_t i = 1; i < 6; ++i)
+        if (Code == QLatin1String(Codes[i]))
+            return i;
+    return 0;
+}
+
+} // namespace
+
+void TMainForm::BuildFontMenu() {
+    for (int i = 0; i < static_cast<int>(FontNames.size()); ++i) {
+        const TFontName &F = FontNames[i];
+        QAction *Item =
+            Font1->addAction(F.Internal ? QStringLiteral("Internal ") + F.Name : F.Name);
+        Item->setObjectName(u'F' + QString::number(i));
+        Item->setCheckable(true);
+        Item->setEnabled(F.Internal || FontInstalled(F.Name, F.Charset));
+        connect(Item, &QAction::triggered, this, &TMainForm::FontClick);
+        FFontItems[i] = Item;
+    }
+}
+
+void TMainForm::LoadSettings() {
+    TSettingsFile Ini(FSettingsPath);
+    const int Width = std::max(Ini.ReadInteger(Dim, QStringLiteral("Width"), 640), 640);
+    const int Height = std::max(Ini.ReadInteger(Dim, QStringLiteral("Height"), 480), 480);
+    const QScreen *Screen = QGuiApplication::primaryScreen();
+    const QSize ScreenSize = Screen ? Screen->size() : QSize(1024, 768);
+    const int Left = Ini.ReadInteger(Dim, QStringLiteral("Left"), (ScreenSize.width() - Width) / 2);
+    const int Top = Ini.ReadInteger(Dim, QStringLiteral("Top"), (ScreenSize.height() - Height) / 2);
+    move(Left, Top);
+    SetWindowSize(Width, Height);
+
+    FLanguageIndex = LanguageNumber(
+        Ini.ReadString(Options, QStringLiteral("Interfacelanguage"), QStringLiteral("UK")));
+    if (FLanguageIndex >= FLanguages.size())
+        FLanguageIndex = 0;
+
+    const QString Display = Ini.ReadString(Options, QStringLiteral("Display"), QStringLiteral("EC"));
+    EquivalentExample1->setChecked(Display.contains(u'E'));
+    Colourcode1->setChecked(Display.contains(u'C'));
+    Dash1->setChecked(Display.contains(u'D'));
+    ExtendedMode1->setChecked(Display.contains(u'X'));
+    TenseExplanation1->setChecked(Display.contains(u'T'));
+
+    const QString Font = Ini.ReadString(Options, QStringLiteral("Font"), QStringLiteral("Arial"));
+    FFontIndex = -1;
+    for (int i = 0; i < static_cast<int>(FontNames.size()); ++i)
+        if (Font.compare(FontNames[i].Name, Qt::CaseInsensitive) == 0 && FFontItems[i]->isEnabled())
+            FFontIndex = i;
+    for (int i = 0; FFontIndex < 0 && i < static_cast<int>(FontNames.size()); ++i)
+        if (FFontItems[i]->isEnabled())
+            FFontIndex = i;
+    for (int i = 0; i < static_cast<int>(FontNames.size()); ++i)
+        FFontItems[i]->setChecked(i == FFontIndex);
+    ApplyFont();
+}
+
+void TMainForm::SaveSettings() {
+    TSettingsFile Ini(FSettingsPath);
+    Ini.WriteInteger(Dim, QStringLiteral("Left"), x());
+    Ini.WriteInteger(Dim, QStringLiteral("Top"), y());
+    Ini.WriteInteger(Dim, QStringLiteral("Width"), width());
+    Ini.WriteInteger(Dim, QStringLiteral("Height"), height());
+    const TInterfaceLanguage &L = FLanguages[FLanguageIndex];
+    Ini.WriteString(Options, QStringLiteral("InterfaceLanguage"),
+                    AnsiToWide(L.FromFiles ? FLanguages[0].Code : L.Code));
+    QString Display;
+    const std::pair<QAction *, char16_t> Modes[] = {{EquivalentExample1, u'E'},
+                                                    {Colourcode1, u'C'},
+                                                    {Dash1, u'D'},
+                                                    {ExtendedMode1, u'X'},
+                                                    {TenseExplanation1, u'T'}};
+    for (const auto &[Item, Letter] : Modes)
+        if (Item->isChecked())
+            Display += QChar(Letter);
+    Ini.WriteString(Options, QStringLiteral("Display"), Display);
+    for (int i = 0; i < static_cast<int>(FontNames.size()); ++i)
+        if (FFontItems[i]->isChecked())
+            Ini.WriteString(Options, QStringLiteral("Font"), FontNames[i].Name);
+    Ini.Flush();
+}
+
+void TMainForm::ApplyFont() {
+    FFontIndex = 0;
+    for (int i = 0; i < static_cast<int>(FontNames.size()); ++i)
+        if (FFontItems[i]->isChecked())
+            FFontIndex = i;
+    const TFontName &F = FontNames[FFontIndex];
+    FFontName = F.Name;
+    FFontCharset = F.Charset;
+    if (F.Internal)
+        InstallInternalFont(FFontIndex);
+    const QStringList Families{FFontName};
+    for (QWidget *Window : QApplication::topLevelWidgets()) {
+        QList<QWidget *> Targets = Window->findChildren<QWidget *>();
+        Targets.prepend(Window);
+        for (QWidget *W : Targets) {
+            // Radio buttons, menus, plain buttons and the views keep their fonts; the views
+            // get the font through their documents.
+            if (!qobject_cast<QLabel *>(W) && !qobject_cast<QCheckBox *>(W) &&
+                !qobject_cast<QGroupBox *>(W) && !qobject_cast<QToolButton *>(W) &&
+                !qobject_cast<QLineEdit *>(W))
+                continue;
+            QFont Font = W->font();
+            Font.setFamilies(Families);
+            W->setFont(Font);
+        }
+    }
+}
+
+void TMainForm::InstallInternalFont(int Index) {
+    if (FInstalledFonts.contains(Index))
+        return;
+    if (FInternalFont.Install(FontNames[Index].Name))
+        FInstalledFonts.insert(Index);
+}
+
+void TMainForm::RemoveInternalFont() {
+    if (!FInstalledFonts.empty())
+        FInternalFont.Remove();
+    FInstalledFonts.clear();
+}
+
+void TMainForm::FontClick() {
+    auto *Item = qobject_cast<QAction *>(sender());
+    for (QAction *F : FFontItems)
+        F->setChecked(F == Item);
+    ApplyFont();
+    ShowConjugation();
+    if (FInfoForm)
+        FInfoForm->LoadHelp(FLanguageIndex, FFontName, FTexts, HelpPath());
+}

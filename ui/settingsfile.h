@@ -1,0 +1,34 @@
+#pragma once
+// The settings file: an INI file in the user's configuration folder, named after the
+// executable. Qt's INI format matches section and key names with letter case on Linux, so
+// every name is looked up here without regard to case, and a write replaces whatever case
+// variants the file already holds.
+
+#include <QSettings>
+#include <QString>
+
+class TSettingsFile {
+public:
+    // Opens Path, or the default path when it is empty. A missing or damaged file reads as
+    // empty.
+    explicit TSettingsFile(const QString &Path = {});
+
+    // <config folder>/<executable name>.ini
+    static QString DefaultPath();
+
+    bool HasKey(const QString &Section, const QString &Key);
+    QString ReadString(const QString &Section, const QString &Key, const QString &Default);
+    // A value that is not a decimal integer gives Default.
+    int ReadInteger(const QString &Section, const QString &Key, int Default);
+    void WriteString(const QString &Section, const QString &Key, const QString &Value);
+    void WriteInteger(const QString &Section, const QString &Key, int Value);
+
+    // Writes the file; false when it could not be written.
+    bool Flush();
+
+private:
+    QString FindGroup(const QString &Section);
+    QString FindKey(const QString &Group, const QString &Key);
+
+    QSettings FSettings;
+};

@@ -1,0 +1,236 @@
+#pragma once
+// The main window. The left panel holds the option controls (voice boxes, four sheets of
+// radio rows, the question box); the right panel the tense label, the rich-text view `re`
+// that shows the conjugation table, the verb box and the Turkish letter buttons.
+//
+// There is one refresh path: every change of the verb or of an option control fires
+// VChange, which calls ShowConjugation; display modes, fonts and language switches call
+// ShowConjugation directly. ShowConjugation reads the controls into one TConjugationRequest,
+// asks the engine for the six persons, adds the model sentences of the interface language,
+// strips dashes or colour codes as the display modes say, and renders the markup as RTF.
+//
+// All engine and language-data text is std::string in code page 1254; it meets QString
+// only at the controls (markuptext.h).
+
+#include "engine/turkish.h"
+#include "fonts.h"
+#include "lookup/lookup_hit.h"
+#include "util/sentences.h"
+#include "util/textresources.h"
+
+#include <QIcon>
+#include <QMainWindow>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+class QAction;
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QToolButton;
+class TAboutForm;
+class TInfoForm;
+class TInputForm;
+class TRichView;
+class TSettingsFile;
+
+struct TInterfaceLanguage {
+    QString DisplayName;
+    std::string Code;
+    QString ExportNote;
+    QAction *MenuItem = nullptr;
+    bool FromFiles = false;
+    QString FlagFile;
+    QString InfoFile;
+    QString InterfaceFile;
+    QString TranslationsFile;
+    QString DictionaryFile;
+    QString ExplFile;
+    Util::CodeTable CodeTable;
+};
+
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    // FormCreate. Arguments are the command-line arguments after the program name.
+    explicit TMainForm(const QStringList &Arguments, const QString &SettingsPath = {},
+                       QWidget *Parent = nullptr);
+    // FormDestroy: saves the settings and removes the internal font.
+    ~TMainForm() override;
+
+    // The auxiliary windows live from start to end; the main block creates them after the
+    // main window and hands them over here.
+    void SetForms(TInfoForm *Info, TAboutForm *About, TInputForm *Input);
+
+    // The table's request as the option controls give it.
+    TConjugationRequest ReadRequest() const;
+    const std::string &LastMarkup() const { return FLastMarkup; }
+    const QStringList &Texts() const { return FTexts; }
+    std::uint8_t LanguageIndex() const { return FLanguageIndex; }
+    const std::vector<TInterfaceLanguage> &Languages() const { return FLanguages; }
+    const QString &FontName() const { return FFontName; }
+
+    // Part of the window that other windows and the reverse lookup use.
+    void ShowConjugation();
+    void ShowMarkup(const std::string &Markup);
+    void SetExtendedLayout(bool On);
+    static bool NeedsExtendedMode(const TConjugationRequest &R);
+    void SelectLanguage(std::uint8_t Index);
+    void ApplyLanguage();
+    void LoadLanguageData(std::uint8_t Index);
+    void ExportTranslations();
+    std::string TranslationBlock(const TConjugationRequest &R);
+    std::string TranslateForm(const std::string &Verb, const TConjugationRequest &Request,
+                              std::uint8_t Person);
+    std::string ExampleLines(const std::string &Verb, const TConjugationRequest &Request,
+                             std::uint8_t Person);
+    void ShowTenseLabel(const QString &Gloss);
+
+public slots:
+    void VChange();
+    void TCharClick();
+    void TenseBtnClick();
+    void EquivalentExample1Click();
+    void Colourcode1Click();
+    void Dash1Click();
+    void ExtendedMode1Click();
+    void TenseExplanation1Click();
+    void Info1Click();
+    void About1Click();
+    void InfoOkClick();
+    void LanguageClick();
+    void FontClick();
+    void RightPanelResize();
+
+protected:
+    void showEvent(QShowEvent *Event) override;
+    void changeEvent(QEvent *Event) override;
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
+
+private:
+    void CreateControls();
+    void CreateLeftPanel(QWidget *Parent);
+    void CreateRightPanel(QWidget *Parent);
+    void CreateMenus();
+    void BuildFontMenu();
+    void BuildLanguageList();
+    void LoadSettings();
+    void SaveSettings();
+    void ApplyFont();
+    void InstallInternalFont(int Index);
+    void RemoveInternalFont();
+    void SetWindowSize(int Width, int Height);
+    void LoadExplanations();
+    std::string ReadLanguageText(const TInterfaceLanguage &L, const QString &File, int Resource);
+    void SetCaption(const QString &Name, const QString &Caption);
+    bool TryApplyLanguage(std::uint8_t Index);
+    QString HelpPath() const;
+    QString LanguageFilePath(const TInterfaceLanguage &L, const QString &Name) const;
+
+    QRadioButton *Radio(const char *Name) const;
+
+    // Controls (objectName = the control's name).
+    QWidget *LeftPanel = nullptr;
+    QWidget *TopPanel = nullptr;
+    QWidget *PageControlPanel = nullptr;
+    QCheckBox *cbaPassive = nullptr;
+    QCheckBox *cbaAbilitative = nullptr;
+    QCheckBox *cbaNegative = nullptr;
+    QLabel *Label3 = nullptr;
+    QLabel *ebilLabel = nullptr;
+    QLabel *Label24 = nullptr;
+    QTabWidget *PageControl = nullptr;
+    QWidget *shtVerb = nullptr;
+    QWidget *shtParticiple = nullptr;
+    QWidget *shtVerbalNoun = nullptr;
+    QWidget *shtGerund = nullptr;
+    QGroupBox *grbTense = nullptr;
+    QGroupBox *grbModifier = nullptr;
+    QGroupBox *grbParticiple = nullptr;
+    QGroupBox *grbVerbalNoun = nullptr;
+    QGroupBox *grbGerund = nullptr;
+    QCheckBox *cbaQuestion = nullptr;
+    QLabel *lblMi = nullptr;
+    QWidget *RightPanel = nullptr;
+    QFrame *MemoPanel = nullptr;
+    QLabel *TenseLabel = nullptr;
+    QToolButton *TenseBtn = nullptr;
+    TRichView *re = nullptr;
+    QWidget *DownPanel = nullptr;
+    QLabel *lblEnterVerb = nullptr;
+    QLineEdit *VerbEdit = nullptr;
+    QPushButton *btnNext = nullptr;
+    std::array<QToolButton *, 6> FLetterButtons{};
+    QLineEdit *InvisibleEdit = nullptr;
+
+    QMenu *InterfaceLanguage1 = nullptr;
+    QMenu *DisplayMode1 = nullptr;
+    QMenu *Font1 = nullptr;
+    QMenu *Tools1 = nullptr;
+    QMenu *Help1 = nullptr;
+    QAction *EquivalentExample1 = nullptr;
+    QAction *Colourcode1 = nullptr;
+    QAction *Dash1 = nullptr;
+    QAction *ExtendedMode1 = nullptr;
+    QAction *TenseExplanation1 = nullptr;
+    QAction *ReverseLookup1 = nullptr;
+    QAction *Next1 = nullptr;
+    QAction *VerbList1 = nullptr;
+    QAction *VerbConjugate1 = nullptr;
+    QAction *Info1 = nullptr;
+    QAction *About1 = nullptr;
+    std::array<QAction *, 3> FFontItems{};
+
+    TInfoForm *FInfoForm = nullptr;
+    TAboutForm *FAboutForm = nullptr;
+    TInputForm *FInputForm = nullptr;
+
+    QStringList FArguments;
+    QString FSettingsPath;
+    QString FBaseCaption;
+
+    // The table (conjugation and tense label).
+    TTurkish FTurkish;
+    bool FBusy = false;
+    std::string FLookupBanner;
+    std::string FExplanation;
+    std::string FExplanations;
+    std::string FLastGloss;
+    bool FNotTranslated = false;
+    std::vector<TLookupHit> FHits;
+    int FHitIndex = -1;
+    std::string FLastMarkup;
+
+    // Interface languages and their data.
+    std::vector<TInterfaceLanguage> FLanguages;
+    std::uint8_t FLanguageIndex = 0;
+    QStringList FTexts;
+    std::string FExternalCode;
+    bool FHasDevelopmentLanguage = false;
+    bool FDevelopmentTools = false;
+    std::string FTranslations;
+    Util::RuleData FRuleData;
+    std::string FLookupDictionary;
+    std::vector<QIcon> FFlags;
+
+    // Fonts.
+    int FFontIndex = -1;
+    QString FFontName;
+    std::uint8_t FFontCharset = 0;
+    std::set<int> FInstalledFonts;
+    TInternalFont FInternalFont;
+
+    // Window size limits of the current layout (normal or extended).
+    int FMinHeight = 480;
+};
