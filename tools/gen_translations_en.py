@@ -181,7 +181,7 @@ ASPECT = {
     "pres_prog": ("pres", ["prog"]), "past_prog": ("past", ["prog"]),
     "pres_perf": ("pres", ["perf"]), "past_perf": ("past", ["perf"]),
     "will": ("will", []), "going_pres": ("pres", ["going"]), "going_past": ("past", ["going"]),
-    "used": ("past", ["used"]), "must": ("must", []), "should": ("should", []),
+    "used": ("past", ["used"]), "must": ("must", []), "may": ("may", []), "should": ("should", []),
     "should_perf": ("should", ["perf"]), "now": ("pres", ["now"]),
 }
 
@@ -365,6 +365,7 @@ GERUND_ING = {"Erek_Gerund": "by", "Meden_Gerund": "without", "Mezden_Gerund": "
               "Mekle_Gerund": "through", "Esiye_Gerund": "to the point of"}
 KEN = {"PastIndef": ("now that", "pres_perf", None), "Aorist": ("while", "pres", "can"),
        "Pres": ("while", "pres_prog", None), "Future": ("when", "going_pres", None),
+       "Opt": ("while", "may", None),
        "Nec": ("when", "should", None)}
 
 
@@ -462,6 +463,10 @@ def paradigm(cli):
             forms = [(0, rows[0][1])] if rows[0][1] else []
         if forms:
             result.append((gloss, forms))
+        if gloss.endswith("Ken_Gerund+Future"):
+            # The table shows the -(y)ken gerund on the optative as a line of its own, which
+            # the engine leaves without a form; its model sentence stands alone there.
+            result.append((gloss.replace("Future", "Opt"), [(0, "")]))
     return result
 
 

@@ -110,8 +110,15 @@ const std::vector<Form> &Forms()
 TEST(EnglishTranslations, SectionsAreWellFormed)
 {
     std::set<std::string> glosses;
-    for (const Form &f : Forms())
+    for (const Form &f : Forms()) {
         glosses.insert(TTurkish::Gloss(f.request));
+        // The table's -(y)ken line on the optative has no form but a sentence.
+        if (f.request.Category == 3 && f.request.GerundKind == 8) {
+            TConjugationRequest optative = f.request;
+            optative.Tense = 7;
+            glosses.insert(TTurkish::Gloss(optative));
+        }
+    }
     std::istringstream in(EnglishData::Translations());
     std::string line, section;
     bool expectSentence = false;
@@ -164,6 +171,27 @@ TEST(EnglishTranslations, EveryFormHasItsSentence)
         EXPECT_TRUE(lower.find("writ") != std::string::npos ||
                     lower.find("wrote") != std::string::npos)
             << "no form of the model verb: " << examples.Sentences;
+    }
+}
+
+TEST(EnglishTranslations, EveryKenLineOfTheTableHasItsSentence)
+{
+    // The table shows the -(y)ken gerund once per tense, the optative included, with the
+    // example lines of person 0.
+    const std::string translations = EnglishData::Translations();
+    for (int variant = 0; variant < 8; ++variant) {
+        for (int tense : {2, 3, 4, 5, 7, 8}) {
+            TConjugationRequest r;
+            r.Passive = static_cast<std::uint8_t>(variant % 2);
+            r.Voice = static_cast<std::uint8_t>(variant / 2);
+            r.Category = 3;
+            r.GerundKind = 8;
+            r.Tense = static_cast<std::uint8_t>(tense);
+            SCOPED_TRACE(TTurkish::Gloss(r));
+            const Entry e = Find(translations, TTurkish::Gloss(r), 0);
+            ASSERT_TRUE(e.found);
+            EXPECT_FALSE(Trim(e.sentence).empty());
+        }
     }
 }
 
