@@ -25,7 +25,7 @@ rules, irregular forms and substitution lines turn the templates into the right
 sentences for a set of test entries such as "be_afraid", "look_after" and
 "wash_oneself" (--check, run on every write).
 
-Usage: gen_translations_en.py [--cli PATH] [--check-only] [--sample N]
+Usage: gen_translations_en.py [--cli PATH] [--check-only | --verify] [--sample N]
 """
 import argparse
 import glob
@@ -470,7 +470,7 @@ def paradigm(cli):
     return result
 
 
-def write_translations(sections):
+def translations_text(sections):
     lines = []
     for gloss, forms in sections:
         r = parse_gloss(gloss)
@@ -479,7 +479,7 @@ def write_translations(sections):
             lines.append(f"{PERSONS[person - 1] if person else ''}={form}")
             lines.append("  " + english(r, person))
         lines.append("")
-    OUT.write_text("\n".join(lines), encoding="utf-8")
+    return "\n".join(lines)
 
 
 # A model of the program's sentence building, to check the dictionary's data against the
@@ -697,6 +697,8 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--cli")
     ap.add_argument("--check-only", action="store_true")
+    ap.add_argument("--verify", action="store_true",
+                    help="fail when translations.txt is not what the tool writes")
     ap.add_argument("--sample", type=int, default=0,
                     help="print N sentences chosen at random (seeded) and stop")
     args = ap.parse_args()
@@ -721,8 +723,13 @@ def main():
     if problems:
         print(f"{len(problems)} sentences differ", file=sys.stderr)
         return 1
-    if not args.check_only:
-        write_translations(sections)
+    text = translations_text(sections)
+    if args.verify:
+        if OUT.read_text(encoding="utf-8") != text:
+            print(f"{OUT} is not what the tool writes: run it again", file=sys.stderr)
+            return 1
+    elif not args.check_only:
+        OUT.write_text(text, encoding="utf-8")
     return 0
 
 
