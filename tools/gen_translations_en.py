@@ -574,8 +574,14 @@ class RuleData:
         self.themes = self.rules["theme"].split(" ")
         self.irregular = {line.split(" ")[0]: line.split(" ")
                           for line in sections["Irregular"].split("\n") if line.strip()}
-        self.substitutes = [line.strip() for line in sections["Substitute"].splitlines()
-                            if line.strip()]
+        self.substitutes = []
+        for line in sections["Substitute"].splitlines():
+            if line.strip():
+                parts = line.strip().split('"')
+                conds = re.findall(r"\{(~?)([^}]*)\}", parts[0].lower())
+                self.substitutes.append(([("{" + f + "}", bool(neg)) for neg, f in conds],
+                                         parts[1] if len(parts) > 1 else "",
+                                         parts[3] if len(parts) > 3 else ""))
 
     def expand_word(self, word):
         base, _, tag = word.partition("<")
@@ -629,19 +635,18 @@ def features(r, person):
     return (f + ("{passive}" if r["passive"] else "")).lower()
 
 
-def build_example(template, entry, data, r, person):
-    forms = data.expand_entry(entry)
+def build_example(template, entry, data, r, person, forms=None):
+    forms = forms or data.expand_entry(entry)
     s = template
     for theme, form in zip(data.themes, forms):
         s = replace_word(s, data.rules["default_" + theme.lower()], form)
     s = s.replace("_", " ").replace("{", "").replace("}", "")
     feats = features(r, person)
-    for line in data.substitutes:
-        conds = re.findall(r"\{(~?)([^}]*)\}", line.split('"')[0].lower())
-        if all((("{" + f + "}") in feats) != bool(neg) for neg, f in conds):
-            parts = line.split('"')
-            s = replace_word(s, parts[1], parts[3] if len(parts) > 3 else "")
-        s = re.sub(" +", " ", s)
+    for conds, old, new in data.substitutes:
+        if all((group in feats) != negated for group, negated in conds):
+            s = replace_word(s, old, new)
+            while "  " in s:
+                s = s.replace("  ", " ")
     return s
 
 
@@ -662,11 +667,12 @@ def check(sections, data):
             verb.forms = {k: v.split("_")[0] for k, v in forms.items()}
         else:
             verb.forms = {k: v.replace("_", " ") for k, v in forms.items()}
+        expanded = data.expand_entry(entry)
         for gloss, persons in sections:
             r = parse_gloss(gloss)
             for person, _ in persons:
                 template = english(r, person)
-                got = build_example(template, entry, data, r, person)
+                got = build_example(template, entry, data, r, person, expanded)
                 want = english(r, person, verb).replace("_", " ")
                 want = reflexive(want, person)
                 # "be" has no passive; a passive "be_X" entry keeps a single "be".
