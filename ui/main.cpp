@@ -60,8 +60,8 @@ int main(int argc, char **argv) {
     QApplication::setApplicationName(QStringLiteral("Tubiro"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
 
+    TInfoForm Info; // outlives the main window, which may hold its panel
     TMainForm Main(Arguments);
-    TInfoForm Info;
     TAboutForm About(&Splash, &Main);
     TInputForm Input(&Main);
     Main.SetForms(&Info, &About, &Input);

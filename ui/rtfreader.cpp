@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QStringDecoder>
+#include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -103,6 +104,9 @@ public:
             FGroupStart = false;
         }
         Flush();
+        // The \par that closes a document ends its last paragraph; it does not open another.
+        if (FDoc.blockCount() > 1 && FCursor.block().length() == 1)
+            FCursor.deletePreviousChar();
         FCursor.endEditBlock();
     }
 

@@ -1,0 +1,441 @@
+// The main window driven through its controls: the table's layout, the request each option
+// control gives, the display modes, extended mode, the letter buttons, the harmony warning
+// and the footnotes, the help panel.
+
+#include "uitest.h"
+
+#include "markuptext.h"
+#include "messages.h"
+#include "richview.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+// The lines of the table: the text between the banner and the footnotes, split at LF.
+QStringList TableLines(const std::string &Markup) {
+    QString T = Tagged(Markup);
+    const QString Start = QStringLiteral("{b0}\\b1 \n\n");
+    if (T.startsWith(Start))
+        T.remove(0, Start.size());
+    const qsizetype Notes = T.indexOf(QStringLiteral("\n\n{b0}"));
+    if (Notes >= 0)
+        T.truncate(Notes);
+    return T.split(u'\n');
+}
+
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void start_focusInVerbBoxAndEmptyTable();
+    void typedVerb_fillsSixPersonsWithEmptyFourthLine();
+    void optionControls_setTheRequest_data();
+    void optionControls_setTheRequest();
+    void lineModes_singleLineAndKenGerund();
+    void twoWordVerb_joinedByOneBlank();
+    void displayModes_stripDashesColourCodesAndExamples_data();
+    void displayModes_stripDashesColourCodesAndExamples();
+    void extendedMode_togglesGroupSizesExactly();
+    void extendedMode_hiddenSelectionStaysShown();
+    void letterButton_replacesSelectionOfFocusedBox();
+    void letterButton_typesIntoInputDialog();
+    void harmonyWarning_replacesTable();
+    void footnotes_notTranslatedAndNotRecommended();
+    void anyTypedText_neverFails_data();
+    void anyTypedText_neverFails();
+    void help_showsOverWindowAndHides();
+    void version_inCaption();
+
+private:
+    QLineEdit *Verb() const { return P->Find<QLineEdit>("VerbEdit"); }
+    QAction *Item(const char *Name) const { return P->Find<QAction>(Name); }
+    // Typed key by key; QTest has no keys for letters beyond ASCII, which are inserted.
+    void Type(const QString &Text) {
+        Verb()->clear();
+        for (QChar c : Text) {
+            if (c.unicode() < 0x80)
+                QTest::keyClick(Verb(), c.toLatin1());
+            else
+                Verb()->insert(QString(c));
+        }
+    }
+    void SetMode(const char *Name, bool On) {
+        if (Item(Name)->isChecked() != On)
+            Item(Name)->trigger();
+    }
+
+    QTemporaryDir FDir;
+    std::unique_ptr<TProgram> P;
+    QStringList FMessages;
+};
+
+void TestMainWindow::initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+    SetMessageSink([this](const QString &M) { FMessages << M; });
+}
+
+void TestMainWindow::init() {
+    FMessages.clear();
+    QFile::remove(FDir.filePath(QStringLiteral("tubiro.ini")));
+    P = std::make_unique<TProgram>(FDir.filePath(QStringLiteral("tubiro.ini")));
+    P->Main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(P->Main.get()));
+    // Known modes: examples and colours on, dashes and extended mode off.
+    SetMode("EquivalentExample1", true);
+    SetMode("Colourcode1", true);
+    SetMode("Dash1", false);
+}
+
+void TestMainWindow::cleanup() {
+    P.reset();
+    QVERIFY2(FMessages.isEmpty(), qPrintable(FMessages.join(u'\n')));
+}
+
+void TestMainWindow::start_focusInVerbBoxAndEmptyTable() {
+    QApplication::setActiveWindow(P->Main.get());
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(Verb()));
+    QVERIFY(P->Main->LastMarkup().empty());
+    QVERIFY(!P->Find<QLabel>("TenseLabel")->isVisible());
+}
+
+void TestMainWindow::typedVerb_fillsSixPersonsWithEmptyFourthLine() {
+    SetMode("EquivalentExample1", false);
+    Type(QStringLiteral("yapmak"));
+    QCOMPARE(Tagged(P->Main->LastMarkup()),
+             QStringLiteral("{b0}\\b1 \n\n"
+                            "ben yap{T}ıyor{P}um{E}\n"
+                            "sen yap{T}ıyor{P}sun{E}\n"
+                            "o yap{T}ıyor{E}\n"
+                            "{E}\n"
+                            "biz yap{T}ıyor{P}uz{E}\n"
+                            "siz yap{T}ıyor{P}sunuz{E}\n"
+                            "onlar yap{T}ıyor{P}lar{E}"));
+    // The same forms for the bare stem and for capitals with blanks around them.
+    const std::string Infinitive = P->Main->LastMarkup();
+    Type(QStringLiteral("  YAP "));
+    QCOMPARE(Tagged(P->Main->LastMarkup()), Tagged(Infinitive));
+    // The view shows them without the codes.
+    QVERIFY(P->Find<TRichView>("re")->toPlainText().contains(QStringLiteral("ben yapıyorum")));
+}
+
+void TestMainWindow::optionControls_setTheRequest_data() {
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QList<int>>("values");
+    auto Names = [](std::initializer_list<const char *> L) {
+        QStringList R;
+        for (const char *N : L)
+            R << QLatin1String(N);
+        return R;
+    };
+    QTest::newRow("tense radios give 0 to 11")
+        << "shtVerb"
+        << Names({"rbaInfinitive", "rbaPast", "rbaPastIndefinite", "rbaAorist", "rbaPresent",
+                  "rbaFuture", "rbaConditional", "rbaOptative", "rbaNecessitative",
+                  "rbaImperative", "rbaSene", "rbaMekte"})
+        << "Tense" << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    QTest::newRow("modifier radios give 0 to 5")
+        << "shtVerb"
+        << Names({"rba_Simple", "rba_Told", "rba_Rumour", "rba_Conditional",
+                  "rba_ToldCondition", "rba_RumourCondition"})
+        << "Modifier" << QList<int>{0, 1, 2, 3, 4, 5};
+    QTest::newRow("participle radios give 0 to 5")
+        << "shtParticiple"
+        << Names({"rbaMisPastParticiple", "rbaAoristParticiple", "rbaPresentParticiple",
+                  "rbaFutureParticiple", "rbaDikPersonalParticiple",
+                  "rbaFuturePersonalParticiple"})
+        << "ParticipleKind" << QList<int>{0, 1, 2, 3, 4, 5};
+    QTest::newRow("gerund radios give 0 to 10")
+        << "shtGerund"
+        << Names({"rbaErek", "rbaIp", "rbaInce", "rbaMeden", "rbaMezden", "rbaDikce",
+                  "rbaMektense", "rbaMeksizin", "rbaKen", "rbaMekle", "rbaEsiye"})
+        << "GerundKind" << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    QTest::newRow("voice boxes: negative 1, abilitative 2, both 3, none 0")
+        << "shtVerb" << Names({"cbaNegative", "cbaAbilitative", "cbaNegative", "cbaAbilitative"})
+        << "Voice" << QList<int>{1, 3, 2, 0};
+    QTest::newRow("passive box") << "shtVerb" << Names({"cbaPassive", "cbaPassive"}) << "Passive"
+                                 << QList<int>{1, 0};
+    QTest::newRow("question box on the verb sheet") << "shtVerb" << Names({"cbaQuestion"})
+                                                    << "Question" << QList<int>{1};
+    QTest::newRow("question box is not read on the participle sheet")
+        << "shtParticiple" << Names({"cbaQuestion"}) << "Question" << QList<int>{0};
+}
+
+void TestMainWindow::optionControls_setTheRequest() {
+    QFETCH(QString, sheet);
+    QFETCH(QStringList, clicks);
+    QFETCH(QString, field);
+    QFETCH(QList<int>, values);
+    SetMode("ExtendedMode1", true); // the rarer radios must be reachable
+    Type(QStringLiteral("gel"));
+    auto *Pages = P->Find<QTabWidget>("PageControl");
+    Pages->setCurrentWidget(P->Main->findChild<QWidget *>(sheet));
+    const int Category = Pages->currentIndex();
+    for (int i = 0; i < clicks.size(); ++i) {
+        auto *Control = P->Main->findChild<QAbstractButton *>(clicks[i]);
+        QVERIFY2(Control, qPrintable(clicks[i]));
+        if (!Control->isVisibleTo(P->Main.get()))
+            Control->click(); // on another sheet: clicked without showing it
+        else
+            QTest::mouseClick(Control, Qt::LeftButton, {}, QPoint(6, Control->height() / 2));
+        const TConjugationRequest R = P->Main->ReadRequest();
+        const std::map<QString, int> Fields = {
+            {QStringLiteral("Tense"), R.Tense},       {QStringLiteral("Modifier"), R.Modifier},
+            {QStringLiteral("ParticipleKind"), R.ParticipleKind},
+            {QStringLiteral("GerundKind"), R.GerundKind}, {QStringLiteral("Voice"), R.Voice},
+            {QStringLiteral("Passive"), R.Passive},   {QStringLiteral("Question"), R.Question}};
+        QVERIFY2(Fields.at(field) == values[i], qPrintable(clicks[i]));
+        QCOMPARE(int(R.Category), Category);
+        QCOMPARE(int(R.Reserved), 0);
+    }
+    // Each click rebuilt the table with the request.
+    QVERIFY(!P->Main->LastMarkup().empty());
+}
+
+void TestMainWindow::lineModes_singleLineAndKenGerund() {
+    SetMode("EquivalentExample1", false);
+    Type(QStringLiteral("gel"));
+    P->Find<QRadioButton>("rbaInfinitive")->click();
+    QStringList Lines = TableLines(P->Main->LastMarkup());
+    QCOMPARE(Lines.size(), 7);
+    QCOMPARE(Lines[0], QStringLiteral("gel{T}mek{E}"));
+    for (int i = 1; i < 7; ++i)
+        QCOMPARE(Lines[i], QStringLiteral("{E}"));
+
+    auto *Pages = P->Find<QTabWidget>("PageControl");
+    Pages->setCurrentWidget(P->Main->findChild<QWidget *>(QStringLiteral("shtGerund")));
+    P->Find<QRadioButton>("rbaKen")->click();
+    Lines = TableLines(P->Main->LastMarkup());
+    QCOMPARE(Lines.size(), 7);
+    // Past indefinite, aorist, present, future, optative (no form), necessitative; no pronouns.
+    QVERIFY2(Lines[0].startsWith(QStringLiteral("gel{T}miş")), qPrintable(Lines[0]));
+    QVERIFY2(Lines[2].startsWith(QStringLiteral("gel{T}iyor")), qPrintable(Lines[2]));
+    QVERIFY2(Lines[5].startsWith(QStringLiteral("gel{T}meli")), qPrintable(Lines[5]));
+    QCOMPARE(Lines[6], QStringLiteral("{E}"));
+    for (const QString &L : Lines)
+        QVERIFY2(!L.startsWith(QStringLiteral("ben ")), qPrintable(L));
+}
+
+void TestMainWindow::twoWordVerb_joinedByOneBlank() {
+    SetMode("EquivalentExample1", false);
+    Type(QStringLiteral("yardım  etmek"));
+    const QStringList Lines = TableLines(P->Main->LastMarkup());
+    QVERIFY2(Lines[0].startsWith(QStringLiteral("ben yardım ed")), qPrintable(Lines[0]));
+    QVERIFY(!Lines[0].contains(QStringLiteral("  ")));
+}
+
+void TestMainWindow::displayModes_stripDashesColourCodesAndExamples_data() {
+    QTest::addColumn<QString>("radio");
+    QTest::addColumn<QString>("sheet");
+    QTest::newRow("six persons") << "rbaPresent" << "shtVerb";
+    QTest::newRow("single line") << "rbaInfinitive" << "shtVerb";
+    QTest::newRow("-ken gerund") << "rbaKen" << "shtGerund";
+}
+
+void TestMainWindow::displayModes_stripDashesColourCodesAndExamples() {
+    QFETCH(QString, radio);
+    QFETCH(QString, sheet);
+    Type(QStringLiteral("gelmek"));
+    P->Find<QTabWidget>("PageControl")->setCurrentWidget(P->Main->findChild<QWidget *>(sheet));
+    P->Main->findChild<QRadioButton *>(radio)->click();
+    auto Markup = [this]() -> const std::string & { return P->Main->LastMarkup(); };
+
+    SetMode("Dash1", true);
+    QVERIFY(Markup().find('-') != std::string::npos);
+    SetMode("Dash1", false);
+    QVERIFY2(Markup().find('-') == std::string::npos, qPrintable(Tagged(Markup())));
+
+    QVERIFY(std::any_of(Markup().begin(), Markup().end(), Markup::IsColourCode));
+    SetMode("Colourcode1", false);
+    QVERIFY2(std::none_of(Markup().begin(), Markup().end(), Markup::IsColourCode),
+             qPrintable(Tagged(Markup())));
+    SetMode("Colourcode1", true);
+
+    QVERIFY(Markup().find(Markup::Example) != std::string::npos);
+    QVERIFY(Tagged(Markup()).contains(QStringLiteral("{Ex}\\tab ")));
+    SetMode("EquivalentExample1", false);
+    QVERIFY(Markup().find(Markup::Example) == std::string::npos);
+    SetMode("EquivalentExample1", true);
+    QVERIFY(Markup().find(Markup::Example) != std::string::npos);
+}
+
+void TestMainWindow::extendedMode_togglesGroupSizesExactly() {
+    auto *Tense = P->Find<QGroupBox>("grbTense");
+    auto *Modifier = P->Find<QGroupBox>("grbModifier");
+    auto *Gerund = P->Find<QGroupBox>("grbGerund");
+    auto *Question = P->Find<QCheckBox>("cbaQuestion");
+    auto *Mi = P->Find<QLabel>("lblMi");
+    QVERIFY(!Item("ExtendedMode1")->isChecked());
+    QCOMPARE(Tense->height(), 185);
+    QCOMPARE(Modifier->height(), 85);
+    QCOMPARE(Gerund->height(), 185);
+    QCOMPARE(P->Main->height(), 480);
+    const QRect Normal[] = {Tense->geometry(), Modifier->geometry(), Gerund->geometry(),
+                            Question->geometry(), Mi->geometry()};
+
+    Item("ExtendedMode1")->trigger();
+    QCOMPARE(Tense->height(), 225);
+    QCOMPARE(Modifier->height(), 125);
+    QCOMPARE(Modifier->y(), Normal[1].y() + 40);
+    QCOMPARE(Gerund->height(), 225);
+    QCOMPARE(Question->y(), Normal[3].y() + 80);
+    QCOMPARE(Mi->y(), Normal[4].y() + 80);
+    QCOMPARE(P->Main->height(), 561);
+    // The rarer forms are inside their group frames now.
+    QVERIFY(Tense->rect().contains(P->Find<QRadioButton>("rbaMekte")->geometry()));
+
+    Item("ExtendedMode1")->trigger();
+    const QRect After[] = {Tense->geometry(), Modifier->geometry(), Gerund->geometry(),
+                           Question->geometry(), Mi->geometry()};
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(After[i], Normal[i]);
+    QCOMPARE(P->Main->height(), 561 - 80); // 80 less than before, never below 480
+    QVERIFY(!Tense->rect().contains(P->Find<QRadioButton>("rbaMekte")->geometry()));
+}
+
+void TestMainWindow::extendedMode_hiddenSelectionStaysShown() {
+    SetMode("ExtendedMode1", true);
+    Type(QStringLiteral("gel"));
+    P->Find<QRadioButton>("rbaSene")->click();
+    const QString Sene = Tagged(P->Main->LastMarkup());
+    SetMode("ExtendedMode1", false);
+    QVERIFY(P->Find<QRadioButton>("rbaSene")->isChecked());
+    QCOMPARE(Tagged(P->Main->LastMarkup()), Sene);
+    QVERIFY(TMainForm::NeedsExtendedMode(P->Main->ReadRequest()));
+}
+
+void TestMainWindow::letterButton_replacesSelectionOfFocusedBox() {
+    QApplication::setActiveWindow(P->Main.get());
+    Verb()->setFocus();
+    QTRY_VERIFY(Verb()->hasFocus());
+    Verb()->setText(QStringLiteral("daglamak"));
+    Verb()->setSelection(1, 2); // "ag"
+    QTest::mouseClick(P->Find<QToolButton>("G2Btn"), Qt::LeftButton);
+    QCOMPARE(Verb()->text(), QStringLiteral("dğlamak"));
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("ğ"));
+    QVERIFY(Verb()->hasFocus()); // the button never takes the focus
+    // The change went through the refresh path.
+    QVERIFY(Tagged(P->Main->LastMarkup()).contains(QStringLiteral("dğ")));
+}
+
+void TestMainWindow::letterButton_typesIntoInputDialog() {
+    TInputForm &Input = *P->Input;
+    Input.VerbEdit->setText(QStringLiteral("gel"));
+    Input.show();
+    QApplication::setActiveWindow(&Input);
+    QTRY_VERIFY(Input.VerbEdit->hasFocus());
+    QCOMPARE(Input.VerbEdit->selectedText(), QStringLiteral("gel"));
+    Input.VerbEdit->end(false);
+    QTest::mouseClick(Input.LetterButtons[4], Qt::LeftButton); // ı
+    QCOMPARE(Input.VerbEdit->text(), QStringLiteral("gelı"));
+    Input.hide();
+    QCOMPARE(Input.lblPrompt->text(), TextValue(P->Main->Texts(), QStringLiteral("lblPrompt")));
+}
+
+void TestMainWindow::harmonyWarning_replacesTable() {
+    Type(QStringLiteral("gelmak"));
+    const QStringList Lines = TableLines(P->Main->LastMarkup());
+    QVERIFY2(Lines[0].startsWith(QStringLiteral("{Warn}")), qPrintable(Lines[0]));
+    // Dash mode is off, so the warning loses its hyphens like every line.
+    QVERIFY2(Lines[0].contains(
+                 TextValue(P->Main->Texts(), QStringLiteral("txtNoHarmony")).remove(u'-')),
+             qPrintable(Lines[0]));
+    for (int i = 1; i < 7; ++i)
+        QCOMPARE(Lines[i], QStringLiteral("{E}"));
+    QVERIFY(!Tagged(P->Main->LastMarkup()).contains(QStringLiteral("{1}")));
+}
+
+void TestMainWindow::footnotes_notTranslatedAndNotRecommended() {
+    const QString NotTranslated = TextValue(P->Main->Texts(), QStringLiteral("txtNotTranslated"));
+    QVERIFY(!NotTranslated.isEmpty());
+    // A bare stem missing from the dictionary is quoted as its infinitive.
+    Type(QStringLiteral("Pırtla"));
+    QString T = Tagged(P->Main->LastMarkup());
+    QVERIFY2(T.contains(QStringLiteral("\n\n{b0}{1} ) \"pırtlamak\" ")), qPrintable(T));
+    Type(QStringLiteral("zürtlemek"));
+    T = Tagged(P->Main->LastMarkup());
+    QVERIFY2(T.contains(QStringLiteral("{1} ) \"zürtlemek\" ")), qPrintable(T));
+    SetMode("EquivalentExample1", false);
+    QVERIFY(!Tagged(P->Main->LastMarkup()).contains(QStringLiteral("{1} )")));
+
+    Type(QStringLiteral("gelmek"));
+    QVERIFY(!Tagged(P->Main->LastMarkup()).contains(QStringLiteral("{2} )")));
+    P->Find<QRadioButton>("rbaPast")->click();
+    P->Find<QRadioButton>("rba_Told")->click();
+    T = Tagged(P->Main->LastMarkup());
+    const QString Expected = QStringLiteral("\n\n{b0}{2} ) ") +
+                             TextValue(P->Main->Texts(), QStringLiteral("txtNotRecommended")) +
+                             u'.';
+    QVERIFY2(T.endsWith(Expected), qPrintable(T));
+}
+
+void TestMainWindow::anyTypedText_neverFails_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("blanks only") << QStringLiteral("    ");
+    QTest::newRow("no vowel") << QStringLiteral("xyz");
+    QTest::newRow("Japanese") << QStringLiteral("日本語を話す");
+    QTest::newRow("emoji") << QStringLiteral("gel😀mek");
+    QTest::newRow("markup bytes and RTF") << QStringLiteral("\u0015gel{\\b}\\par}mek");
+    QTest::newRow("long") << QStringLiteral("gel").repeated(2000) + QStringLiteral("mek");
+    QTest::newRow("underscores") << QStringLiteral("___ ___");
+}
+
+void TestMainWindow::anyTypedText_neverFails() {
+    QFETCH(QString, typed);
+    Verb()->setText(typed);
+    QVERIFY(P->Find<TRichView>("re")->document() != nullptr);
+    Verb()->clear();
+}
+
+void TestMainWindow::help_showsOverWindowAndHides() {
+    auto *Left = P->Find<QWidget>("LeftPanel");
+    P->Main->findChild<QAction *>(QStringLiteral("Info1"))->trigger();
+    QWidget *Panel = P->Info.InfoPanel;
+    QVERIFY(Panel->isVisible());
+    QCOMPARE(Panel->parentWidget(), P->Main->centralWidget());
+    QCOMPARE(Panel->geometry(), P->Main->centralWidget()->rect());
+    QVERIFY(!Left->isVisible());
+    QVERIFY(!P->Main->findChild<QMenu *>(QStringLiteral("DisplayMode1"))->menuAction()->isEnabled());
+    QVERIFY(!P->Main->findChild<QMenu *>(QStringLiteral("Tools1"))->menuAction()->isEnabled());
+    QVERIFY(!P->Info.re1->toPlainText().isEmpty());
+    QVERIFY(!P->Info.re1->toPlainText().contains(QStringLiteral("{{")));
+    QVERIFY(!P->Info.re1->toPlainText().contains(QStringLiteral("}}")));
+
+    QTest::mouseClick(P->Info.btnOk, Qt::LeftButton);
+    QVERIFY(!Panel->isVisible());
+    QVERIFY(Left->isVisible());
+    QVERIFY(P->Main->findChild<QMenu *>(QStringLiteral("DisplayMode1"))->menuAction()->isEnabled());
+    QVERIFY(P->Main->findChild<QMenu *>(QStringLiteral("Tools1"))->menuAction()->isEnabled());
+}
+
+void TestMainWindow::version_inCaption() {
+    QVERIFY(P->Main->windowTitle().startsWith(QStringLiteral("Tubiro 0.21")));
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "mainwindow_test.moc"
