@@ -22,18 +22,19 @@ German verbs change more than English ones: a separable particle stands apart fr
 finite verb in a main clause (ich fange an) but not at the end of a subordinate clause
 (wenn ich anfange) nor in the infinitive (anfangen, anzufangen, angefangen); a reflexive
 pronoun follows the person (ich wasche mich); the perfect takes haben or sein. The
-dictionary writes such verbs with a tag after the verb: fangen<an>, waschen<sich>,
-ziehen<sich.an>, gehen<sein>, kommen<an.sein>. The templates therefore hold one theme word
+dictionary writes such verbs with marks: an|fangen, sich-waschen, sich-an|ziehen, gehen+,
+an|kommen+, müde-werden+, erklärt-werden^. The templates therefore hold one theme word
 for every place in which these verbs differ: main-clause forms (schreibe), subordinate-
 clause forms (schreibe_, the trailing "_" keeps the default words apart and becomes a blank
 that the program drops), the infinitive, the zu-infinitive, the participle and the
-perfect auxiliary. This tool writes, from the tags found in the [Dictionary] section:
+perfect auxiliary. This tool writes, from the entries of the [Dictionary] section:
 
-  [Rules]      the core forms of regular verbs in the pattern language, and for every tag
-               the rules that join or split the particle and add "sich";
-  [Substitute] the lines that move a split particle or "sich" behind the subject and the
-               adverbs, "sich" by person, "würde sein" to "wäre", and the modal perfect;
-  [Irregular]  the core forms of every strong, mixed or irregular verb the dictionary uses.
+  [Rules]      the forms of plain regular verbs in the pattern language;
+  [Substitute] the lines that move a split particle, a word written apart or "sich"
+               behind the subject and the adverbs, "sich" by person, "würde sein" to
+               "wäre", and the modal perfect;
+  [Irregular]  every form of each strong, mixed or irregular verb and of each entry with
+               marks (the program finds an irregular line by the whole entry).
 
 The [Dictionary] section itself is written by hand and kept as it is.
 
@@ -643,7 +644,6 @@ gleiten gleitest gleitet glitt geglitten
 graben gräbst gräbt grub gegraben
 greifen greifst greift griff gegriffen
 halten hältst hält hielt gehalten
-hängen hängst hängt hing gehangen
 heben hebst hebt hob gehoben
 heißen heißt heißt hieß geheißen
 helfen hilfst hilft half geholfen hilf
@@ -677,7 +677,6 @@ ringen ringst ringt rang gerungen
 rufen rufst ruft rief gerufen
 saufen säufst säuft soff gesoffen
 saugen saugst saugt sog gesogen
-schaffen schaffst schafft schuf geschaffen
 scheiden scheidest scheidet schied geschieden
 scheinen scheinst scheint schien geschienen
 schieben schiebst schiebt schob geschoben
@@ -691,6 +690,7 @@ schmeißen schmeißt schmeißt schmiss geschmissen
 schmelzen schmilzt schmilzt schmolz geschmolzen schmilz
 schneiden schneidest schneidet schnitt geschnitten
 schreiben schreibst schreibt schrieb geschrieben
+schreiten schreitest schreitet schritt geschritten
 schreien schreist schreit schrie geschrien
 schweigen schweigst schweigt schwieg geschwiegen
 schwellen schwillst schwillt schwoll geschwollen schwill
@@ -735,6 +735,15 @@ werfen wirfst wirft warf geworfen wirf
 wiegen wiegst wiegt wog gewogen
 winden windest windet wand gewunden
 ziehen ziehst zieht zog gezogen
+zeihen zeihst zeiht zieh geziehen
+wägen wägst wägt wog gewogen
+mahlen mahlst mahlt mahlte gemahlen
+spalten spaltest spaltet spaltete gespalten
+salzen salzt salzt salzte gesalzen
+hauen haust haut haute gehauen
+melken melkst melkt melkte gemolken
+schelten schiltst schilt schalt gescholten schilt
+quellen quillst quillt quoll gequollen quill
 zwingen zwingst zwingt zwang gezwungen
 """
 
@@ -756,8 +765,7 @@ mögen mag magst mag mögen mögt möge mochte mochtest mochten mochtet gemocht
 # Weak verbs that look as if they began with an unstressed prefix and take ge- all the same.
 WEAK_WITH_GE = {"beten": "gebetet", "bellen": "gebellt", "erben": "geerbt",
                 "ernten": "geerntet", "betteln": "gebettelt", "bessern": "gebessert",
-                "beugen": "gebeugt", "bergen": "geborgen", "ernähren": "ernährt",
-                "gerben": "gegerbt", "gähnen": "gegähnt"}
+                "beugen": "gebeugt", "bergen": "geborgen", "gerben": "gegerbt", "gähnen": "gegähnt"}
 
 INSEPARABLE = ["miss", "emp", "ent", "ver", "zer", "be", "er", "ge", "über", "unter", "wider",
                "hinter", "wieder", "durch", "voll", "um"]
@@ -827,45 +835,60 @@ AUX_SEIN = {"pres": FIXED["sein"]["pres"].split(), "pret": FIXED["sein"]["pret"]
             "k2": FIXED["sein"]["k2"].split()}
 
 
-def parse_tag(tag):
-    """"sich.an.sein" -> reflexive, particle written together with the verb, word written
-    apart ("müde~": müde werden), takes sein, is a werden passive ("pass": erklärt worden)."""
-    items = [i for i in tag.split(".") if i]
-    apart = " ".join(i[:-1] for i in items if i.endswith("~"))
-    particle = "".join(i for i in items if i not in ("sich", "sein", "pass") and
-                       not i.endswith("~"))
-    return {"refl": "sich" in items, "particle": particle, "apart": apart,
-            "sein": "sein" in items or "pass" in items, "pass": "pass" in items}
+def parse_entry(entry):
+    """The parts of a dictionary entry: "sich-an|ziehen" -> reflexive, words written apart
+    from the verb ("müde-werden+"), particles written together with it ("an|fangen"), the
+    verb, whether it takes sein ("+") or is a werden passive ("erklärt-werden^")."""
+    token = entry.split("_")[0].split("<")[0]
+    passive, sein = token.endswith("^"), token.endswith("+") or token.endswith("^")
+    token = token.rstrip("^+")
+    *front, last = token.split("-")
+    *particles, verb = last.split("|")
+    refl = bool(front) and front[0] == "sich"
+    apart = front[1:] if refl else front
+    return {"refl": refl, "apart": " ".join(apart), "particle": "".join(particles),
+            "verb": verb, "sein": sein, "pass": passive}
 
 
-def template_rules(tag):
-    t = parse_tag(tag)
-    before = ("sich_" if t["refl"] else "") + (t["apart"] + "_" if t["apart"] else "")
-    joined = before + t["particle"]
-    split = ("_sich" if t["refl"] else "") + ("_" + t["apart"] if t["apart"] else "") + \
-        ("_" + t["particle"] if t["particle"] else "")
+def template_forms(e, core):
+    """The forms the templates hold, from the verb's core forms and the entry's parts."""
+    c = dict(zip(CORE, core))
+    apart = e["apart"].replace(" ", "_")
+    before = ("sich_" if e["refl"] else "") + (apart + "_" if apart else "")
+    split = ("_sich" if e["refl"] else "") + ("_" + apart if apart else "") + \
+        ("_" + e["particle"] if e["particle"] else "")
 
-    def join(source):
-        return f"<{source}>" + (f"+{joined}*" if joined else "*")
+    def join(x):
+        return before + e["particle"] + x
 
-    def apart(source):
-        return f"<{source}>*" + (f"+{split}" if split else "")
-
-    rules = {"Infinitiv": join("inf"), "Imperativ": apart("imp"),
-             "Zu": f"<inf>+{before}{t['particle']}zu" + ("*" if t["particle"] else "_*")}
-    # The participle of the passive auxiliary is worden: erklärt worden.
-    rules["Partizip"] = f"<pp>+{joined}-ge*" if t["pass"] else join("pp")
-    for p, core in ((1, "p1"), (2, "p2"), (3, "p3"), (4, "p4"), (5, "p5")):
-        rules[MAIN_THEME[p]] = apart(core)
-        rules[SUB_THEME[p]] = join(core)
-    for p, core in ((1, "t1"), (2, "t2"), (4, "t4"), (5, "t5")):
-        rules[PRET_THEME[p]] = apart(core)
-        rules[SUBPRET_THEME[p]] = join(core)
+    forms = {"Infinitiv": join(c["inf"]), "Imperativ": c["imp"] + split,
+             "Zu": before + (e["particle"] + "zu" + c["inf"] if e["particle"]
+                             else "zu_" + c["inf"]),
+             "Partizip": join("worden" if e["pass"] else c["pp"])}
+    for p, k in ((1, "p1"), (2, "p2"), (3, "p3"), (4, "p4"), (5, "p5")):
+        forms[MAIN_THEME[p]] = c[k] + split
+        forms[SUB_THEME[p]] = join(c[k])
+    for p, k in ((1, "t1"), (2, "t2"), (4, "t4"), (5, "t5")):
+        forms[PRET_THEME[p]] = c[k] + split
+        forms[SUBPRET_THEME[p]] = join(c[k])
     for tense in ("pres", "pret", "k2"):
         for p in (1, 2, 3, 4, 5):
-            name = aux_theme(tense, p)
-            word = AUX_SEIN[tense][p - 1] if t["sein"] else AUX_HABEN[tense][p]
-            rules[name] = "-{~*}+" + word
+            forms[aux_theme(tense, p)] = AUX_SEIN[tense][p - 1] if e["sein"] else \
+                AUX_HABEN[tense][p]
+    return [forms[t] for t in TEMPLATE_THEMES]
+
+
+def template_rules():
+    """Rules of the template forms of a plain verb: its core forms, the perfect with haben."""
+    rules = {"Infinitiv": "<inf>*", "Partizip": "<pp>*", "Imperativ": "<imp>*",
+             "Zu": "<inf>+zu_*"}
+    for p, k in ((1, "p1"), (2, "p2"), (3, "p3"), (4, "p4"), (5, "p5")):
+        rules[MAIN_THEME[p]] = rules[SUB_THEME[p]] = f"<{k}>*"
+    for p, k in ((1, "t1"), (2, "t2"), (4, "t4"), (5, "t5")):
+        rules[PRET_THEME[p]] = rules[SUBPRET_THEME[p]] = f"<{k}>*"
+    for tense in ("pres", "pret", "k2"):
+        for p in (1, 2, 3, 4, 5):
+            rules[aux_theme(tense, p)] = "-{~*}+" + AUX_HABEN[tense][p]
     return rules
 
 
@@ -875,38 +898,45 @@ def entries_of(dictionary_section):
         if "=" not in line:
             continue
         key, value = line.split("=", 1)
-        for entry in value.split():
-            for e in entry.split(","):
-                if e:
-                    yield key, e
-
-
-def word_and_tag(entry):
-    word = entry.split("_")[-1] if "_" in entry else entry
-    base, _, tag = word.partition("<")
-    return base, tag.rstrip(">")
+        for e in value.split()[0].split(",") if value.split() else []:
+            if e:
+                yield key, e
 
 
 # Words that may follow a finite verb before its particle or "sich" in the templates, in the
 # order in which they stand there.
-SUBJECTS = ["ich", "du", "er", "es", "wir", "ihr", "sie", "man"]
-ADVERBS = ["gerade", "früher", "doch", "nur"]
+SUBJECTS = ["ich", "du", "er", "es", "wir", "ihr", "sie"]
+ADVERBS = ["gerade", "früher", "doch"]
 
 
-def substitutes(particles):
+ARTICLES = {"ein", "eine", "einen", "einem", "der", "die", "das", "den", "dem", "seine",
+            "in", "im", "ins", "am", "an", "auf", "aufs", "um", "unter", "zum", "zur", "zu"}
+
+
+def substitutes(particles, phrases):
+    # Every new text starts with a blank (the program drops the second one), so that the
+    # program's "keep a leading capital" never capitalises the subject moved in front of a
+    # noun: Treibst du Sport?
     lines = ['; "sich" has no place in the passive: ich wurde gewaschen.',
              '{passive}"sich" ""',
              "; A split particle goes to the end of the clause, behind the subject, the",
              "; adverbs and nicht: Fängst du nicht an?"]
     for p in sorted(particles):
         for w in SUBJECTS + ADVERBS + ["nicht"]:
-            lines.append(f'"{p} {w}" "{w} {p}"')
+            lines.append(f'"{p} {w}" " {w} {p}"')
+    lines += ["; A word written apart from the verb stays behind the subject; an adjective or a",
+              "; bare noun also behind the adverbs and nicht (Ich werde nicht müde), an object",
+              "; with its article before them (Ich nehme einen Kredit nicht auf)."]
+    for phrase in sorted(phrases - set(SUBJECTS + ADVERBS)):
+        words = SUBJECTS if phrase.split()[0] in ARTICLES else SUBJECTS + ADVERBS + ["nicht"]
+        for w in words:
+            lines.append(f'"{phrase.lower()} {w}" " {w} {phrase}"')
     lines += ["; sich follows the subject (Wäschst du dich?) and comes before nicht and the",
               "; adverbs in the verb-final clause and the infinitive (wenn ich mich nicht wasche)."]
     for w in SUBJECTS:
-        lines.append(f'"sich {w}" "{w} sich"')
-    for w in ["nicht"] + ADVERBS[::-1]:
-        lines.append(f'"{w} sich" "sich {w}"')
+        lines.append(f'"sich {w}" " {w} sich"')
+    for w in ["nicht", "nur"] + ADVERBS[::-1]:
+        lines.append(f'"{w} sich" " sich {w}"')
     lines.append("; The reflexive pronoun of the person.")
     for person, pronoun in (("sg1", "mich"), ("sg2", "dich"), ("pl1", "uns"), ("pl2", "euch")):
         lines.append(f'{{{person}}}"sich" "{pronoun}"')
@@ -929,54 +959,54 @@ HEADER = """; German dictionary and inflection rules of the model sentences.
 ; Rules, Substitute and Irregular are written by tools/gen_translations_de.py from the tags
 ; of the Dictionary section, which is written by hand; run the tool after changing it.
 ;
-; An entry is a German verb, with a tag after it where the verb needs one:
-;   fangen<an>        anfangen: ich fange an, wenn ich anfange, anzufangen, angefangen
-;   waschen<sich>     sich waschen: ich wasche mich, wenn ich mich wasche
-;   ziehen<sich.an>   sich anziehen
-;   gehen<sein>       the perfect with sein: ich bin gegangen
-;   kommen<an.sein>   ankommen, ich bin angekommen
+; An entry is a German verb; "|" marks a separable particle, "-" joins words written apart
+; from the verb, a final "+" asks for the perfect with sein, "^" marks a werden passive:
+;   an|fangen        ich fange an, wenn ich anfange, anzufangen, angefangen
+;   sich-waschen     ich wasche mich, wenn ich mich wasche
+;   sich-an|ziehen   ich ziehe mich an
+;   gehen+           ich bin gegangen
+;   müde-werden+     ich werde nicht müde, ich bin müde geworden
+;   erklärt-werden^  ich werde erklärt, ich bin erklärt worden
 ; Theme words: the core forms (inf p1 p2 p3 p4 p5 imp t1 t2 t4 t5 pp: infinitive, present
 ; ich du er wir ihr, imperative, preterite ich du wir ihr, participle), which no template
-; holds, then the forms the templates hold, derived from the core forms by the tag's rules.
+; holds, then the forms the templates hold. The rules derive them for a plain verb; every
+; other entry has an irregular line that lists all of them.
 """
 
 
 def write_dictionary(text):
+    text = "\n" + text
     at = text.find("\n[Dictionary]")
-    sep, dictionary = "[Dictionary]", text[at + len("\n[Dictionary]"):]
     if at < 0:
         sys.exit("dictionary.txt has no [Dictionary] section")
-    entries = list(entries_of(dictionary))
-    tags = sorted({word_and_tag(e)[1] for _, e in entries})
-    bases = sorted({word_and_tag(e)[0] for _, e in entries} | {"schreiben"})
+    dictionary = text[at + len("\n[Dictionary]"):]
+    tokens = sorted({e.split("_")[0] for _, e in entries_of(dictionary)} | {"schreiben"})
+    parsed = {t: parse_entry(t) for t in tokens}
     out = [HEADER, "[Rules]", "theme=" + " ".join(CORE + TEMPLATE_THEMES)]
     out += [f"default_{t}={DEFAULTS[t]}" for t in TEMPLATE_THEMES]
     out.append("; Regular verbs: -eln/-ern, stems in d/t and in a consonant with m or n take an e;")
     out.append("; unstressed prefixes and -ieren have no ge-.")
-    for tag in tags:
-        suffix = f"<{tag}>" if tag else ""
-        if tag:
-            out.append(f"; <{tag}>")
-        out += [f"{t}{suffix}={CORE_RULES[t]}" for t in CORE[1:]]
-        rules = template_rules(tag)
-        out += [f"{t}{suffix}={rules[t]}" for t in TEMPLATE_THEMES]
-    particles = {w for t in tags for w in [parse_tag(t)["particle"]] + parse_tag(t)["apart"].split()
-                 if w}
-    out += ["", "[Substitute]"] + substitutes(particles)
+    out += [f"{t}={CORE_RULES[t]}" for t in CORE[1:]]
+    rules = template_rules()
+    out += [f"{t}={rules[t]}" for t in TEMPLATE_THEMES]
+    particles = {e["particle"] for e in parsed.values()} - {""}
+    phrases = {e["apart"] for e in parsed.values()} - {""}
+    out += ["", "[Substitute]"] + substitutes(particles, phrases)
     out += ["", "[Irregular]"]
     data = RuleData("\n".join(out) + "\n[Dictionary]\n")
-    for base in bases:
-        forms = irregular_forms(base)
-        if forms is None:
-            derived = data.expand_word(base)[:len(CORE)]
-            forms = list(derived)
-            if base in WEAK_WITH_GE:
-                forms[11] = WEAK_WITH_GE[base]
-            if forms == derived:
-                continue
-        out.append(" ".join(forms))
+    for token in tokens:
+        e = parsed[token]
+        verb = e["verb"]
+        core = irregular_forms(verb)
+        if core is None:
+            core = data.expand_word(verb)[:len(CORE)]
+            if verb in WEAK_WITH_GE:
+                core[11] = WEAK_WITH_GE[verb]
+        forms = [token] + core[1:] + template_forms(e, core)
+        if forms != data.expand_word(token):
+            out.append(" ".join(forms))
     out.append("")
-    DICTIONARY.write_text("\n".join(out) + "\n" + sep + dictionary, encoding="utf-8")
+    DICTIONARY.write_text("\n".join(out) + "\n[Dictionary]" + dictionary, encoding="utf-8")
 
 
 # ---- A model of the program's sentence building: the pattern language, word expansion,
@@ -1080,7 +1110,7 @@ class RuleData:
         forms = [base] + [""] * (len(self.themes) - 1)
         for k, piece in enumerate(self.irregular.get(base, [])[:len(forms)]):
             forms[k] = piece
-        rules = [self.rules.get(t.lower() + tag, "") for t in self.themes]
+        rules = [self.rules.get((t + tag).lower(), "") for t in self.themes]
         for k in range(1, len(forms)):
             if not forms[k] and not rules[k].startswith("<"):
                 forms[k] = apply_rule(base, rules[k])
@@ -1146,38 +1176,40 @@ def build_example(template, entry, data, r, person):
 
 # Sentences the dictionary's data must build for verbs that need every part of it.
 EXPECTED = [
-    ("fangen<an>", "Pres+Interrog", 2, "Fängst du gerade an?"),
-    ("fangen<an>", "Neg+Aorist", 1, "Ich fange nicht an."),
-    ("fangen<an>", "Aorist+Cond", 1, "Wenn ich anfange ..."),
-    ("fangen<an>", "Past", 4, "Wir haben angefangen."),
-    ("fangen<an>", "Meden_Gerund", 0, "ohne anzufangen"),
-    ("fangen<an>", "Imp", 2, "Fang an!"),
-    ("waschen<sich>", "Aorist+Interrog", 2, "Wäschst du dich?"),
-    ("waschen<sich>", "Neg+Aorist+Cond", 1, "Wenn ich mich nicht wasche ..."),
-    ("waschen<sich>", "Future", 4, "Wir werden uns waschen."),
-    ("waschen<sich>", "Passive+Aorist", 1, "Ich werde gewaschen."),
-    ("ziehen<sich.an>", "Neg+Pres+Interrog", 2, "Ziehst du dich gerade nicht an?"),
-    ("ziehen<sich.an>", "Past", 5, "Ihr habt euch angezogen."),
-    ("gehen<sein>", "Past", 1, "Ich bin gegangen."),
-    ("gehen<sein>", "Cond+Past", 3, "Wenn er gegangen wäre ..."),
-    ("gehen<sein>", "Nec+Past", 1, "Ich hätte gehen sollen."),
-    ("kommen<an.sein>", "PastIndef", 3, "Anscheinend ist er angekommen."),
-    ("fahren<sein>", "Aorist", 3, "Er fährt."),
-    ("fahren<sein>", "Aorist", 5, "Ihr fahrt."),
-    ("sein<sein>", "Cond", 1, "Wenn ich wäre ..."),
-    ("sein<sein>", "Aorist+Cond", 4, "Wenn wir sind ..."),
-    ("sein<sein>", "Past", 2, "Du bist gewesen."),
+    ("an|fangen", "Pres+Interrog", 2, "Fängst du gerade an?"),
+    ("an|fangen", "Neg+Aorist", 1, "Ich fange nicht an."),
+    ("an|fangen", "Aorist+Cond", 1, "Wenn ich anfange ..."),
+    ("an|fangen", "Past", 4, "Wir haben angefangen."),
+    ("an|fangen", "Meden_Gerund", 0, "ohne anzufangen"),
+    ("an|fangen", "Imp", 2, "Fang an!"),
+    ("sich-waschen", "Aorist+Interrog", 2, "Wäschst du dich?"),
+    ("sich-waschen", "Neg+Aorist+Cond", 1, "Wenn ich mich nicht wasche ..."),
+    ("sich-waschen", "Future", 4, "Wir werden uns waschen."),
+    ("sich-waschen", "Passive+Aorist", 1, "Ich werde gewaschen."),
+    ("sich-an|ziehen", "Neg+Pres+Interrog", 2, "Ziehst du dich gerade nicht an?"),
+    ("sich-an|ziehen", "Past", 5, "Ihr habt euch angezogen."),
+    ("gehen+", "Past", 1, "Ich bin gegangen."),
+    ("gehen+", "Cond+Past", 3, "Wenn er gegangen wäre ..."),
+    ("gehen+", "Nec+Past", 1, "Ich hätte gehen sollen."),
+    ("an|kommen+", "PastIndef", 3, "Anscheinend ist er angekommen."),
+    ("fahren+", "Aorist", 3, "Er fährt."),
+    ("fahren+", "Aorist", 5, "Ihr fahrt."),
+    ("sein+", "Cond", 1, "Wenn ich wäre ..."),
+    ("sein+", "Aorist+Cond", 4, "Wenn wir sind ..."),
+    ("sein+", "Past", 2, "Du bist gewesen."),
     ("haben", "Cond", 3, "Wenn er hätte ..."),
-    ("werden<sein>", "Past", 3, "Er ist geworden."),
+    ("werden+", "Past", 3, "Er ist geworden."),
     ("verstehen", "Neg+Past", 1, "Ich habe nicht verstanden."),
     ("arbeiten", "Aorist", 3, "Er arbeitet."),
     ("sammeln", "Aorist", 1, "Ich sammle."),
     ("öffnen", "Past", 2, "Du hast geöffnet."),
     ("studieren", "Past", 1, "Ich habe studiert."),
-    ("werden<erklärt~.pass>", "Past", 3, "Er ist erklärt worden."),
-    ("werden<erklärt~.pass>", "Aorist+Interrog", 2, "Wirst du erklärt?"),
-    ("werden<müde~.sein>", "Neg+Aorist+Cond", 1, "Wenn ich nicht müde werde ..."),
-    ("werden<müde~.sein>", "Neg+Aorist", 1, "Ich werde nicht müde."),
+    ("erklärt-werden^", "Past", 3, "Er ist erklärt worden."),
+    ("erklärt-werden^", "Aorist+Interrog", 2, "Wirst du erklärt?"),
+    ("müde-werden+", "Neg+Aorist+Cond", 1, "Wenn ich nicht müde werde ..."),
+    ("müde-werden+", "Neg+Aorist", 1, "Ich werde nicht müde."),
+    ("Sport-treiben", "Aorist+Interrog", 2, "Treibst du Sport?"),
+    ("einen-Kredit-auf|nehmen", "Neg+Aorist+Interrog", 3, "Nimmt er einen Kredit nicht auf?"),
 ]
 
 
