@@ -1,0 +1,1317 @@
+#!/usr/bin/env python3
+"""Writes the French model sentences (resources/lang/fr/translations.txt) and the generated
+sections of the French dictionary (resources/lang/fr/dictionary.txt).
+
+Every form the engine builds for the model verb "yazmak" gets one section, named by its
+gloss, in the order of the request walk and its eight (Passive, Voice) variants. Inside a
+section each person has two lines: "sg1=yazarım" (the Turkish form, from
+
+    tubiro-cli paradigm yazmak --format tsv
+
+so the tool needs a built command-line program: --cli PATH, or the first
+build*/cli/tubiro-cli of the source tree) and the French template written for "écrire".
+
+The French side is a small grammar of the French verb group: a finite verb (the verb itself,
+or pouvoir, devoir, aller, être, avoir), "ne ... pas" around it, the infinitive or the
+participle after it, questions with "est-ce que", and the frames that carry the Turkish
+modifiers ("apparemment" for -miş, "si" for -se, "s'il est vrai que" for the reported
+conditional).
+
+The program replaces whole words only, and French glues the little words before a verb to
+it: j'écris but je lave, n'écris but ne lave, d'écrire but de laver, je m'habille but je me
+lave. So the templates hold, for every place, one theme word that covers the verb form
+together with the clitics before it ("j'écris", "n'écrivons", "d'écrire"), and the rules of
+each theme word add those clitics with elision before a vowel or a mute h. The dictionary
+tags a verb when its forms differ beyond its spelling: venir<ê> takes être in the compound
+tenses (je suis venu, nous sommes venus), laver<se> is reflexive (je me lave, je me suis
+lavé, lave-toi), hurler<h> begins with an aspirated h (je hurle). This tool writes:
+
+  [Rules]      the core forms of regular verbs (-er, -ir of the second group, -re) and, for
+               every tag, the rules of the theme words that the templates hold;
+  [Substitute] the possessive and reflexive words of multi-word entries by person;
+  [Irregular]  the core forms of every irregular verb the dictionary uses, and of every
+               reflexive verb (its imperative "lave-toi" needs a hyphen, which the pattern
+               language cannot insert).
+
+The [Dictionary] section itself is written by hand and kept as it is.
+
+Usage: gen_translations_fr.py [--cli PATH] [--check-only | --verify] [--sample N]
+"""
+import argparse
+import glob
+import random
+import re
+import subprocess
+import sys
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+OUT = ROOT / "resources/lang/fr/translations.txt"
+DICTIONARY = ROOT / "resources/lang/fr/dictionary.txt"
+
+PERSONS = ["sg1", "sg2", "sg3", "pl1", "pl2", "pl3"]
+SUBJECT = {1: "je", 2: "tu", 3: "il", 4: "nous", 5: "vous", 6: "ils"}
+REFLEXIVE = {0: "se", 1: "me", 2: "te", 3: "se", 4: "nous", 5: "vous", 6: "se"}
+ELIDING = {"je": "j'", "ne": "n'", "de": "d'", "me": "m'", "te": "t'", "se": "s'",
+           "que": "qu'", "si": "s'"}
+VOWELS = "aeiouyhéèêâîôûœ"
+TAGS = ["", "<ê>", "<se>", "<h>"]
+
+# The core forms of a verb, filled by the irregular lines or by the rules; no template holds
+# them. i and f (imparfait, futur) come from the stems ist and fst; impr2, impr5 and
+# impr4 are the reflexive imperatives (lave-toi, lavez-vous, lavons-nous).
+CORE = (["inf", "p1", "p2", "p3", "p4", "p5", "p6", "pp", "fst", "ist",
+         "s1", "s2", "s3", "s4", "s5", "s6", "imp2", "imp5", "ppr", "impr2", "impr5", "impr4"]
+        + [f"i{k}" for k in range(1, 7)] + [f"f{k}" for k in range(1, 7)])
+CORE_RULES = {
+    "p1": "*-er+e : *-ir+is : *-re+s",
+    "p2": "*-er+es : *-ir+is : *-re+s",
+    "p3": "*-er+e : *-ir+it : *d-re : *-re+t",
+    "p4": "*g-er+eons : *-cer+çons : *-er+ons : *-ir+issons : *-re+ons",
+    "p5": "*-er+ez : *-ir+issez : *-re+ez",
+    "p6": "*-er+ent : *-ir+issent : *-re+ent",
+    "pp": "*-er+é : *-ir+i : *-re+u",
+    "fst": "*r-e : *",
+    "ist": "<p4>*-ons",
+    "s1": "<p6>*-ent+e", "s2": "<p6>*-ent+es", "s3": "<p6>*-ent+e",
+    "s4": "<ist>*g-e+ions : *-ç+cions : *+ions",
+    "s5": "<ist>*g-e+iez : *-ç+ciez : *+iez",
+    "s6": "<p6>*",
+    "imp2": "<p2>*e-s : *",
+    "imp5": "<p5>*",
+    "ppr": "<ist>*+ant",
+    "impr2": "<imp2>*", "impr5": "<imp5>*", "impr4": "<p4>*",
+    "i1": "<ist>*+ais", "i2": "<ist>*+ais", "i3": "<ist>*+ait",
+    "i4": "<ist>*g-e+ions : *-ç+cions : *+ions", "i5": "<ist>*g-e+iez : *-ç+ciez : *+iez",
+    "i6": "<ist>*+aient",
+    "f1": "<fst>*+ai", "f2": "<fst>*+as", "f3": "<fst>*+a", "f4": "<fst>*+ons",
+    "f5": "<fst>*+ez", "f6": "<fst>*+ont",
+}
+
+# Forms of the verbs that the sentences use around the main verb.
+FIXED = {
+    "être": {"pres": "suis es est sommes êtes sont", "imp": "étais étais était étions étiez étaient",
+             "fut": "serai seras sera serons serez seront", "subj": "sois sois soit soyons soyez soient",
+             "cond": "serais serais serait serions seriez seraient", "pp": "été", "aux": "avoir",
+             "ppr": "étant"},
+    "avoir": {"pres": "ai as a avons avez ont", "imp": "avais avais avait avions aviez avaient",
+              "fut": "aurai auras aura aurons aurez auront", "subj": "aie aies ait ayons ayez aient",
+              "cond": "aurais aurais aurait aurions auriez auraient", "pp": "eu", "aux": "avoir",
+              "ppr": "ayant"},
+    "pouvoir": {"pres": "peux peux peut pouvons pouvez peuvent",
+                "imp": "pouvais pouvais pouvait pouvions pouviez pouvaient",
+                "fut": "pourrai pourras pourra pourrons pourrez pourront",
+                "subj": "puisse puisses puisse puissions puissiez puissent",
+                "cond": "pourrais pourrais pourrait pourrions pourriez pourraient", "pp": "pu",
+                "aux": "avoir", "ppr": "pouvant"},
+    "devoir": {"pres": "dois dois doit devons devez doivent",
+               "imp": "devais devais devait devions deviez devaient",
+               "fut": "devrai devras devra devrons devrez devront",
+               "subj": "doive doives doive devions deviez doivent",
+               "cond": "devrais devrais devrait devrions devriez devraient", "pp": "dû",
+               "aux": "avoir", "ppr": "devant"},
+    "aller": {"pres": "vais vas va allons allez vont",
+              "imp": "allais allais allait allions alliez allaient",
+              "fut": "irai iras ira irons irez iront", "subj": "aille ailles aille allions alliez aillent",
+              "cond": "irais irais irait irions iriez iraient", "pp": "allé", "aux": "être",
+              "ppr": "allant"},
+    "arriver": {"pres": "arrive arrives arrive arrivons arrivez arrivent", "imp2": "arrive",
+                "imp5": "arrivez", "subj": "arrive arrives arrive arrivions arriviez arrivent"},
+}
+
+
+def elides(word):
+    return word[:1].lower() in VOWELS
+
+
+def join_clitics(words):
+    """Words with elision: "je ai" becomes "j'ai", "si il" becomes "s'il"."""
+    out = []
+    for w in words:
+        if out and out[-1].lower() in ELIDING and elides(w) and \
+                not (out[-1].lower() == "si" and not w.startswith("il")):
+            prev = out.pop()
+            w = prev[0] + ELIDING[prev.lower()][1:] + w
+        out.append(w)
+    return out
+
+
+# ---------------------------------------------------------------------------------------------
+# Theme words of the templates.
+
+class Theme:
+    """A theme word that a template holds: the core form src of the verb with the clitics
+    before it (subject je, ne, de, the reflexive pronoun), a constant auxiliary, or the
+    participle with agreement."""
+
+    def __init__(self, name, kind, src=None, clitics=(), person=0, cap=False, tense=None):
+        self.name, self.kind, self.src, self.clitics = name, kind, src, tuple(clitics)
+        self.person, self.cap, self.tense = person, cap, tense
+        self.default = None
+
+
+THEMES = {}
+ORDER = []
+
+
+def theme(kind, src=None, clitics=(), person=0, cap=False, tense=None, sentence_end=False):
+    key = (kind, src, tuple(clitics), person, cap, tense)
+    if key in THEMES:
+        return THEMES[key]
+    t = Theme(f"t{len(ORDER)}", kind, src, clitics, person, cap, tense)
+    THEMES[key] = t
+    ORDER.append(t)
+    return t
+
+
+def reflexive_src(src):
+    return {"imp2": "impr2", "imp5": "impr5", "p4imp": "impr4"}.get(src, src)
+
+
+def theme_text(t, forms, tag):
+    """The text of theme t for a verb with these core forms and this tag (what the rules
+    compute; for écrire, the default word)."""
+    refl = tag == "<se>"
+    if t.kind == "aux":
+        # The compound tenses: avoir, or être for <ê> and reflexive verbs.
+        verb = "être" if tag in ("<ê>", "<se>") else "avoir"
+        word = FIXED[verb][t.tense].split()[t.person - 1] if t.person else FIXED[verb][t.tense]
+        words = list(t.clitics)
+        if refl:
+            words.append(REFLEXIVE[t.person])
+        return "_".join(join_clitics(words + [word]))
+    if t.kind == "ppc":
+        pp = forms["pp"]
+        if tag in ("<ê>", "<se>") and t.person >= 4 and pp[-1] not in "sx":
+            return pp + "s"
+        return pp
+    if t.kind == "pps":
+        pp = forms["pp"]
+        return pp if pp[-1] in "sx" else pp + "s"
+    if t.kind == "pp":
+        return forms["pp"]
+    src = t.src
+    if refl and src in ("imp2", "imp5", "p4imp") and "ne" not in t.clitics:
+        word = forms[reflexive_src(src)]
+        words = list(t.clitics)
+    else:
+        word = forms["p4" if src == "p4imp" else src]
+        words = list(t.clitics)
+        if refl:
+            words.append(REFLEXIVE[t.person])
+    if not words:
+        text = word
+    elif tag == "<h>" and word.startswith("h"):
+        text = "_".join(words + [word])
+    else:
+        text = "_".join(join_clitics(words + [word])).replace("'_", "'")
+    if t.cap:
+        text = text[0].upper() + text[1:]
+    return text
+
+
+def theme_rule(t, tag):
+    """The rule of theme t for entries with tag, in the pattern language."""
+    refl = tag == "<se>"
+    if t.kind == "aux":
+        return "-{~#*}+" + theme_text(t, None, tag)
+    if t.kind == "ppc":
+        if tag in ("<ê>", "<se>") and t.person >= 4:
+            return "<pp>*{sx} : *+s"
+        return "<pp>*"
+    if t.kind == "pps":
+        return "<pp>*{sx} : *+s"
+    if t.kind == "pp":
+        return "<pp>*"
+    src = t.src
+    words = list(t.clitics)
+    if refl and src in ("imp2", "imp5", "p4imp") and "ne" not in t.clitics:
+        src = reflexive_src(src)
+    else:
+        if src == "p4imp":
+            src = "p4"
+        if refl:
+            words.append(REFLEXIVE[t.person])
+    head = "<" + src + ">"
+    cap = CAPITALS if t.cap else None
+    if not words:
+        return head + (cap if cap else "*")
+    plain = "+" + "_".join(words) + "_"
+    if cap:
+        plain = "+" + plain[1].upper() + plain[2:]
+    last = words[-1]
+    if last in ELIDING and tag != "<h>":
+        elided = "_".join(words[:-1] + [ELIDING[last]]).replace("'_", "'").replace("_'", "'")
+        if len(words) > 1:
+            elided = "_".join(words[:-1]) + "_" + ELIDING[last]
+        if cap:
+            elided = elided[0].upper() + elided[1:]
+        return f"{head}+{elided}={{{VOWELS}}}* : {plain}*"
+    return head + plain + "*"
+
+
+CAPITALS = " : ".join(f"-{c}+{c.upper()}*" for c in "abcdefghijklmnopqrstuvwxyzéèêâîôûœ")
+
+
+def assign_defaults(write_forms):
+    """Each theme's default word: its text for écrire, made unique with "_" (a word character
+    for the program, shown as a blank that it then drops): trailing for themes that a word
+    always follows, leading for the rest."""
+    used = set()
+    for t in ORDER:
+        text = theme_text(t, write_forms, "")
+        trailing = t.kind == "aux" or (t.clitics and t.clitics[-1] == "ne") or t.cap
+        # The program finds the defaults without regard to ASCII case and keeps a capital
+        # A to Z of the text, so a default is written in lower case unless it begins with
+        # a capital such as É, which the theme's rule then writes itself.
+        d = lower_ascii(text[0]) + text[1:]
+        if t.kind == "aux":
+            # "j'ai" and "a" also stand in the passive (j'ai été écrit), which stays.
+            d += "_"
+        while d in used:
+            d = d + "_" if trailing else "_" + d
+        used.add(d)
+        t.default = d
+    # The program replaces the theme words in this order, whole words only: a default that
+    # holds another one after an apostrophe (n'écris holds écris) must come first.
+    ORDER.sort(key=lambda t: "'" not in t.default)
+    for i, a in enumerate(ORDER):
+        for b in ORDER[i + 1:]:
+            if re.search(r"(?<![\w])" + re.escape(a.default) + r"(?![\w])", b.default):
+                raise SystemExit(f"default {a.default!r} is replaced inside {b.default!r}")
+
+
+# ---------------------------------------------------------------------------------------------
+# The grammar.
+
+class Part:
+    """A piece of a template: a literal word or a theme word."""
+
+    def __init__(self, text=None, theme_=None):
+        self.text, self.theme = text, theme_
+
+
+def lit(*words):
+    return [Part(w) for w in words]
+
+
+def main_finite(tense, person, neg, je):
+    """The main verb's finite form as a theme word: with the subject je glued to it when je
+    stands right before it, or ne when negated."""
+    clitics = []
+    if je and not neg:
+        clitics.append("je")
+    if neg:
+        clitics.append("ne")
+    if tense == "pres":
+        src = f"p{person}"
+    elif tense == "imp":
+        src = f"i{person}"
+    elif tense == "fut":
+        src = f"f{person}"
+    elif tense == "subj":
+        src = f"s{person}"
+    else:
+        raise ValueError(tense)
+    return theme("form", src, clitics, person)
+
+
+def fixed_form(verb, tense, person):
+    forms = FIXED[verb][tense].split()
+    return forms[person - 1] if person else forms[2]
+
+
+def infinitive_chain(items, person, passive):
+    """The infinitive after a finite auxiliary: ["pouvoir"]... then the verb, or "être" and
+    the participle for the passive. Returns parts."""
+    parts = []
+    for item in items:
+        parts += lit(item)
+    if passive:
+        parts += lit("être")
+        parts.append(pp_part(person, True))
+    else:
+        parts.append(Part(theme_=theme("form", "inf", (), person)))
+    return parts
+
+
+def pp_part(person, passive):
+    if passive:
+        return Part(theme_=theme("pps" if person >= 4 else "pp"))
+    return Part(theme_=theme("ppc", person=4) if person >= 4 else theme("pp"))
+
+
+# Aspects: how the verb group is built. simple tenses of the verb (pres, imp, fut, subj),
+# compound tenses (pc, pqp), and the periphrases.
+def verb_group(aspect, person, neg, able, passive, subject):
+    """Subject and verb group as parts: the subject, ne, the finite verb, pas and the rest.
+    subject is the subject pronoun (je, tu, il, on ...)."""
+    head = [subject] if subject else []
+    finite_fixed = None  # (verb, tense) of a fixed finite verb
+    rest_items = []
+    compound = aspect in ("pc", "pqp")
+    simple = {"pres": "pres", "imp": "imp", "fut": "fut", "subj": "subj"}
+    if aspect in ("proche", "proche_imp"):
+        finite_fixed = ("aller", "pres" if aspect == "proche" else "imp")
+    elif aspect in ("dev", "dev_cond"):
+        finite_fixed = ("devoir", "pres" if aspect == "dev" else "cond")
+    elif aspect in ("dev_pc_cond", "dev_pqp"):
+        finite_fixed = ("avoir", "cond" if aspect == "dev_pc_cond" else "imp")
+        rest_items = ["dû"]
+    elif aspect in ("train", "train_imp"):
+        finite_fixed = ("être", "pres" if aspect == "train" else "imp")
+        rest_items = ["en", "train", "de"]
+    if finite_fixed:
+        if able:
+            rest_items = rest_items + ["pouvoir"]
+        return fixed_group(head, finite_fixed, rest_items, person, neg, passive)
+    if able:
+        tense = "pres" if aspect not in simple else simple[aspect]
+        if compound:
+            verb_tense = "pres" if aspect == "pc" else "imp"
+            return fixed_group(head, ("avoir", verb_tense), ["pu"], person, neg, passive)
+        return fixed_group(head, ("pouvoir", tense), [], person, neg, passive)
+    if passive:
+        if compound:
+            return fixed_group(head, ("avoir", "pres" if aspect == "pc" else "imp"), ["été"],
+                               person, neg, passive, participle_only=True)
+        return fixed_group(head, ("être", simple[aspect]), [], person, neg, passive,
+                           participle_only=True)
+    je = subject == "je"
+    if je:
+        head = []
+    if compound:
+        tense = "pres" if aspect == "pc" else "imp"
+        clitics = (["je"] if je and not neg else []) + (["ne"] if neg else [])
+        if je and neg:
+            head = ["je"]
+        aux = Part(theme_=theme("aux", None, clitics, person, tense=tense))
+        parts = [Part(w) for w in head] + [aux] + (lit("pas") if neg else [])
+        return parts + [pp_part(person, False)]
+    if je and neg:
+        head = ["je"]
+    fin = Part(theme_=main_finite(simple[aspect], person, neg, je))
+    return [Part(w) for w in head] + [fin] + (lit("pas") if neg else [])
+
+
+def fixed_group(head, finite, items, person, neg, passive, participle_only=False):
+    verb, tense = finite
+    word = fixed_form(verb, tense, person)
+    words = head + (["ne"] if neg else []) + [word]
+    parts = lit(*join_clitics(words)) + (lit("pas") if neg else [])
+    # "en train de" glues de to the word after it: d'écrire, d'être écrit, de pouvoir.
+    if "de" in items:
+        before, after = items[:items.index("de")], items[items.index("de") + 1:]
+        parts += lit(*before)
+        if after:
+            return parts + lit("de", *after) + infinitive_chain([], person, passive)
+        if passive:
+            return parts + lit("d'être") + [pp_part(person, True)]
+        return parts + [Part(theme_=theme("form", "inf", ("de",), person))]
+    if participle_only:
+        parts += lit(*items)
+        parts.append(pp_part(person, True))
+        return parts
+    return parts + infinitive_chain(items, person, passive)
+
+
+def lower_ascii(text):
+    return "".join(c.lower() if "A" <= c <= "Z" else c for c in text)
+
+
+USED_PARTS = []
+
+
+def render(parts):
+    """The template text: literals as they are, theme words by their default."""
+    USED_PARTS.extend(parts)
+    words = []
+    for p in parts:
+        words.append(p.text if p.theme is None else (p.theme.default or "?"))
+    return " ".join(words)
+
+
+def capitalise(text):
+    return text[0].upper() + text[1:]
+
+
+def wrap(wrapper, question, parts, subject):
+    """A statement in the frame of a Turkish modifier; questions with est-ce que."""
+    body = render(parts)
+    if question:
+        if wrapper in ("apparemment", "apparemment_si"):
+            return "Est-il vrai " + que(body) + " ?"
+        if wrapper == "si":
+            return "Et " + si(body) + " ?"
+        if wrapper == "si_vrai":
+            return "Et s'il est vrai " + que(body) + " ?"
+        return "Est-ce " + que(body) + " ?"
+    if wrapper == "plain":
+        return capitalise(body) + "."
+    if wrapper == "habitude":
+        return capitalise(body) + " (d'habitude)."
+    if wrapper == "apparemment":
+        return "Apparemment, " + body + "."
+    if wrapper == "apparemment_si":
+        return "Apparemment, " + si(body) + " ..."
+    if wrapper == "si":
+        return capitalise(si(body)) + " ..."
+    if wrapper == "si_vrai":
+        return "S'il est vrai " + que(body) + " ..."
+    if wrapper == "si_seulement":
+        return "Si seulement " + body + " !"
+    raise ValueError(wrapper)
+
+
+def que(body):
+    return "qu'" + body if re.match(r"(il|ils|on)\b", body) else "que " + body
+
+
+def si(body):
+    return "s'" + body if re.match(r"(il|ils)\b", body) else "si " + body
+
+
+FINITE = {
+    ("Past", 0): (("plain", "pc"), ("plain", "pc")),
+    ("Past", 1): (("plain", "pqp"), ("plain", "pqp")),
+    ("Past", 3): (("si", "pc"), ("si", "pc")),
+    ("Past", 4): (("si", "pqp"), ("si", "pqp")),
+    ("PastIndef", 0): (("apparemment", "pc"), ("apparemment", "pc")),
+    ("PastIndef", 1): (("plain", "pqp"), ("plain", "pqp")),
+    ("PastIndef", 2): (("apparemment", "pqp"), ("apparemment", "pqp")),
+    ("PastIndef", 3): (("si", "pc"), ("si", "pc")),
+    ("PastIndef", 4): (("si", "pqp"), ("si", "pqp")),
+    ("PastIndef", 5): (("si_vrai", "pc"), ("si_vrai", "pc")),
+    ("Aorist", 0): (("habitude", "pres"), ("plain", "pres")),
+    ("Aorist", 1): (("plain", "imp"), ("plain", "imp")),
+    ("Aorist", 2): (("apparemment", "pres"), ("apparemment", "pres")),
+    ("Aorist", 3): (("si", "pres"), ("si", "pres")),
+    ("Aorist", 4): (("si", "imp"), ("si", "imp")),
+    ("Aorist", 5): (("si_vrai", "pres"), ("si_vrai", "pres")),
+    ("Pres", 0): (("plain", "pres"), ("plain", "pres")),
+    ("Pres", 1): (("plain", "imp"), ("plain", "imp")),
+    ("Pres", 2): (("apparemment", "pres"), ("apparemment", "pres")),
+    ("Pres", 3): (("si", "pres"), ("si", "pres")),
+    ("Pres", 4): (("si", "imp"), ("si", "imp")),
+    ("Pres", 5): (("si_vrai", "pres"), ("si_vrai", "pres")),
+    ("Future", 0): (("plain", "fut"), ("plain", "fut")),
+    ("Future", 1): (("plain", "proche_imp"), ("plain", "proche_imp")),
+    ("Future", 2): (("apparemment", "fut"), ("apparemment", "fut")),
+    ("Future", 3): (("si", "proche"), ("si", "proche")),
+    ("Future", 4): (("si", "proche_imp"), ("si", "proche_imp")),
+    ("Future", 5): (("si_vrai", "fut"), ("si_vrai", "fut")),
+    ("Cond", 0): (("si", "imp"), ("plain", "dev_cond")),
+    ("Cond", 1): (("si", "pqp"), ("plain", "dev_pc_cond")),
+    ("Cond", 2): (("apparemment_si", "pqp"), ("apparemment", "dev_pc_cond")),
+    ("Opt", 0): (("opt", "subj"), ("plain", "dev")),
+    ("Opt", 1): (("si_seulement", "pqp"), ("plain", "dev_pc_cond")),
+    ("Opt", 2): (("apparemment", "dev_cond"), ("apparemment", "dev_cond")),
+    ("Nec", 0): (("plain", "dev"), ("plain", "dev")),
+    ("Nec", 1): (("plain", "dev_pc_cond"), ("plain", "dev_pc_cond")),
+    ("Nec", 2): (("apparemment", "dev"), ("apparemment", "dev")),
+    ("Nec", 3): (("si", "dev"), ("si", "dev")),
+    ("Nec", 4): (("si", "dev_pqp"), ("si", "dev_pqp")),
+    ("Nec", 5): (("si_vrai", "dev"), ("si_vrai", "dev")),
+    ("Mekte", 0): (("plain", "train"), ("plain", "train")),
+    ("Mekte", 1): (("plain", "train_imp"), ("plain", "train_imp")),
+    ("Mekte", 2): (("apparemment", "train"), ("apparemment", "train")),
+    ("Mekte", 3): (("si", "train"), ("si", "train")),
+    ("Mekte", 4): (("si", "train_imp"), ("si", "train_imp")),
+    ("Mekte", 5): (("si_vrai", "train"), ("si_vrai", "train")),
+}
+
+
+def finite_sentence(r, person):
+    neg, able, passive, q = r["neg"], r["able"], r["passive"], r["question"]
+    tense, m = r["tense"], r["modifier"]
+    subj = SUBJECT[person]
+    if tense in ("Imp", "Sene"):
+        if q:
+            return wrap("plain", True, verb_group("dev", person, neg, able, passive, subj), subj)
+        return imperative(person, neg, able, passive, tense == "Sene")
+    (sw, sa), (qw, qa) = FINITE[(tense, m)]
+    wrapper, aspect = (qw, qa) if q else (sw, sa)
+    if wrapper == "habitude" and (able or passive):
+        wrapper = "plain"
+    if wrapper == "opt":
+        if person == 4 and not able and not passive:
+            # yazalım: the imperative of nous, "Écrivons !"
+            clitics = ["ne"] if neg else []
+            t = theme("form", "p4imp", clitics, 4, cap=True)
+            return render([Part(theme_=t)] + (lit("pas") if neg else [])) + " !"
+        parts = verb_group("subj", person, neg, able, passive, subj)
+        return capitalise(que(render(parts))) + " !"
+    return wrap(wrapper, q, verb_group(aspect, person, neg, able, passive, subj), subj)
+
+
+def imperative(person, neg, able, passive, urging):
+    """Écris ! Qu'il écrive ! N'écrivez pas ! Allez, écris !"""
+    if person in (3, 6):
+        parts = verb_group("subj", person, neg, able, passive, SUBJECT[person])
+        if able:
+            parts = fixed_subj_arriver(person, neg, passive)
+        return capitalise(que(render(parts))) + " !"
+    src = "imp2" if person == 2 else "imp5"
+    if able or passive:
+        if able:
+            word = FIXED["arriver"][src]
+            words = join_clitics((["ne"] if neg else []) + [word])
+            parts = lit(*words) + (lit("pas") if neg else []) + lit("à") + \
+                infinitive_chain([], person, passive)
+        else:
+            word = {"imp2": "sois", "imp5": "soyez"}[src]
+            words = (["ne"] if neg else []) + [word]
+            parts = lit(*words) + (lit("pas") if neg else []) + [pp_part(person, True)]
+        text = render(parts)
+        text = text if urging else capitalise(text)
+    else:
+        if neg:
+            t = theme("form", src, ("ne",), person, cap=not urging)
+            text = render([Part(theme_=t)] + lit("pas"))
+        else:
+            t = theme("form", src, (), person, cap=not urging)
+            text = render([Part(theme_=t)])
+    return ("Allez, " + text if urging else text) + " !"
+
+
+def fixed_subj_arriver(person, neg, passive):
+    word = FIXED["arriver"]["subj"].split()[person - 1]
+    words = [SUBJECT[person]] + (["ne"] if neg else []) + [word]
+    return lit(*join_clitics(words)) + (lit("pas") if neg else []) + lit("à") + \
+        infinitive_chain([], person, passive)
+
+
+def nonfinite(r, person=0, de=False):
+    """The infinitive group: écrire, ne pas écrire, pouvoir écrire, être écrit; with de
+    before it when de is set (d'écrire, de ne pas écrire)."""
+    neg, able, passive = r["neg"], r["able"], r["passive"]
+    lead = (["de"] if de else []) + (["ne", "pas"] if neg else [])
+    if able:
+        return lit(*join_clitics(lead + ["pouvoir"])) + infinitive_chain([], person, passive)
+    if passive:
+        return lit(*join_clitics(lead + ["être"])) + [pp_part(person, True)]
+    if de and not neg:
+        return [Part(theme_=theme("form", "inf", ("de",), 0))]
+    return lit(*lead) + [Part(theme_=theme("form", "inf", (), 0))]
+
+
+def participle(r, person):
+    kind, passive = r["participle"], r["passive"]
+    plural = person == 6
+    if kind in ("Miş_Part", "Pres_Part", "Future_Pres", "Aorist_Part"):
+        aspect = {"Miş_Part": "pc", "Pres_Part": "pres", "Future_Pres": "fut",
+                  "Aorist_Part": "pres"}[kind]
+        if kind == "Aorist_Part":
+            head = "(quelque chose)" if passive else "(quelqu'un)"
+        elif passive:
+            head = "(ceux)" if plural else "(ce)"
+        else:
+            head = "(ceux)" if plural else "(celui)"
+        p = 6 if plural else 3
+        group = verb_group(aspect, p, r["neg"], r["able"], passive, "qui")
+        return head + " " + render(group)
+    aspect = "pc" if kind == "Dik_Pers_Part" else "fut"
+    subj = SUBJECT[person]
+    group = verb_group(aspect, person, r["neg"], r["able"], passive, subj)
+    return "(le fait) " + que(render(group))
+
+
+GERUND_DE = {"Mezden_Gerund": "avant", "Mektense_Gerund": "au lieu", "Esiye_Gerund": "au point",
+             "Mekle_Gerund": "par le fait"}
+KEN = {"PastIndef": ("maintenant", "pc"), "Aorist": ("alors", "pres"),
+       "Pres": ("pendant", "pres"), "Future": ("au moment où", "proche"),
+       "Opt": ("alors", "dev_cond"), "Nec": ("alors", "dev")}
+
+
+def gerund(r):
+    name, able, passive, neg = r["gerund"], r["able"], r["passive"], r["neg"]
+    if name in ("Meden_Gerund", "Meksizin_Gerund"):
+        plain = dict(r, neg=False)
+        return "sans " + render(nonfinite(plain))
+    if name in GERUND_DE:
+        return GERUND_DE[name] + " " + render(nonfinite(r, de=True))
+    if name == "Erek_Gerund":
+        if neg:
+            return "sans " + render(nonfinite(dict(r, neg=False)))
+        if able:
+            return "en pouvant " + render(infinitive_chain([], 0, passive))
+        if passive:
+            return "en étant " + render([pp_part(0, True)])
+        return "en " + render([Part(theme_=theme("form", "ppr", (), 0))])
+    if name == "Ip_Gerund":
+        if able:
+            words = join_clitics((["n'"] if False else []) + (["ne"] if neg else []) + ["ayant"])
+            return " ".join(words) + (" pas" if neg else "") + " pu " + \
+                render(infinitive_chain([], 0, passive)) + ", ..."
+        if passive:
+            words = join_clitics((["ne"] if neg else []) + ["ayant"])
+            return " ".join(words) + (" pas" if neg else "") + " été " + \
+                render([pp_part(0, True)]) + ", ..."
+        aux = theme("aux", None, ("ne",) if neg else (), 0, tense="ppr")
+        return render([Part(theme_=aux)] + (lit("pas") if neg else []) +
+                      [pp_part(0, False)]) + ", ..."
+    subj = "il" if passive else "on"
+    if name in ("Ince_Gerund", "Dikçe_Gerund"):
+        word = "quand" if name == "Ince_Gerund" else "chaque fois"
+        group = verb_group("pres", 3, neg, able, passive, subj)
+    else:
+        word, aspect = KEN[r["tense"]]
+        group = verb_group(aspect, 3, neg, able, passive, subj)
+    body = render(group)
+    if word in ("quand", "au moment où"):
+        return word + " " + body + " ..."
+    return word + " " + que(body) + " ..."
+
+
+def french(r, person):
+    """The template of a request for one person (0 for forms without persons)."""
+    if r["category"] == "finite":
+        if r["tense"] == "Inf":
+            return render(nonfinite(r))
+        return finite_sentence(r, person)
+    if r["category"] == "participle":
+        return participle(r, person)
+    if r["category"] == "noun":
+        return "le fait " + render(nonfinite(r, de=True))
+    return gerund(r)
+
+
+TENSES = ["Inf", "Past", "PastIndef", "Aorist", "Pres", "Future", "Cond", "Opt", "Nec",
+          "Imp", "Sene", "Mekte"]
+MODIFIERS = {(): 0, ("Past",): 1, ("PastIndef",): 2, ("Cond",): 3, ("Past", "Cond"): 4,
+             ("PastIndef", "Cond"): 5}
+
+
+def parse_gloss(gloss):
+    pieces = gloss.split("+")
+    r = {"passive": False, "neg": False, "able": False, "question": False}
+    if pieces[0] == "Passive":
+        r["passive"] = True
+        pieces.pop(0)
+    if pieces[0] in ("Neg", "Potential", "Impotential"):
+        voice = pieces.pop(0)
+        r["neg"] = voice in ("Neg", "Impotential")
+        r["able"] = voice in ("Potential", "Impotential")
+    head = pieces.pop(0)
+    if head in TENSES:
+        r["category"], r["tense"] = "finite", head
+        if pieces and pieces[-1] == "Interrog":
+            r["question"] = True
+            pieces.pop()
+        r["modifier"] = MODIFIERS[tuple(pieces)]
+    elif head.endswith("_Part") or head == "Future_Pres":
+        r["category"], r["participle"] = "participle", head
+    elif head == "Me_VerbalNoun":
+        r["category"] = "noun"
+    else:
+        r["category"], r["gerund"] = "gerund", head
+        r["tense"] = pieces[0] if pieces else "Inf"
+    return r
+
+
+def paradigm(cli):
+    """The engine's forms of yazmak: [(gloss, [(person number, form)])] in walk order."""
+    out = subprocess.run([cli, "paradigm", "yazmak", "--format", "tsv"], check=True,
+                         capture_output=True, text=True).stdout.splitlines()
+    rows = [line.split("\t") for line in out[1:]]
+    sections, order = {}, []
+    for gloss, person, form, _ in rows:
+        if gloss not in sections:
+            sections[gloss] = []
+            order.append(gloss)
+        sections[gloss].append((person, form))
+    result = []
+    for gloss in order:
+        rows = sections[gloss]
+        personal = {person: form for person, form in rows if person in PERSONS}
+        if len(rows) >= 6 and len(personal) == 6:
+            forms = [(PERSONS.index(p) + 1, f) for p, f in personal.items() if f]
+        else:
+            forms = [(0, rows[0][1])] if rows[0][1] else []
+        if forms:
+            result.append((gloss, forms))
+        if gloss.endswith("Ken_Gerund+Future"):
+            # The table shows the -(y)ken gerund on the optative as a line of its own, which
+            # the engine leaves without a form; its model sentence stands alone there.
+            result.append((gloss.replace("Future", "Opt"), [(0, "")]))
+    return result
+
+
+def build_templates(sections):
+    """Walks the grammar once (which registers the theme words), fixes the defaults, then
+    renders every template."""
+    for gloss, forms in sections:
+        for person, _ in forms:
+            french(parse_gloss(gloss), person)
+    assign_defaults(core_forms("écrire", ""))
+    templates = {}
+    for gloss, forms in sections:
+        for person, _ in forms:
+            USED_PARTS.clear()
+            templates[(gloss, person)] = french(parse_gloss(gloss), person)
+            check_literals(templates[(gloss, person)], USED_PARTS)
+    return templates
+
+
+def translations_text(sections, templates):
+    lines = []
+    for gloss, forms in sections:
+        lines.append(f"[{gloss}]")
+        for person, form in forms:
+            lines.append(f"{PERSONS[person - 1] if person else ''}={form}")
+            lines.append("  " + templates[(gloss, person)])
+        lines.append("")
+    return "\n".join(lines)
+
+
+def check_literals(template, parts):
+    """Replacing the defaults in the program's order must hit exactly the theme words: no
+    literal word of a template may be taken for a default."""
+    held = [p for p in parts if p.theme is not None]
+    text = template
+    for t in ORDER:
+        text = replace_word(text, t.default, "\x01")
+    if text.count("\x01") != len(held):
+        raise SystemExit(f"{template!r}: {text.count(chr(1))} replacements for "
+                         f"{len(held)} theme words")
+
+
+# ---------------------------------------------------------------------------------------------
+# Irregular verbs: infinitive, present (six persons), participle, future stem, then any
+# other core form that the rules would get wrong, by name.
+
+IRREGULAR = """
+être suis es est sommes êtes sont été ser ist=ét s=sois,sois,soit,soyons,soyez,soient imp2=sois imp5=soyez ppr=étant
+avoir ai as a avons avez ont eu aur s=aie,aies,ait,ayons,ayez,aient imp2=aie imp5=ayez ppr=ayant
+aller vais vas va allons allez vont allé ir s=aille,ailles,aille,allions,alliez,aillent imp2=va
+faire fais fais fait faisons faites font fait fer s=fasse,fasses,fasse,fassions,fassiez,fassent
+dire dis dis dit disons dites disent dit dir
+pouvoir peux peux peut pouvons pouvez peuvent pu pourr s=puisse,puisses,puisse,puissions,puissiez,puissent
+vouloir veux veux veut voulons voulez veulent voulu voudr s=veuille,veuilles,veuille,voulions,vouliez,veuillent imp2=veuille imp5=veuillez
+savoir sais sais sait savons savez savent su saur s=sache,saches,sache,sachions,sachiez,sachent imp2=sache imp5=sachez ppr=sachant
+devoir dois dois doit devons devez doivent dû devr
+valoir vaux vaux vaut valons valez valent valu vaudr s=vaille,vailles,vaille,valions,valiez,vaillent
+falloir faux faux faut fallons fallez faillent fallu faudr s=faille,failles,faille,fallions,falliez,faillent
+pleuvoir pleus pleus pleut pleuvons pleuvez pleuvent plu pleuvr
+venir viens viens vient venons venez viennent venu viendr
+tenir tiens tiens tient tenons tenez tiennent tenu tiendr
+prendre prends prends prend prenons prenez prennent pris prendr
+mettre mets mets met mettons mettez mettent mis mettr
+battre bats bats bat battons battez battent battu battr
+voir vois vois voit voyons voyez voient vu verr
+prévoir prévois prévois prévoit prévoyons prévoyez prévoient prévu prévoir
+croire crois crois croit croyons croyez croient cru croir
+boire bois bois boit buvons buvez boivent bu boir
+lire lis lis lit lisons lisez lisent lu lir
+élire élis élis élit élisons élisez élisent élu élir
+écrire écris écris écrit écrivons écrivez écrivent écrit écrir
+crire cris cris crit crivons crivez crivent crit crir
+conduire conduis conduis conduit conduisons conduisez conduisent conduit conduir
+uire uis uis uit uisons uisez uisent uit uir
+nuire nuis nuis nuit nuisons nuisez nuisent nui nuir
+connaître connais connais connaît connaissons connaissez connaissent connu connaîtr
+aître ais ais aît aissons aissez aissent u aîtr
+naître nais nais naît naissons naissez naissent né naîtr
+plaire plais plais plaît plaisons plaisez plaisent plu plair
+taire tais tais tait taisons taisez taisent tu tair
+rire ris ris rit rions riez rient ri rir
+suivre suis suis suit suivons suivez suivent suivi suivr
+vivre vis vis vit vivons vivez vivent vécu vivr
+ouvrir ouvre ouvres ouvre ouvrons ouvrez ouvrent ouvert ouvrir
+vrir vre vres vre vrons vrez vrent vert vrir
+frir fre fres fre frons frez frent fert frir
+cueillir cueille cueilles cueille cueillons cueillez cueillent cueilli cueiller
+partir pars pars part partons partez partent parti partir
+sortir sors sors sort sortons sortez sortent sorti sortir
+sentir sens sens sent sentons sentez sentent senti sentir
+mentir mens mens ment mentons mentez mentent menti mentir
+dormir dors dors dort dormons dormez dorment dormi dormir
+servir sers sers sert servons servez servent servi servir
+courir cours cours court courons courez courent couru courr
+mourir meurs meurs meurt mourons mourez meurent mort mourr
+fuir fuis fuis fuit fuyons fuyez fuient fui fuir
+acquérir acquiers acquiers acquiert acquérons acquérez acquièrent acquis acquerr
+conquérir conquiers conquiers conquiert conquérons conquérez conquièrent conquis conquerr
+recevoir reçois reçois reçoit recevons recevez reçoivent reçu recevr
+cevoir çois çois çoit cevons cevez çoivent çu cevr
+asseoir assieds assieds assied asseyons asseyez asseyent assis assiér
+craindre crains crains craint craignons craignez craignent craint craindr
+indre ins ins int ignons ignez ignent int indr
+résoudre résous résous résout résolvons résolvez résolvent résolu résoudr
+coudre couds couds coud cousons cousez cousent cousu coudr
+moudre mouds mouds moud moulons moulez moulent moulu moudr
+vaincre vaincs vaincs vainc vainquons vainquez vainquent vaincu vaincr
+rompre romps romps rompt rompons rompez rompent rompu rompr
+haïr hais hais hait haïssons haïssez haïssent haï haïr
+bouillir bous bous bout bouillons bouillez bouillent bouilli bouillir
+envoyer envoie envoies envoie envoyons envoyez envoient envoyé enverr
+traire trais trais trait trayons trayez traient trait trair
+clore clos clos clôt closons closez closent clos clor
+interdire interdis interdis interdit interdisons interdisez interdisent interdit interdir
+"""
+
+# Endings and words whose family shares the forms: prendre gives apprendre and comprendre,
+# venir gives devenir and se souvenir, uire gives construire and traduire.
+FAMILIES = ["venir", "tenir", "prendre", "mettre", "battre", "crire", "uire", "aître", "vrir",
+            "frir", "cevoir", "indre", "faire", "voir", "partir", "sortir", "sentir", "dormir",
+            "servir", "courir", "suivre", "vivre", "cueillir", "plaire", "dire", "lire", "tenir",
+            "asseoir", "quérir", "traire", "soudre", "rire", "fuir", "envoyer"]
+
+# Bases whose other verbs of the same ending conjugate otherwise (répartir, prédire).
+LIMITED = {"dire": ("re",), "lire": ("re",), "rire": ("sou",), "voir": ("re", "entre"),
+           "faire": ("re", "dé", "satis", "contre", "sur"), "vivre": ("re", "sur"),
+           "suivre": ("pour",), "fuir": ("en",), "partir": ("re",), "sortir": ("res",),
+           "servir": ("des", "re"), "envoyer": ("r",)}
+
+# -er verbs whose stem changes before a silent e: e becomes è, é becomes è, l and t double,
+# y becomes i. (verb, stem before -e, whether the future keeps the change)
+def stem_change(verb):
+    """The changed stem of an -er verb before a silent ending, and whether the future takes
+    it; None for a regular verb."""
+    stem = verb[:-2]
+    if verb.endswith(("oyer", "uyer")):
+        return stem[:-1] + "i", True
+    if verb.endswith("ayer"):
+        return stem[:-1] + "i", True
+    if verb in ("appeler", "rappeler", "épeler", "renouveler", "jeter", "rejeter", "projeter",
+                "feuilleter", "étinceler", "ficeler", "niveler"):
+        return stem + stem[-1], True
+    m = re.match(r"(.*)é([^aeiouéè]+)$", stem)
+    if m:
+        return m.group(1) + "è" + m.group(2), False
+    m = re.match(r"(.*[^aeiouéè])e([^aeiouéèy])$", stem)
+    if m:
+        return m.group(1) + "è" + m.group(2), True
+    return None
+
+
+def irregular_table():
+    table = {}
+    for line in IRREGULAR.strip().splitlines():
+        words = line.split()
+        forms = dict(zip(["inf", "p1", "p2", "p3", "p4", "p5", "p6", "pp", "fst"], words))
+        for extra in words[9:]:
+            name, _, value = extra.partition("=")
+            if name == "s":
+                for k, v in enumerate(value.split(","), 1):
+                    forms[f"s{k}"] = v
+            else:
+                forms[name] = value
+        table[words[0]] = forms
+    return table
+
+
+IRREGULAR_FORMS = irregular_table()
+
+
+def given_forms(verb):
+    """The forms an irregular line gives for verb (by itself or its family), or {}."""
+    if verb in IRREGULAR_FORMS:
+        return dict(IRREGULAR_FORMS[verb])
+    for base in sorted(FAMILIES, key=len, reverse=True):
+        if verb.endswith(base) and base in IRREGULAR_FORMS and verb != base:
+            prefix = verb[:-len(base)]
+            if base in LIMITED and prefix not in LIMITED[base]:
+                continue
+            return {k: prefix + v for k, v in IRREGULAR_FORMS[base].items()}
+    change = stem_change(verb) if verb.endswith("er") else None
+    if change:
+        stem, future = change
+        forms = {"inf": verb, "p1": stem + "e", "p2": stem + "es", "p3": stem + "e",
+                 "p6": stem + "ent"}
+        if future:
+            forms["fst"] = stem + "er"
+        return forms
+    return {}
+
+
+# ---------------------------------------------------------------------------------------------
+# A model of the program's word expansion (pattern language, rules, irregular lines), so that
+# this tool writes irregular lines with every core form and can show sentences for checks.
+
+def match(out, inp, pat, mode):
+    if not pat:
+        return out if not inp else ""
+    c, rest = pat[0], pat[1:]
+    if c == "*":
+        r = match(out, inp, rest, mode)
+        if not r and inp:
+            r = match(out + inp[0], inp[1:], pat, mode)
+        return r
+    if c in "+-=/":
+        return match(out, inp, rest, {"+": "i", "-": "d", "=": "k", "/": "e"}[c])
+    if c == "$":
+        raise ValueError("$ is not used by the French rules")
+    if c == "{":
+        if mode == "i" or not inp:
+            return ""
+        end = rest.find("}")
+        cls, rest = (rest[:end], rest[end + 1:]) if end >= 0 else (rest, "")
+        if "*" in cls:
+            cls = cls.replace("*", "", 1)
+            for k in range(1, len(inp) + 1):
+                if not class_match(inp[k - 1], cls):
+                    return ""
+                r = step(out, inp, inp[:k], rest, mode)
+                if r:
+                    return r
+            return ""
+        n = class_match(inp, cls)
+        return step(out, inp, inp[:n], rest, mode) if n else ""
+    return step(out, inp, c, rest, mode)
+
+
+def step(out, inp, x, rest, mode):
+    if mode == "i":
+        return match(out + x, inp, rest, mode)
+    if not inp.startswith(x):
+        return match(out + x, inp, rest, "i") if mode == "e" else ""
+    if mode == "d":
+        return match(out, inp[len(x):], rest, mode)
+    return match(out + x, inp[len(x):], rest, "k")
+
+
+def class_match(inp, cls):
+    if not inp:
+        return 0
+    if "~" in cls:
+        return 0 if inp[0] in cls else 1
+    if "/" in cls:
+        for piece in cls.split("/"):
+            if piece and inp.startswith(piece):
+                return len(piece)
+        return 0
+    return 1 if inp[0] in cls else 0
+
+
+def apply_rule(word, rule):
+    word = word.strip()
+    while True:
+        alt, _, rule = rule.partition(":")
+        alt = alt.strip()
+        if not alt:
+            return ""
+        r = match("", word, alt, "k")
+        if r:
+            return r
+
+
+def expand(base, rules, themes, given):
+    """ExpandWord: given forms first, rules on the base, then rules on other forms."""
+    forms = {t: given.get(t, "") for t in themes}
+    forms[themes[0]] = base
+    for t in themes[1:]:
+        if not forms[t] and not rules[t].startswith("<"):
+            forms[t] = apply_rule(base, rules[t])
+    for t in themes[1:]:
+        if not forms[t] and rules[t].startswith("<"):
+            name, _, pat = rules[t][1:].partition(">")
+            forms[t] = apply_rule(forms.get(name, ""), pat)
+    return forms
+
+
+def core_forms(verb, tag):
+    """Every core form of a verb: its irregular forms, the rest by the rules."""
+    given = given_forms(verb)
+    return expand(verb, CORE_RULES, CORE, given)
+
+
+def full_core(verb, tag):
+    forms = core_forms(verb, tag)
+    if tag == "<se>":
+        # lave-toi, lavez-vous, lavons-nous: a hyphen, which no rule can insert.
+        forms["impr2"] = forms["imp2"] + "-toi"
+        forms["impr5"] = forms["imp5"] + "-vous"
+        forms["impr4"] = forms["p4"] + "-nous"
+    return forms
+
+
+# ---------------------------------------------------------------------------------------------
+# The dictionary file.
+
+HEADER = """; French dictionary and inflection rules of the model sentences.
+; The sections Rules, Substitute and Irregular are written by tools/gen_translations_fr.py;
+; edit the tool, not these sections. The section Dictionary is written by hand.
+;
+; The templates are written for "yaz" = écrire. The first theme words are the core forms of
+; a verb (infinitive, present, participle, future stem, imparfait stem, subjonctif,
+; imperative, participe présent, imparfait, futur); the theme words t0, t1, ... are the
+; words that the templates hold: a core form with the clitics glued before it (j'écris,
+; n'écrivons, d'écrire), with the reflexive pronoun for laver<se>, the auxiliary of the
+; compound tenses (j'ai, je suis for venir<ê>, je me suis for laver<se>) and the participle
+; that agrees with être (nous sommes venus).
+; Tags: <ê> verbs whose compound tenses take être; <se> reflexive verbs; <h> verbs that
+; begin with an aspirated h (je hurle, not j'hurle).
+"""
+
+
+def entries_of(dictionary_section):
+    entries = []
+    for line in dictionary_section.splitlines():
+        line = line.split(";")[0].strip()
+        if "=" in line:
+            key, value = line.split("=", 1)
+            entries += [(key, e) for e in value.split(" ")[0].split(",") if e]
+    return entries
+
+
+def word_and_tag(entry):
+    s = entry
+    while s.startswith("(") and ")" in s:
+        s = s[s.index(")") + 1:]
+    s = s.lstrip("_")
+    word = s.split("_")[0]
+    base, _, tag = word.partition("<")
+    return base, ("<" + tag if tag else "")
+
+
+def rules_text():
+    themes = CORE + [t.name for t in ORDER]
+    lines = ["theme=" + " ".join(themes)]
+    for t in ORDER:
+        lines.append(f"default_{t.name}={t.default}")
+    for tag in TAGS:
+        lines.append("")
+        for name in CORE:
+            lines.append(f"{name}{tag}={CORE_RULES.get(name, '*')}" if name != "inf" else
+                         f"inf{tag}=*")
+        for t in ORDER:
+            lines.append(f"{t.name}{tag}={theme_rule(t, tag)}")
+    return "\n".join(lines)
+
+
+SUBSTITUTES = """; Possessive and reflexive words inside multi-word entries follow the person
+; (faire_de_son_mieux: je fais de mon mieux).
+{sg1}"son" "mon"
+{sg2}"son" "ton"
+{pl1}"son" "notre"
+{pl2}"son" "votre"
+{pl3}"son" "leur"
+{sg1}"sa" "ma"
+{sg2}"sa" "ta"
+{pl1}"sa" "notre"
+{pl2}"sa" "votre"
+{pl3}"sa" "leur"
+{sg1}"ses" "mes"
+{sg2}"ses" "tes"
+{pl1}"ses" "nos"
+{pl2}"ses" "vos"
+{pl3}"ses" "leurs"
+{sg1}"soi" "moi"
+{sg2}"soi" "toi"
+{sg3}"soi" "lui"
+{pl1}"soi" "nous"
+{pl2}"soi" "vous"
+{pl3}"soi" "eux"
+"""
+
+
+def dictionary_text(text):
+    section = text.split("\n[Dictionary]", 1)[1] if "\n[Dictionary]" in text else "\n"
+    words = sorted({word_and_tag(e) for _, e in entries_of(section)})
+    irregular = []
+    seen = set()
+    for base, tag in words:
+        if base in seen:
+            continue
+        if given_forms(base) or tag == "<se>" or any(
+                b == base and t == "<se>" for b, t in words):
+            refl = any(b == base and t == "<se>" for b, t in words)
+            forms = full_core(base, "<se>" if refl else "")
+            irregular.append(" ".join(forms[t] for t in CORE))
+            seen.add(base)
+    for verb in ("écrire",):
+        if verb not in seen:
+            forms = full_core(verb, "")
+            irregular.append(" ".join(forms[t] for t in CORE))
+    return (HEADER + "\n[Rules]\n" + rules_text() + "\n\n[Substitute]\n" + SUBSTITUTES +
+            "\n[Irregular]\n" + "\n".join(irregular) + "\n\n[Dictionary]" + section)
+
+
+# ---------------------------------------------------------------------------------------------
+# Sentences as the program builds them, for reading.
+
+class RuleData:
+    def __init__(self, text):
+        text = re.sub(r";[^\n]*", "", text)
+        sections = dict(re.findall(r"\[(\w+)\]([^\[]*)", text))
+        self.rules = {}
+        for line in sections["Rules"].splitlines():
+            name, sep, value = line.strip().partition("=")
+            if sep and name.lower() not in self.rules:
+                self.rules[name.lower()] = value.strip()
+        self.themes = self.rules["theme"].split(" ")
+        self.irregular = {line.split(" ")[0]: line.split(" ")
+                          for line in sections["Irregular"].split("\n") if line.strip()}
+        self.substitutes = []
+        for line in sections["Substitute"].splitlines():
+            if line.strip():
+                parts = line.strip().split('"')
+                conds = re.findall(r"\{(~?)([^}]*)\}", parts[0].lower())
+                self.substitutes.append(([("{" + f + "}", bool(neg)) for neg, f in conds],
+                                         parts[1] if len(parts) > 1 else "",
+                                         parts[3] if len(parts) > 3 else ""))
+
+    def expand_entry(self, entry):
+        prefix, s = "", entry
+        while s.startswith("(") and ")" in s:
+            prefix += s[:s.index(")") + 1]
+            s = s[s.index(")") + 1:]
+        while s.startswith("_"):
+            prefix += "_"
+            s = s[1:]
+        word, sep, suffix = s.partition("_")
+        base, _, tag = word.partition("<")
+        tag = "<" + tag if tag else ""
+        given = dict(zip(self.themes, self.irregular.get(base, [])))
+        rules = {t: self.rules.get(t.lower() + tag, "") for t in self.themes}
+        forms = expand(base, rules, self.themes, given)
+        return [prefix + forms[t] + sep + suffix for t in self.themes]
+
+
+def replace_word(text, old, new):
+    if not old or old == new:
+        return text
+    p = 0
+    while True:
+        i = lower_ascii(text).find(old, p)
+        if i < 0:
+            return text
+        before = i > 0 and is_word_char(text[i - 1])
+        after = i + len(old) < len(text) and is_word_char(text[i + len(old)])
+        if before or after:
+            p = i + 1
+            continue
+        rep = new[:1].upper() + new[1:] if "A" <= text[i] <= "Z" else new
+        text = text[:i] + rep + text[i + len(old):]
+        p = i + len(rep)
+
+
+def is_word_char(c):
+    return c.isalnum() or c == "_" or ord(c) >= 0x80
+
+
+def features(r, person):
+    tense = r.get("tense", "Inf") if r["category"] in ("finite", "gerund") else "Inf"
+    f = "{" + tense + "}" + ("{" + PERSONS[person - 1] + "}" if person else "")
+    return (f + ("{passive}" if r["passive"] else "")).lower()
+
+
+def build_example(template, entry, data, r, person):
+    forms = data.expand_entry(entry)
+    s = template
+    for theme_name, form in zip(data.themes, forms):
+        s = replace_word(s, data.rules.get("default_" + theme_name.lower(), ""), form)
+    s = s.replace("_", " ").replace("{", "").replace("}", "")
+    feats = features(r, person)
+    for conds, old, new in data.substitutes:
+        if all((group in feats) != negated for group, negated in conds):
+            s = replace_word(s, old, new)
+        while "  " in s:
+            s = s.replace("  ", " ")
+    return s
+
+
+# Sentences that the dictionary's data must give, as a teacher reads them.
+EXPECTED = [
+    ("Past", 1, "venir<ê>", "Je suis venu."),
+    ("Past", 4, "venir<ê>", "Nous sommes venus."),
+    ("Neg+Past", 1, "laver<se>", "Je ne me suis pas lavé."),
+    ("Past", 6, "laver<se>", "Ils se sont lavés."),
+    ("Past", 1, "habiller<se>", "Je me suis habillé."),
+    ("Pres", 1, "aimer", "J'aime."),
+    ("Neg+Pres", 2, "aimer", "Tu n'aimes pas."),
+    ("Pres", 1, "hurler<h>", "Je hurle."),
+    ("Pres", 4, "manger", "Nous mangeons."),
+    ("Pres+Past", 4, "manger", "Nous mangions."),
+    ("Future", 1, "aller<ê>", "J'irai."),
+    ("Future", 3, "faire", "Il fera."),
+    ("Imp", 2, "laver<se>", "Lave-toi !"),
+    ("Neg+Imp", 2, "laver<se>", "Ne te lave pas !"),
+    ("Imp", 2, "aller<ê>", "Va !"),
+    ("Imp", 5, "faire", "Faites !"),
+    ("Imp", 3, "prendre", "Qu'il prenne !"),
+    ("Opt", 4, "aller<ê>", "Allons !"),
+    ("Nec", 1, "habiller<se>", "Je dois m'habiller."),
+    ("Mekte", 1, "écrire", "Je suis en train d'écrire."),
+    ("Mekte", 2, "laver<se>", "Tu es en train de te laver."),
+    ("Erek_Gerund", 0, "laver<se>", "en se lavant"),
+    ("Erek_Gerund", 0, "avoir", "en ayant"),
+    ("Ip_Gerund", 0, "venir<ê>", "étant venu, ..."),
+    ("Pres+Interrog", 1, "être", "Est-ce que je suis ?"),
+    ("Pres", 3, "être", "Il est."),
+    ("Aorist", 1, "finir", "Je finis (d'habitude)."),
+    ("Passive+Past", 6, "prendre", "Ils ont été pris."),
+    ("Opt", 1, "être", "Que je sois !"),
+    ("Pres", 1, "acheter", "J'achète."),
+    ("Future", 1, "appeler", "J'appellerai."),
+    ("Pres", 6, "essayer", "Ils essaient."),
+    ("Pres", 1, "faire_de_son_mieux", "Je fais de mon mieux."),
+    ("Pres", 4, "comprendre", "Nous comprenons."),
+    ("Past", 3, "devenir<ê>", "Il est devenu."),
+    ("Pres", 1, "asseoir<se>", "Je m'assieds."),
+    ("Imp", 2, "asseoir<se>", "Assieds-toi !"),
+]
+
+
+def check(templates, data):
+    problems = []
+    for gloss, person, entry, want in EXPECTED:
+        r = parse_gloss(gloss)
+        got = build_example(templates[(gloss, person)], entry, data, r, person)
+        if got != want:
+            problems.append(f"{entry} {gloss} {person}: {got!r} != {want!r}")
+    return problems
+
+
+def find_cli():
+    found = sorted(glob.glob(str(ROOT / "build*/cli/tubiro-cli")))
+    if not found:
+        sys.exit("no build*/cli/tubiro-cli: build the command-line program or pass --cli")
+    return found[0]
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--cli")
+    ap.add_argument("--check-only", action="store_true")
+    ap.add_argument("--verify", action="store_true",
+                    help="fail when the committed files are not what the tool writes")
+    ap.add_argument("--sample", type=int, default=0,
+                    help="print N sentences chosen at random (seeded) and stop")
+    ap.add_argument("--seed", type=int, default=0)
+    args = ap.parse_args()
+    sections = paradigm(args.cli or find_cli())
+    templates = build_templates(sections)
+    old_dictionary = DICTIONARY.read_text(encoding="utf-8")
+    dictionary = dictionary_text(old_dictionary)
+    data = RuleData(dictionary)
+    if args.sample:
+        rnd = random.Random(args.seed or args.sample)
+        entries = entries_of(dictionary.split("\n[Dictionary]")[1])
+        pool = [(g, p) for g, persons in sections for p, _ in persons]
+        for g, p in rnd.sample(pool, args.sample):
+            key, entry = rnd.choice(entries)
+            r = parse_gloss(g)
+            built = build_example(templates[(g, p)], entry, data, r, p)
+            print(f"{key:16} {g:34} {PERSONS[p - 1] if p else '-':4} {built}")
+        return 0
+    problems = check(templates, data)
+    for p in problems:
+        print(p)
+    if problems:
+        print(f"{len(problems)} sentences differ", file=sys.stderr)
+        return 1
+    text = translations_text(sections, templates)
+    if args.verify:
+        if OUT.read_text(encoding="utf-8") != text or old_dictionary != dictionary:
+            print("the French data is not what the tool writes: run it again", file=sys.stderr)
+            return 1
+    elif not args.check_only:
+        OUT.write_text(text, encoding="utf-8")
+        DICTIONARY.write_text(dictionary, encoding="utf-8")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
