@@ -15,20 +15,23 @@ the tool fail.
 
 Usage:
   check_conjugations.py --cli build/cli/tubiro-cli [--dictionary FILE ...]
-                        [--allow tests/data/conjugation_allow.tsv]
-                        [--rejected OUT.tsv] [--golden tests/data/dictionary_forms.tsv]
+                        [--allow tests/data/conjugation_allow.tsv] [--rejected OUT.tsv]
+                        [--golden tests/data/dictionary_forms.tsv] [--suggest OUT.tsv]
 
---rejected writes every rejected word with the first verb and cell that made it, for the
-review; --golden writes the forms of every verb and cell (the file the dictionary-forms
-test compares with the engine). --suggest writes, for every rejected word that the
-allow-list lacks, the evidence that helps the review: another form with the same endings
-after a stem of the same shape (same harmony, same kind of last letter, one or more
-syllables, on the -ir/-ur aorist list or not) that the spelling dictionary knows, first
-looked for in the same cell and person after the verb's own stem, then in any cell after
-the stem that the voice made (the passive, abilitative or negative stem). Such evidence
-shows the endings are regular; whether the verb's own choices (softened t, aorist vowel,
-narrowing of de and ye) are right is the reviewer's part. Exit status 1 when a rejected
-word is not allowed.
+--rejected writes every rejected word with the first verb and cell that made it.
+--golden writes the forms of every verb and cell (the file the dictionary-forms test
+compares with the engine); write it only after the review.
+--suggest writes an allow-list line for every rejected word the allow-list lacks, with
+the evidence that helps the review as its reason, or an empty reason (which the tool
+refuses) when there is none. The evidence is a form the spelling dictionary knows with
+the same endings after a stem of the same shape (same harmony, same kind of last letter,
+one syllable or more, on the -ir/-ur aorist list or not): first in the same cell and
+person after the verb's own stem, then in any cell after the stem the voice made (the
+passive, abilitative or negative stem). It shows that the endings are regular; whether
+the verb's own choices (softened t, aorist vowel, narrowing of de and ye, the passive
+stem) are right stays the reviewer's part.
+
+Exit status 1 when a rejected word is not in the allow-list.
 """
 import argparse
 import subprocess
@@ -125,9 +128,9 @@ def voice_of(cell):
 
 
 def evidence(all_cells, rejected, wanted):
-    """{wanted word: (tier, known word)} for the words whose endings are known; only words
-    the spelling dictionary accepts count as known."""
-    own, voiced, pending = {}, {}, {}
+    """{wanted word: reason} for the words whose endings are known, worded as in the
+    allow-list; only words the spelling dictionary accepts count as known."""
+    own, voiced, pending, pending_use = {}, {}, {}, {}
     for key, cells in all_cells.items():
         last = key.split("_")[-1]
         stems = {v: checked_word(cells[v + "Past"][2])[:-2] for v in VOICES}
@@ -141,15 +144,18 @@ def evidence(all_cells, rejected, wanted):
                 s2 = stem_shape(stem) + after_stem(stem, word)
                 if word in wanted:
                     pending.setdefault(word, (s1, s2))
+                    pending_use.setdefault(word, (key, cell))
                 elif word not in rejected:
                     own.setdefault(s1, word)
                     voiced.setdefault(s2, word)
     found = {}
     for word, (s1, s2) in pending.items():
         if s1 in own:
-            found[word] = ("same cell", own[s1])
+            found[word] = f"as {own[s1]}"
         elif s2 in voiced:
-            found[word] = ("same voice stem", voiced[s2])
+            key, cell = pending_use[word]
+            name = {"Neg+": "negative", "Potential+": "abilitative", "Passive+": "passive"}
+            found[word] = f"as {voiced[s2]} after the {name.get(voice_of(cell), 'plain')} stem"
     return found
 
 
@@ -220,8 +226,8 @@ def main():
         with args.suggest.open("w", encoding="utf-8") as out:
             for word in missing:
                 key, cell, person = first_use[word]
-                tier, known = found.get(word, ("", ""))
-                out.write(f"{word}\t{key}\t{cell} {person}".rstrip() + f"\t{tier}\t{known}\n")
+                reason = found.get(word, "")
+                out.write(f"{word}\t{key}\t{cell} {person}".rstrip() + f"\t{reason}\n")
 
     print(f"verbs checked: {len(keys)}")
     print(f"forms checked: {forms_checked} ({len(first_use)} distinct words)")
