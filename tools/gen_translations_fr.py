@@ -55,13 +55,13 @@ REFLEXIVE = {0: "se", 1: "me", 2: "te", 3: "se", 4: "nous", 5: "vous", 6: "se"}
 ELIDING = {"je": "j'", "ne": "n'", "de": "d'", "me": "m'", "te": "t'", "se": "s'",
            "que": "qu'", "si": "s'"}
 VOWELS = "aeiouyhéèêâîôûœ"
-TAGS = ["", "<ê>", "<se>", "<h>"]
+TAGS = ["", "<ê>", "<se>", "<h>", "<p>"]
 
 # The core forms of a verb, filled by the irregular lines or by the rules; no template holds
 # them. i and f (imparfait, futur) come from the stems ist and fst; impr2, impr5 and
 # impr4 are the reflexive imperatives (lave-toi, lavez-vous, lavons-nous).
 CORE = (["inf", "p1", "p2", "p3", "p4", "p5", "p6", "pp", "fst", "ist",
-         "s1", "s2", "s3", "s4", "s5", "s6", "imp2", "imp5", "ppr", "impr2", "impr5", "impr4"]
+         "s1", "s2", "s3", "s4", "s5", "s6", "imp2", "imp5", "imp4", "ppr", "impr2", "impr5", "impr4"]
         + [f"i{k}" for k in range(1, 7)] + [f"f{k}" for k in range(1, 7)])
 CORE_RULES = {
     "p1": "*-er+e : *-ir+is : *-re+s",
@@ -79,6 +79,7 @@ CORE_RULES = {
     "s6": "<p6>*",
     "imp2": "<p2>*e-s : *",
     "imp5": "<p5>*",
+    "imp4": "<p4>*",
     "ppr": "<ist>*+ant",
     "impr2": "<imp2>*", "impr5": "<imp5>*", "impr4": "<p4>*",
     "i1": "<ist>*+ais", "i2": "<ist>*+ais", "i3": "<ist>*+ait",
@@ -171,20 +172,23 @@ def reflexive_src(src):
 def theme_text(t, forms, tag):
     """The text of theme t for a verb with these core forms and this tag (what the rules
     compute; for écrire, the default word)."""
+    if tag == "<p>":
+        # expliquer<p>: être expliqué, with the participle agreeing with a plural subject.
+        pp = forms["pp"]
+        pps = pp if pp[-1] in "sx" else pp + "s"
+        if t.kind == "comp":
+            return aux_text(t, "") + "_été_" + (pps if t.person >= 4 else pp)
+        if t.kind == "pp":
+            return "été_" + pp
+        if t.kind in ("ppc", "pps"):
+            return "été_" + pps
+        return theme_text(t, ETRE, "") + "_" + (pps if t.person >= 4 else pp)
     refl = tag == "<se>"
-    if t.kind == "aux":
-        # The compound tenses: avoir, or être for <ê> and reflexive verbs.
-        verb = "être" if tag in ("<ê>", "<se>") else "avoir"
-        word = FIXED[verb][t.tense].split()[t.person - 1] if t.person else FIXED[verb][t.tense]
-        words = list(t.clitics)
-        if refl:
-            words.append(REFLEXIVE[t.person])
-        return "_".join(join_clitics(words + [word]))
-    if t.kind == "ppc":
+    if t.kind == "comp":
         pp = forms["pp"]
         if tag in ("<ê>", "<se>") and t.person >= 4 and pp[-1] not in "sx":
-            return pp + "s"
-        return pp
+            pp += "s"
+        return aux_text(t, tag) + "_" + pp
     if t.kind == "pps":
         pp = forms["pp"]
         return pp if pp[-1] in "sx" else pp + "s"
@@ -195,7 +199,7 @@ def theme_text(t, forms, tag):
         word = forms[reflexive_src(src)]
         words = list(t.clitics)
     else:
-        word = forms["p4" if src == "p4imp" else src]
+        word = forms["imp4" if src == "p4imp" else src]
         words = list(t.clitics)
         if refl:
             words.append(REFLEXIVE[t.person])
@@ -205,20 +209,48 @@ def theme_text(t, forms, tag):
         text = "_".join(words + [word])
     else:
         text = "_".join(join_clitics(words + [word])).replace("'_", "'")
+    if "ne" in t.clitics:
+        # pas right after the verb: je ne fais pas attention (faire_attention).
+        text += "_pas"
     if t.cap:
         text = text[0].upper() + text[1:]
     return text
 
 
+def aux_text(t, tag):
+    """The auxiliary of a compound tense with the clitics before it and pas after it:
+    j'ai, je suis (<ê>), je me suis (<se>), n'ai pas."""
+    verb = "être" if tag in ("<ê>", "<se>") else "avoir"
+    word = FIXED[verb][t.tense].split()[t.person - 1] if t.person else FIXED[verb][t.tense]
+    words = list(t.clitics)
+    if tag == "<se>":
+        words.append(REFLEXIVE[t.person])
+    text = "_".join(join_clitics(words + [word]))
+    return text + ("_pas" if "ne" in t.clitics else "")
+
+
 def theme_rule(t, tag):
     """The rule of theme t for entries with tag, in the pattern language."""
+    if tag == "<p>":
+        if t.kind == "comp":
+            aux = aux_text(t, "") + "_été"
+            if t.person >= 4:
+                return f"<pp>+{aux}_=*{{sx}} : +{aux}_*+s"
+            return f"<pp>+{aux}_*"
+        if t.kind == "pp":
+            return "<pp>+été_*"
+        if t.kind in ("ppc", "pps"):
+            return "<pp>+été_=*{sx} : +été_*+s"
+        etre = theme_text(t, ETRE, "")
+        if t.person >= 4:
+            return f"<pp>+{etre}_=*{{sx}} : +{etre}_*+s"
+        return f"<pp>+{etre}_*"
     refl = tag == "<se>"
-    if t.kind == "aux":
-        return "-{~#*}+" + theme_text(t, None, tag)
-    if t.kind == "ppc":
+    if t.kind == "comp":
+        aux = aux_text(t, tag)
         if tag in ("<ê>", "<se>") and t.person >= 4:
-            return "<pp>*{sx} : *+s"
-        return "<pp>*"
+            return f"<pp>+{aux}_=*{{sx}} : +{aux}_*+s"
+        return f"<pp>+{aux}_*"
     if t.kind == "pps":
         return "<pp>*{sx} : *+s"
     if t.kind == "pp":
@@ -228,12 +260,13 @@ def theme_rule(t, tag):
     if refl and src in ("imp2", "imp5", "p4imp") and "ne" not in t.clitics:
         src = reflexive_src(src)
     else:
-        if src == "p4imp":
-            src = "p4"
         if refl:
             words.append(REFLEXIVE[t.person])
+    if src == "p4imp":
+        src = "imp4"
     head = "<" + src + ">"
     cap = CAPITALS if t.cap else None
+    pas = "+_pas" if "ne" in t.clitics else ""
     if not words:
         return head + (cap if cap else "*")
     plain = "+" + "_".join(words) + "_"
@@ -246,8 +279,8 @@ def theme_rule(t, tag):
             elided = "_".join(words[:-1]) + "_" + ELIDING[last]
         if cap:
             elided = elided[0].upper() + elided[1:]
-        return f"{head}+{elided}={{{VOWELS}}}* : {plain}*"
-    return head + plain + "*"
+        return f"{head}+{elided}={{{VOWELS}}}*{pas} : {plain}*{pas}"
+    return head + plain + "*" + pas
 
 
 CAPITALS = " : ".join(f"-{c}+{c.upper()}*" for c in "abcdefghijklmnopqrstuvwxyzéèêâîôûœ")
@@ -260,16 +293,18 @@ def assign_defaults(write_forms):
     used = set()
     for t in ORDER:
         text = theme_text(t, write_forms, "")
-        trailing = t.kind == "aux" or (t.clitics and t.clitics[-1] == "ne") or t.cap
+        trailing = t.cap
         # The program finds the defaults without regard to ASCII case and keeps a capital
         # A to Z of the text, so a default is written in lower case unless it begins with
         # a capital such as É, which the theme's rule then writes itself.
         d = lower_ascii(text[0]) + text[1:]
-        if t.kind == "aux":
-            # "j'ai" and "a" also stand in the passive (j'ai été écrit), which stays.
-            d += "_"
         while d in used:
-            d = d + "_" if trailing else "_" + d
+            if d.endswith("_pas") or "_pas_" in d:
+                d = d.replace("_pas", "__pas", 1) if "_pas" in d else d
+            elif trailing:
+                d = d + "_"
+            else:
+                d = "_" + d
         used.add(d)
         t.default = d
     # The program replaces the theme words in this order, whole words only: a default that
@@ -338,7 +373,7 @@ def infinitive_chain(items, person, passive):
 def pp_part(person, passive):
     if passive:
         return Part(theme_=theme("pps" if person >= 4 else "pp"))
-    return Part(theme_=theme("ppc", person=4) if person >= 4 else theme("pp"))
+    raise ValueError("the active participle stands in the compound theme word")
 
 
 # Aspects: how the verb group is built. simple tenses of the verb (pres, imp, fut, subj),
@@ -385,13 +420,12 @@ def verb_group(aspect, person, neg, able, passive, subject):
         clitics = (["je"] if je and not neg else []) + (["ne"] if neg else [])
         if je and neg:
             head = ["je"]
-        aux = Part(theme_=theme("aux", None, clitics, person, tense=tense))
-        parts = [Part(w) for w in head] + [aux] + (lit("pas") if neg else [])
-        return parts + [pp_part(person, False)]
+        comp = Part(theme_=theme("comp", None, clitics, person, tense=tense))
+        return [Part(w) for w in head] + [comp]
     if je and neg:
         head = ["je"]
     fin = Part(theme_=main_finite(simple[aspect], person, neg, je))
-    return [Part(w) for w in head] + [fin] + (lit("pas") if neg else [])
+    return [Part(w) for w in head] + [fin]
 
 
 def fixed_group(head, finite, items, person, neg, passive, participle_only=False):
@@ -538,7 +572,7 @@ def finite_sentence(r, person):
             # yazalım: the imperative of nous, "Écrivons !"
             clitics = ["ne"] if neg else []
             t = theme("form", "p4imp", clitics, 4, cap=True)
-            return render([Part(theme_=t)] + (lit("pas") if neg else [])) + " !"
+            return render([Part(theme_=t)]) + " !"
         parts = verb_group("subj", person, neg, able, passive, subj)
         return capitalise(que(render(parts))) + " !"
     return wrap(wrapper, q, verb_group(aspect, person, neg, able, passive, subj), subj)
@@ -567,7 +601,7 @@ def imperative(person, neg, able, passive, urging):
     else:
         if neg:
             t = theme("form", src, ("ne",), person, cap=not urging)
-            text = render([Part(theme_=t)] + lit("pas"))
+            text = render([Part(theme_=t)])
         else:
             t = theme("form", src, (), person, cap=not urging)
             text = render([Part(theme_=t)])
@@ -647,9 +681,8 @@ def gerund(r):
             words = join_clitics((["ne"] if neg else []) + ["ayant"])
             return " ".join(words) + (" pas" if neg else "") + " été " + \
                 render([pp_part(0, True)]) + ", ..."
-        aux = theme("aux", None, ("ne",) if neg else (), 0, tense="ppr")
-        return render([Part(theme_=aux)] + (lit("pas") if neg else []) +
-                      [pp_part(0, False)]) + ", ..."
+        comp = theme("comp", None, ("ne",) if neg else (), 0, tense="ppr")
+        return render([Part(theme_=comp)]) + ", ..."
     subj = "il" if passive else "on"
     if name in ("Ince_Gerund", "Dikçe_Gerund"):
         word = "quand" if name == "Ince_Gerund" else "chaque fois"
@@ -781,14 +814,14 @@ def check_literals(template, parts):
 # other core form that the rules would get wrong, by name.
 
 IRREGULAR = """
-être suis es est sommes êtes sont été ser ist=ét s=sois,sois,soit,soyons,soyez,soient imp2=sois imp5=soyez ppr=étant
-avoir ai as a avons avez ont eu aur s=aie,aies,ait,ayons,ayez,aient imp2=aie imp5=ayez ppr=ayant
+être suis es est sommes êtes sont été ser ist=ét s=sois,sois,soit,soyons,soyez,soient imp2=sois imp5=soyez imp4=soyons ppr=étant
+avoir ai as a avons avez ont eu aur s=aie,aies,ait,ayons,ayez,aient imp2=aie imp5=ayez imp4=ayons ppr=ayant
 aller vais vas va allons allez vont allé ir s=aille,ailles,aille,allions,alliez,aillent imp2=va
 faire fais fais fait faisons faites font fait fer s=fasse,fasses,fasse,fassions,fassiez,fassent
 dire dis dis dit disons dites disent dit dir
 pouvoir peux peux peut pouvons pouvez peuvent pu pourr s=puisse,puisses,puisse,puissions,puissiez,puissent
-vouloir veux veux veut voulons voulez veulent voulu voudr s=veuille,veuilles,veuille,voulions,vouliez,veuillent imp2=veuille imp5=veuillez
-savoir sais sais sait savons savez savent su saur s=sache,saches,sache,sachions,sachiez,sachent imp2=sache imp5=sachez ppr=sachant
+vouloir veux veux veut voulons voulez veulent voulu voudr s=veuille,veuilles,veuille,voulions,vouliez,veuillent imp2=veuille imp5=veuillez imp4=veuillons
+savoir sais sais sait savons savez savent su saur s=sache,saches,sache,sachions,sachiez,sachent imp2=sache imp5=sachez imp4=sachons ppr=sachant
 devoir dois dois doit devons devez doivent dû devr
 valoir vaux vaux vaut valons valez valent valu vaudr s=vaille,vailles,vaille,valions,valiez,vaillent
 falloir faux faux faut fallons fallez faillent fallu faudr s=faille,failles,faille,fallions,falliez,faillent
@@ -1010,10 +1043,17 @@ def expand(base, rules, themes, given):
     return forms
 
 
+def etre_forms():
+    return core_forms("être", "")
+
+
 def core_forms(verb, tag):
     """Every core form of a verb: its irregular forms, the rest by the rules."""
     given = given_forms(verb)
     return expand(verb, CORE_RULES, CORE, given)
+
+
+ETRE = None
 
 
 def full_core(verb, tag):
@@ -1248,6 +1288,14 @@ EXPECTED = [
     ("Pres", 6, "essayer", "Ils essaient."),
     ("Pres", 1, "faire_de_son_mieux", "Je fais de mon mieux."),
     ("Pres", 4, "comprendre", "Nous comprenons."),
+    ("Neg+Pres", 1, "faire_attention", "Je ne fais pas attention."),
+    ("Neg+Past", 1, "faire_attention", "Je n'ai pas fait attention."),
+    ("Pres", 4, "expliquer<p>", "Nous sommes expliqués."),
+    ("Neg+Pres", 1, "expliquer<p>", "Je ne suis pas expliqué."),
+    ("Past", 6, "expliquer<p>", "Ils ont été expliqués."),
+    ("Neg+Imp", 5, "expliquer<p>", "Ne soyez pas expliqués !"),
+    ("Opt", 4, "être", "Soyons !"),
+    ("Neg+Aorist", 3, "moquer<se>_de", "Il ne se moque pas de (d'habitude)."),
     ("Past", 3, "devenir<ê>", "Il est devenu."),
     ("Pres", 1, "asseoir<se>", "Je m'assieds."),
     ("Imp", 2, "asseoir<se>", "Assieds-toi !"),
@@ -1281,6 +1329,8 @@ def main():
                     help="print N sentences chosen at random (seeded) and stop")
     ap.add_argument("--seed", type=int, default=0)
     args = ap.parse_args()
+    global ETRE
+    ETRE = etre_forms()
     sections = paradigm(args.cli or find_cli())
     templates = build_templates(sections)
     old_dictionary = DICTIONARY.read_text(encoding="utf-8")
