@@ -177,6 +177,7 @@ def sentence(words, end):
 
 # Aspects: the finite element and the auxiliaries before the main verb.
 ASPECT = {
+    "bare": ("base", []),  # groups without a subject: to write, writing
     "pres": ("pres", []), "past": ("past", []),
     "pres_prog": ("pres", ["prog"]), "past_prog": ("past", ["prog"]),
     "pres_perf": ("pres", ["perf"]), "past_perf": ("past", ["perf"]),
@@ -372,7 +373,7 @@ KEN = {"PastIndef": ("now that", "pres_perf", None), "Aorist": ("while", "pres",
 def gerund(r, verb):
     name, able, passive, neg = r["gerund"], r["able"], r["passive"], r["neg"]
     if name in GERUND_ING:
-        _, items = chain_for("pres", able, passive)
+        _, items = chain_for("bare", able, passive)
         return GERUND_ING[name] + " " + " ".join(nonfinite("ing", items, verb, neg))
     if name == "Ip_Gerund":
         _, items = chain_for("pres_perf", able, passive)
@@ -391,14 +392,14 @@ def english(r, person, verb=WRITE):
     """The model sentence of a request for one person (0 for forms without persons)."""
     if r["category"] == "finite":
         if r["tense"] == "Inf":
-            _, items = chain_for("pres", r["able"], r["passive"])
+            _, items = chain_for("bare", r["able"], r["passive"])
             return " ".join((["not"] if r["neg"] else []) + ["to"] +
                             nonfinite("base", items, verb, False))
         return finite_sentence(r, person, verb)
     if r["category"] == "participle":
         return participle(r, person, verb)
     if r["category"] == "noun":
-        _, items = chain_for("pres", r["able"], r["passive"])
+        _, items = chain_for("bare", r["able"], r["passive"])
         return " ".join(nonfinite("ing", items, verb, r["neg"]))
     return gerund(r, verb)
 

@@ -168,9 +168,23 @@ TEST(EnglishTranslations, EveryFormHasItsSentence)
         std::string lower = examples.Sentences;
         for (char &ch : lower)
             ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-        EXPECT_TRUE(lower.find("writ") != std::string::npos ||
-                    lower.find("wrote") != std::string::npos)
-            << "no form of the model verb: " << examples.Sentences;
+        const auto has = [&lower](std::initializer_list<const char *> words) {
+            for (const char *w : words)
+                if (lower.find(w) != std::string::npos)
+                    return true;
+            return false;
+        };
+        EXPECT_TRUE(has({"writ", "wrote"})) << "no form of the model verb: " << lower;
+        // The voice must show in the sentence: ability, negation, passive.
+        if (f.request.Voice >= 2) {
+            EXPECT_TRUE(has({"able", "can", "could", "manage"})) << lower;
+        }
+        if (f.request.Voice == 1 || f.request.Voice == 3) {
+            EXPECT_TRUE(has({"not", "n't"})) << lower;
+        }
+        if (f.request.Passive) {
+            EXPECT_TRUE(has({"written"})) << lower;
+        }
     }
 }
 
