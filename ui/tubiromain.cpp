@@ -135,8 +135,13 @@ TMainForm::TMainForm(const QStringList &Arguments, const QString &SettingsPath, 
     LoadSettings();
     if (!TryApplyLanguage(FLanguageIndex) && FLanguageIndex != 0)
         TryApplyLanguage(0);
-    if (!ExtendedMode1->isChecked())
+    if (!ExtendedMode1->isChecked()) {
         SetExtendedLayout(false);
+    } else {
+        // The design layout is the extended one: give it the height it needs.
+        FMinHeight = 561;
+        SetWindowSize(width(), height());
+    }
     ExportTranslations();
     FHitIndex = -1;
     const char16_t Letters[6] = {u'ş', u'ç', u'ğ', u'ü', u'ı', u'ö'};

@@ -1,0 +1,202 @@
+// The settings file across restarts: geometry, language, display modes, font; names in any
+// letter case; damaged files.
+
+#include "uitest.h"
+
+#include "messages.h"
+#include "settingsfile.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestSettings : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void restart_keepsLanguageModesAndGeometry();
+    void namesInAnyCase_findTheSameEntry();
+    void smallSizes_raisedAndCentred();
+    void display_data();
+    void display();
+    void fontName_fallsBackToInstalledFont();
+    void internalFont_registeredOnceAndRemovedAtEnd();
+    void damagedFile_givesDefaultsAndIsRewritten();
+
+private:
+    QString Path() const { return FDir.filePath(QStringLiteral("tubiro.ini")); }
+    void Write(const QByteArray &Content) {
+        QFile F(Path());
+        QVERIFY(F.open(QIODevice::WriteOnly));
+        F.write(Content);
+    }
+    bool Checked(const TProgram &P, const char *Item) const {
+        return P.Find<QAction>(Item)->isChecked();
+    }
+
+    QTemporaryDir FDir;
+    QStringList FMessages;
+};
+
+void TestSettings::initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+    SetMessageSink([this](const QString &M) { FMessages << M; });
+}
+
+void TestSettings::init() {
+    QFile::remove(Path());
+    FMessages.clear();
+}
+
+void TestSettings::cleanup() {
+    QVERIFY2(FMessages.isEmpty(), qPrintable(FMessages.join(u'\n')));
+}
+
+void TestSettings::restart_keepsLanguageModesAndGeometry() {
+    {
+        TProgram P(Path());
+        P.Main->SelectLanguage(4); // German
+        P.Find<QAction>("Dash1")->trigger();
+        P.Find<QAction>("EquivalentExample1")->trigger();
+        P.Find<QAction>("TenseExplanation1")->trigger();
+        P.Main->move(40, 30);
+    }
+    TSettingsFile Ini(Path());
+    QCOMPARE(Ini.ReadString(QStringLiteral("Options"), QStringLiteral("Display"), {}),
+             QStringLiteral("CDT"));
+    QCOMPARE(Ini.ReadString(QStringLiteral("Options"), QStringLiteral("InterfaceLanguage"), {}),
+             QStringLiteral("DE"));
+    QCOMPARE(Ini.ReadInteger(QStringLiteral("Dim"), QStringLiteral("Left"), -1), 40);
+
+    TProgram P(Path());
+    QCOMPARE(int(P.Main->LanguageIndex()), 4);
+    QVERIFY(Checked(P, "Dash1"));
+    QVERIFY(!Checked(P, "EquivalentExample1"));
+    QVERIFY(Checked(P, "Colourcode1"));
+    QVERIFY(Checked(P, "TenseExplanation1"));
+    QCOMPARE(P.Main->pos(), QPoint(40, 30));
+    QCOMPARE(P.Main->size(), QSize(640, 480));
+    // Dash off again with German: the next start has it off.
+    P.Find<QAction>("Dash1")->trigger();
+}
+
+void TestSettings::namesInAnyCase_findTheSameEntry() {
+    Write("[options]\r\ninterfacelanguage=TR\r\nDISPLAY=D\r\n[DIM]\r\nwidth=700\r\n");
+    {
+        TProgram P(Path());
+        QCOMPARE(int(P.Main->LanguageIndex()), 1);
+        QVERIFY(Checked(P, "Dash1"));
+        QVERIFY(!Checked(P, "Colourcode1"));
+        QCOMPARE(P.Main->width(), 700);
+    }
+    // Written back under the names as written, without a second entry in another case.
+    QSettings Raw(Path(), QSettings::IniFormat);
+    QStringList All = Raw.allKeys();
+    QCOMPARE(All.filter(QStringLiteral("interfacelanguage"), Qt::CaseInsensitive).size(), 1);
+    QCOMPARE(All.filter(QStringLiteral("/width"), Qt::CaseInsensitive).size(), 1);
+    TSettingsFile Ini(Path());
+    QCOMPARE(Ini.ReadString(QStringLiteral("OPTIONS"), QStringLiteral("Interfacelanguage"), {}),
+             QStringLiteral("TR"));
+}
+
+void TestSettings::smallSizes_raisedAndCentred() {
+    Write("[Dim]\r\nWidth=500\r\nHeight=300\r\n[Options]\r\nInterfaceLanguage=XX\r\n");
+    TProgram P(Path());
+    QCOMPARE(P.Main->size(), QSize(640, 480));
+    const QSize Screen = QGuiApplication::primaryScreen()->size();
+    QCOMPARE(P.Main->pos(), QPoint((Screen.width() - 640) / 2, (Screen.height() - 480) / 2));
+    QCOMPARE(int(P.Main->LanguageIndex()), 0); // an unknown code is English
+}
+
+void TestSettings::display_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("onAtStart");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("absent: examples and colours") << QByteArray() << "EC" << "EC";
+    QTest::newRow("empty: all off") << QByteArray("[Options]\r\nDisplay=\r\n") << "" << "";
+    QTest::newRow("any order, written E C D X")
+        << QByteArray("[Options]\r\nDisplay=XDCE\r\n") << "ECDX" << "ECDX";
+    QTest::newRow("lower case letters do not count") << QByteArray("[Options]\r\nDisplay=ecD\r\n")
+                                                      << "D" << "D";
+}
+
+void TestSettings::display() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, onAtStart);
+    QFETCH(QString, written);
+    if (!file.isEmpty())
+        Write(file);
+    {
+        TProgram P(Path());
+        const std::pair<const char *, QChar> Modes[] = {{"EquivalentExample1", u'E'},
+                                                        {"Colourcode1", u'C'},
+                                                        {"Dash1", u'D'},
+                                                        {"ExtendedMode1", u'X'}};
+        for (const auto &[Item, Letter] : Modes)
+            QCOMPARE(Checked(P, Item), onAtStart.contains(Letter));
+        QCOMPARE(P.Main->height(), onAtStart.contains(u'X') ? 561 : 480);
+    }
+    TSettingsFile Ini(Path());
+    QCOMPARE(Ini.ReadString(QStringLiteral("Options"), QStringLiteral("Display"),
+                            QStringLiteral("absent")),
+             written);
+}
+
+void TestSettings::fontName_fallsBackToInstalledFont() {
+    Write("[Options]\r\nFont=times new ROMAN\r\n");
+    TProgram P(Path());
+    const bool Times = P.Find<QAction>("F1")->isEnabled();
+    const bool Arial = P.Find<QAction>("F0")->isEnabled();
+    const QString Expected = Times   ? QStringLiteral("Times New Roman")
+                             : Arial ? QStringLiteral("Arial")
+                                     : QStringLiteral("hpArial");
+    QCOMPARE(P.Main->FontName(), Expected);
+    QVERIFY(P.Find<QAction>("F2")->isEnabled()); // the internal font is always there
+    QCOMPARE(P.Find<QAction>("F2")->text(), QStringLiteral("Internal hpArial"));
+}
+
+void TestSettings::internalFont_registeredOnceAndRemovedAtEnd() {
+    auto Registered = [] {
+        return QFontDatabase::families().contains(QStringLiteral("HPArial"), Qt::CaseInsensitive);
+    };
+    QVERIFY(!Registered());
+    {
+        TProgram P(Path());
+        P.Find<QAction>("F2")->trigger();
+        P.Find<QAction>("F2")->trigger();
+        QVERIFY(Registered());
+        QCOMPARE(P.Main->FontName(), QStringLiteral("hpArial"));
+        QCOMPARE(P.Find<QAction>("F2")->isChecked(), true);
+    }
+    QVERIFY(!Registered());
+    TSettingsFile Ini(Path());
+    QCOMPARE(Ini.ReadString(QStringLiteral("Options"), QStringLiteral("Font"), {}),
+             QStringLiteral("hpArial"));
+}
+
+void TestSettings::damagedFile_givesDefaultsAndIsRewritten() {
+    Write(QByteArray("\xFF\xFE[Dim\x00\x01]]]\n=\n[[[Options\nWidth=abc\nHeight=\xC3\x28\n", 40) +
+          QByteArray(3000, '\x07'));
+    {
+        TProgram P(Path());
+        QCOMPARE(P.Main->size(), QSize(640, 480));
+        QCOMPARE(int(P.Main->LanguageIndex()), 0);
+        QVERIFY(Checked(P, "EquivalentExample1"));
+        QVERIFY(Checked(P, "Colourcode1"));
+        P.Find<QAction>("Dash1")->trigger();
+    }
+    TSettingsFile Ini(Path());
+    QCOMPARE(Ini.ReadString(QStringLiteral("Options"), QStringLiteral("Display"), {}),
+             QStringLiteral("ECD"));
+}
+
+QTEST_MAIN(TestSettings)
+#include "settings_test.moc"
