@@ -23,9 +23,12 @@ write, wrote, written, writing, writes, and "_write" for the plain present after
 we and they (the form that is "am" for "be"). The tool also checks that the dictionary's
 rules, irregular forms and substitution lines turn the templates into the right
 sentences for a set of test entries such as "be_afraid", "look_after" and
-"wash_oneself" (--check, run on every write).
+"wash_oneself"; it does so on every run and writes nothing when a sentence differs.
 
 Usage: gen_translations_en.py [--cli PATH] [--check-only | --verify] [--sample N]
+  --check-only  only the check above
+  --verify      fail when translations.txt is not what the tool writes
+  --sample N    print N forms of random dictionary verbs, built as the program builds them
 """
 import argparse
 import glob
@@ -40,14 +43,15 @@ OUT = ROOT / "resources/lang/en/translations.txt"
 DICTIONARY = ROOT / "resources/lang/en/dictionary.txt"
 
 MODALS = {"will", "would", "can", "could", "must", "should", "shall", "may"}
+# Negative questions take the contracted operator ("Don't I write?"), except that
+# "Should I not write?" and "Must I not write?" ask about not doing it, as yazmasam mı? and
+# yazmamalı mıyım? do; "Shouldn't I write?" would expect a yes.
 NEGATIVE_OPERATOR = {
     "do": "don't", "does": "doesn't", "did": "didn't", "is": "isn't", "are": "aren't",
     "was": "wasn't", "were": "weren't", "have": "haven't", "has": "hasn't",
     "had": "hadn't", "will": "won't", "would": "wouldn't", "can": "can't",
     "could": "couldn't",
 }
-# "Should I not write?" and "Must I not write?" ask about not doing it, as yazmasam mı?
-# and yazmamalı mıyım? do; "Shouldn't I write?" would expect a yes.
 SUBJECT = {0: "one", 1: "I", 2: "you", 3: "he", 4: "we", 5: "you", 6: "they"}
 OBJECT = {1: "me", 2: "you", 3: "him", 4: "us", 5: "you", 6: "them"}
 
@@ -602,6 +606,7 @@ class RuleData:
         return forms
 
     def expand_entry(self, entry):
+        # The English entries have no leading "(...)" or "{...}" groups.
         word, sep, suffix = entry.partition("_")
         return [f + sep + suffix for f in self.expand_word(word)]
 
@@ -651,8 +656,8 @@ def build_example(template, entry, data, r, person, forms=None):
     return s
 
 
-CHECK_ENTRIES = ["be_afraid", "be_deceived", "have", "look_after", "give_up", "wash_oneself", "go",
-                 "stop", "lie_down", "try", "make_up_one's_mind"]
+CHECK_ENTRIES = ["be_afraid", "be_deceived", "have", "look_after", "give_up", "wash_oneself",
+                 "go", "stop", "lie_down", "try", "make_up_one's_mind"]
 
 
 def check(sections, data):
@@ -660,15 +665,14 @@ def check(sections, data):
     builds for it directly. Returns the list of differences."""
     problems = []
     for entry in CHECK_ENTRIES:
-        forms = dict(zip(data.themes, data.expand_entry(entry)))
-        word, sep, suffix = entry.partition("_")
-        verb = Verb(forms, "", is_be=word == "be")
-        if verb.is_be:
-            verb = Verb(forms, sep.replace("_", " ") + suffix.replace("_", " "), True)
-            verb.forms = {k: v.split("_")[0] for k, v in forms.items()}
-        else:
-            verb.forms = {k: v.replace("_", " ") for k, v in forms.items()}
         expanded = data.expand_entry(entry)
+        forms = dict(zip(data.themes, expanded))
+        word, _, suffix = entry.partition("_")
+        if word == "be":
+            verb = Verb({k: v.split("_")[0] for k, v in forms.items()},
+                        " " + suffix.replace("_", " ") if suffix else "", True)
+        else:
+            verb = Verb({k: v.replace("_", " ") for k, v in forms.items()})
         for gloss, persons in sections:
             r = parse_gloss(gloss)
             for person, _ in persons:
