@@ -55,7 +55,7 @@ REFLEXIVE = {0: "se", 1: "me", 2: "te", 3: "se", 4: "nous", 5: "vous", 6: "se"}
 ELIDING = {"je": "j'", "ne": "n'", "de": "d'", "me": "m'", "te": "t'", "se": "s'",
            "que": "qu'", "si": "s'"}
 VOWELS = "aeiouyhéèêâîôûœ"
-TAGS = ["", "<ê>", "<se>", "<h>", "<p>"]
+TAGS = ["", "<ê>", "<se>", "<h>", "<p>", "<a>"]
 
 # The core forms of a verb, filled by the irregular lines or by the rules; no template holds
 # them. i and f (imparfait, futur) come from the stems ist and fst; impr2, impr5 and
@@ -172,9 +172,10 @@ def reflexive_src(src):
 def theme_text(t, forms, tag):
     """The text of theme t for a verb with these core forms and this tag (what the rules
     compute; for écrire, the default word)."""
-    if tag == "<p>":
-        # expliquer<p>: être expliqué, with the participle agreeing with a plural subject.
-        pp = forms["pp"]
+    if tag in ("<p>", "<a>"):
+        # expliquer<p>: être expliqué, content<a>: être content, the participle or the
+        # adjective agreeing with a plural subject.
+        pp = forms["pp" if tag == "<p>" else "inf"]
         pps = pp if pp[-1] in "sx" else pp + "s"
         if t.kind == "comp":
             return aux_text(t, "") + "_été_" + (pps if t.person >= 4 else pp)
@@ -231,20 +232,21 @@ def aux_text(t, tag):
 
 def theme_rule(t, tag):
     """The rule of theme t for entries with tag, in the pattern language."""
-    if tag == "<p>":
+    if tag in ("<p>", "<a>"):
+        src = "<pp>" if tag == "<p>" else "<inf>"
         if t.kind == "comp":
             aux = aux_text(t, "") + "_été"
             if t.person >= 4:
-                return f"<pp>+{aux}_=*{{sx}} : +{aux}_*+s"
-            return f"<pp>+{aux}_*"
+                return f"{src}+{aux}_=*{{sx}} : +{aux}_*+s"
+            return f"{src}+{aux}_*"
         if t.kind == "pp":
-            return "<pp>+été_*"
+            return f"{src}+été_*"
         if t.kind in ("ppc", "pps"):
-            return "<pp>+été_=*{sx} : +été_*+s"
+            return f"{src}+été_=*{{sx}} : +été_*+s"
         etre = theme_text(t, ETRE, "")
         if t.person >= 4:
-            return f"<pp>+{etre}_=*{{sx}} : +{etre}_*+s"
-        return f"<pp>+{etre}_*"
+            return f"{src}+{etre}_=*{{sx}} : +{etre}_*+s"
+        return f"{src}+{etre}_*"
     refl = tag == "<se>"
     if t.kind == "comp":
         aux = aux_text(t, tag)
@@ -870,6 +872,7 @@ cevoir çois çois çoit cevons cevez çoivent çu cevr
 asseoir assieds assieds assied asseyons asseyez asseyent assis assiér
 craindre crains crains craint craignons craignez craignent craint craindr
 indre ins ins int ignons ignez ignent int indr
+dissoudre dissous dissous dissout dissolvons dissolvez dissolvent dissous dissoudr
 résoudre résous résous résout résolvons résolvez résolvent résolu résoudr
 coudre couds couds coud cousons cousez cousent cousu coudr
 moudre mouds mouds moud moulons moulez moulent moulu moudr
@@ -881,6 +884,9 @@ envoyer envoie envoies envoie envoyons envoyez envoient envoyé enverr
 traire trais trais trait trayons trayez traient trait trair
 clore clos clos clôt closons closez closent clos clor
 interdire interdis interdis interdit interdisons interdisez interdisent interdit interdir
+contredire contredis contredis contredit contredisons contredisez contredisent contredit contredir
+prédire prédis prédis prédit prédisons prédisez prédisent prédit prédir
+maudire maudis maudis maudit maudissons maudissez maudissent maudit maudir
 """
 
 # Endings and words whose family shares the forms: prendre gives apprendre and comprendre,
@@ -888,7 +894,8 @@ interdire interdis interdis interdit interdisons interdisez interdisent interdit
 FAMILIES = ["venir", "tenir", "prendre", "mettre", "battre", "crire", "uire", "aître", "vrir",
             "frir", "cevoir", "indre", "faire", "voir", "partir", "sortir", "sentir", "dormir",
             "servir", "courir", "suivre", "vivre", "cueillir", "plaire", "dire", "lire", "tenir",
-            "asseoir", "quérir", "traire", "soudre", "rire", "fuir", "envoyer"]
+            "asseoir", "quérir", "traire", "soudre", "rire", "fuir", "envoyer", "vaincre", "rompre",
+            "plaire"]
 
 # Bases whose other verbs of the same ending conjugate otherwise (répartir, prédire).
 LIMITED = {"dire": ("re",), "lire": ("re",), "rire": ("sou",), "voir": ("re", "entre"),
@@ -909,10 +916,10 @@ def stem_change(verb):
     if verb in ("appeler", "rappeler", "épeler", "renouveler", "jeter", "rejeter", "projeter",
                 "feuilleter", "étinceler", "ficeler", "niveler"):
         return stem + stem[-1], True
-    m = re.match(r"(.*)é([^aeiouéè]+)$", stem)
+    m = re.match(r"(.*)é([^aeiouyéèêâîôûë]+)$", stem)
     if m:
         return m.group(1) + "è" + m.group(2), False
-    m = re.match(r"(.*[^aeiouéè])e([^aeiouéèy])$", stem)
+    m = re.match(r"(.*[^aeiouyéèêâîôûë])e([bcdfglmnprstv])$", stem)
     if m:
         return m.group(1) + "è" + m.group(2), True
     return None
@@ -1081,7 +1088,9 @@ HEADER = """; French dictionary and inflection rules of the model sentences.
 ; compound tenses (j'ai, je suis for venir<ê>, je me suis for laver<se>) and the participle
 ; that agrees with être (nous sommes venus).
 ; Tags: <ê> verbs whose compound tenses take être; <se> reflexive verbs; <h> verbs that
-; begin with an aspirated h (je hurle, not j'hurle).
+; begin with an aspirated h (je hurle, not j'hurle); <p> the passive of a verb (expliquer<p>:
+; je suis expliqué, nous sommes expliqués); <a> être with an adjective (content<a>: je suis
+; content, nous sommes contents).
 """
 
 
@@ -1295,6 +1304,9 @@ EXPECTED = [
     ("Past", 6, "expliquer<p>", "Ils ont été expliqués."),
     ("Neg+Imp", 5, "expliquer<p>", "Ne soyez pas expliqués !"),
     ("Opt", 4, "être", "Soyons !"),
+    ("Neg+Future", 4, "content<a>", "Nous ne serons pas contents."),
+    ("Past", 1, "content<a>", "J'ai été content."),
+    ("Neg+Pres", 6, "heureux<a>", "Ils ne sont pas heureux."),
     ("Neg+Aorist", 3, "moquer<se>_de", "Il ne se moque pas de (d'habitude)."),
     ("Past", 3, "devenir<ê>", "Il est devenu."),
     ("Pres", 1, "asseoir<se>", "Je m'assieds."),
