@@ -872,6 +872,14 @@ cevoir çois çois çoit cevons cevez çoivent çu cevr
 asseoir assieds assieds assied asseyons asseyez asseyent assis assiér
 craindre crains crains craint craignons craignez craignent craint craindr
 indre ins ins int ignons ignez ignent int indr
+mouvoir meus meus meut mouvons mouvez meuvent mu mouvr
+émouvoir émeus émeus émeut émouvons émouvez émeuvent ému émouvr
+promouvoir promeus promeus promeut promouvons promouvez promeuvent promu promouvr
+accroître accrois accrois accroît accroissons accroissez accroissent accru accroîtr
+suffire suffis suffis suffit suffisons suffisez suffisent suffi suffir
+inclure inclus inclus inclut incluons incluez incluent inclus inclur
+exclure exclus exclus exclut excluons excluez excluent exclu exclur
+conclure conclus conclus conclut concluons concluez concluent conclu conclur
 dissoudre dissous dissous dissout dissolvons dissolvez dissolvent dissous dissoudr
 résoudre résous résous résout résolvons résolvez résolvent résolu résoudr
 coudre couds couds coud cousons cousez cousent cousu coudr
