@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev
   xvfb xauth fonts-dejavu-core
+  python3 hunspell hunspell-tr
 )
 missing=()
 for p in "${packages[@]}"; do
