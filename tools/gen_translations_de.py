@@ -864,7 +864,10 @@ def template_forms(e, core):
     forms = {"Infinitiv": join(c["inf"]), "Imperativ": c["imp"] + split,
              "Zu": before + (e["particle"] + "zu" + c["inf"] if e["particle"]
                              else "zu_" + c["inf"]),
-             "Partizip": join("worden" if e["pass"] else c["pp"])}
+             # A werden passive keeps its participle alone: the perfect is the state
+             # (es ist erklärt), and a passive template adds its own werden (es wird
+             # erklärt, es ist erklärt worden).
+             "Partizip": before + e["particle"] + c["pp"] if not e["pass"] else apart}
     for p, k in ((1, "p1"), (2, "p2"), (3, "p3"), (4, "p4"), (5, "p5")):
         forms[MAIN_THEME[p]] = c[k] + split
         forms[SUB_THEME[p]] = join(c[k])
@@ -1204,7 +1207,9 @@ EXPECTED = [
     ("sammeln", "Aorist", 1, "Ich sammle."),
     ("öffnen", "Past", 2, "Du hast geöffnet."),
     ("studieren", "Past", 1, "Ich habe studiert."),
-    ("erklärt-werden^", "Past", 3, "Er ist erklärt worden."),
+    ("erklärt-werden^", "Past", 3, "Er ist erklärt."),
+    ("erklärt-werden^", "Passive+Past", 3, "Es ist erklärt worden."),
+    ("erklärt-werden^", "Passive+Pres", 1, "Ich werde gerade erklärt."),
     ("erklärt-werden^", "Aorist+Interrog", 2, "Wirst du erklärt?"),
     ("müde-werden+", "Neg+Aorist+Cond", 1, "Wenn ich nicht müde werde ..."),
     ("müde-werden+", "Neg+Aorist", 1, "Ich werde nicht müde."),
@@ -1221,6 +1226,10 @@ def check(sections, data):
         got = build_example(templates[gloss][person], entry, data, parse_gloss(gloss), person)
         if got != want:
             problems.append(f"{entry} {gloss} {person}: {got!r} != {want!r}")
+    for key, entry in entries_of(data.dictionary):
+        forms = data.expand_entry(entry)
+        if not all(forms):
+            problems.append(f"{key}={entry}: a form is empty: {forms}")
     for gloss, persons in sections:
         for p, _ in persons:
             if "  " in german(parse_gloss(gloss), p) or "=" in german(parse_gloss(gloss), p):
