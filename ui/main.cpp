@@ -10,6 +10,7 @@
 #include "splash.h"
 #include "tubiromain.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -28,6 +29,21 @@ void TakeScreenshots(TMainForm &Main, TAboutForm &About, const QString &Folder) 
     QDir().mkpath(Folder);
     Main.findChild<QLineEdit *>(QStringLiteral("VerbEdit"))->setText(QStringLiteral("gelmek"));
     Grab(&Main, Folder, QStringLiteral("main"));
+    auto Trigger = [&Main](const char *Name) {
+        Main.findChild<QAction *>(QLatin1String(Name))->trigger();
+    };
+    for (const char *Font : {"F0", "F1", "F2"}) {
+        if (!Main.findChild<QAction *>(QLatin1String(Font))->isEnabled())
+            continue;
+        Trigger(Font);
+        Grab(&Main, Folder, QStringLiteral("font_") + QLatin1String(Font));
+    }
+    Trigger("TenseExplanation1");
+    Main.findChild<QAbstractButton *>(QStringLiteral("TenseBtn"))->click();
+    Trigger("ExtendedMode1");
+    Grab(&Main, Folder, QStringLiteral("explanation_extended"));
+    Trigger("ExtendedMode1");
+    Trigger("TenseExplanation1");
     Main.findChild<QAction *>(QStringLiteral("Info1"))->trigger();
     Grab(&Main, Folder, QStringLiteral("help"));
     Main.InfoOkClick();
