@@ -1,5 +1,6 @@
 #include "cli/app.h"
 
+#include "cli/analyse_command.h"
 #include "cli/codepage.h"
 #include "cli/names.h"
 #include "cli/paradigm.h"
@@ -11,6 +12,7 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <iostream>
 #include <ostream>
 #include <variant>
 
@@ -206,11 +208,14 @@ int RunCli(const std::vector<std::string> &Args, std::ostream &Out, std::ostream
     ParadigmCommand->add_option("--format", p.Format, "Output format: tsv (default) or json")
         ->check(CLI::IsMember({"tsv", "json"}));
 
+    TAnalyseOptions a;
+    auto *AnalyseCommand = AddAnalyseCommand(App, a);
+
     // Without this a mistyped command gets only "A subcommand is required".
     if (!Args.empty() && !Args[0].starts_with('-') && Args[0] != Conjugate->get_name() &&
-        Args[0] != ParadigmCommand->get_name()) {
+        Args[0] != ParadigmCommand->get_name() && Args[0] != AnalyseCommand->get_name()) {
         Err << Program << ": unknown command \"" << Args[0]
-            << "\"; use conjugate or paradigm\nRun with --help for more information.\n";
+            << "\"; use conjugate, paradigm or analyse\nRun with --help for more information.\n";
         return ExitUsage;
     }
 
@@ -221,6 +226,8 @@ int RunCli(const std::vector<std::string> &Args, std::ostream &Out, std::ostream
         Pointers.push_back(Arg.c_str());
     try {
         App.parse(static_cast<int>(Pointers.size()), Pointers.data());
+        if (AnalyseCommand->parsed())
+            return RunAnalyse(a, std::cin, Out, Err);
         if (Conjugate->parsed()) {
             const TConjugationRequest Request = RequestFrom(c);
             const auto Prepared = Verb(c.Verb, Err);

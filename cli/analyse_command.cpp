@@ -1,0 +1,164 @@
+#include "cli/analyse_command.h"
+
+#include "cli/app.h"
+#include "cli/codepage.h"
+#include "engine/turkish.h"
+#include "lookup/reverse_lookup.h"
+#include "resources/resources.h"
+#include "util/sections.h"
+#include "util/textresources.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <istream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <ostream>
+
+namespace Cli {
+
+namespace {
+
+// The lookup dictionary of the English interface language: the "Dictionary" section of the
+// dictionary resource 400.
+std::string BuiltInLookupDictionary() {
+    Util::CodeTable Table;
+    std::string Text = Util::ReadAnsiText(Resources::Data(400), Table);
+    Util::StripComments(Text);
+    return Util::GetSection(Text, "Dictionary");
+}
+
+// One output row; every field UTF-8, all empty for a form without a hit.
+struct TAnalyseRow {
+    std::string Input, Stem, Infinitive, Gloss, Person;
+};
+
+std::string Shown(std::string Ansi) {
+    std::replace(Ansi.begin(), Ansi.end(), '_', ' ');
+    return AnsiToUtf8(Ansi);
+}
+
+// A tab or line break inside a field would split the TSV row.
+std::string OneField(std::string Text) {
+    std::replace_if(
+        Text.begin(), Text.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
+    return Text;
+}
+
+class TAnalyseWriter {
+public:
+    TAnalyseWriter(std::ostream &Out, bool Json, bool WithInput)
+        : FOut(Out), FJson(Json), FWithInput(WithInput) {
+        if (!FJson)
+            FOut << (FWithInput ? "input\t" : "") << "stem\tinfinitive\tgloss\tperson\n";
+    }
+
+    void Finish() {
+        if (FJson)
+            FOut << (FEmpty ? "[\n]\n" : "\n]\n");
+    }
+
+    void Write(const TAnalyseRow &Row) {
+        if (FJson) {
+            // ordered_json keeps the fields in the order of the TSV header.
+            nlohmann::ordered_json Object;
+            if (FWithInput)
+                Object["input"] = Row.Input;
+            Object["stem"] = Row.Stem;
+            Object["infinitive"] = Row.Infinitive;
+            Object["gloss"] = Row.Gloss;
+            Object["person"] = Row.Person;
+            FOut << FSeparator
+                 << Object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+            FSeparator = ",\n";
+            FEmpty = false;
+        } else {
+            if (FWithInput)
+                FOut << OneField(Row.Input) << '\t';
+            FOut << OneField(Row.Stem) << '\t' << OneField(Row.Infinitive) << '\t' << Row.Gloss
+                 << '\t' << Row.Person << '\n';
+        }
+    }
+
+private:
+    std::ostream &FOut;
+    bool FJson;
+    bool FWithInput;
+    const char *FSeparator = "[\n";
+    bool FEmpty = true;
+};
+
+// The hits of one typed form, each as a row. A form that is not UTF-8 or holds a character
+// Turkish text cannot contain finds nothing; Err says why.
+std::vector<TAnalyseRow> Analyse(const std::string &Typed, const std::string &Dictionary,
+                                 std::ostream &Err) {
+    const TUtf8Decoding Decoded = Utf8ToAnsi(Typed);
+    if (!Decoded.Ok()) {
+        Err << "tubiro-cli: \"" << OneField(Typed)
+            << "\": " << (Decoded.Malformed ? "not UTF-8 text" : "a character Turkish does not use")
+            << "; nothing to look up\n";
+        return {};
+    }
+    std::vector<TAnalyseRow> Rows;
+    for (const TLookupHit &Hit : ReverseLookup(Decoded.Ansi, Dictionary).Hits) {
+        const bool Personal = TTurkish::TakesPersons(Hit.Request);
+        Rows.push_back({Typed, Shown(Hit.Stem), Shown(LookupInfinitive(Hit.Stem)),
+                        AnsiToUtf8(TTurkish::Gloss(Hit.Request)),
+                        Personal ? TTurkish::PersonGloss(Hit.Person) : std::string()});
+    }
+    return Rows;
+}
+
+std::string JoinWords(const std::vector<std::string> &Words) {
+    std::string Joined;
+    for (const std::string &Word : Words)
+        Joined += (Joined.empty() ? "" : " ") + Word;
+    return Joined;
+}
+
+} // namespace
+
+CLI::App *AddAnalyseCommand(CLI::App &App, TAnalyseOptions &Options) {
+    auto *Command = App.add_subcommand(
+        "analyse", "Find the verb and the form behind an inflected form (reverse lookup)");
+    Command
+        ->add_option("form", Options.Form,
+                     "The inflected form (gelemiyorduk, \"yapıyor musun?\"), or - to read "
+                     "one form per line from standard input")
+        ->required();
+    Command->add_option("--format", Options.Format, "Output format: tsv (default) or json")
+        ->check(CLI::IsMember({"tsv", "json"}));
+    return Command;
+}
+
+int RunAnalyse(const TAnalyseOptions &Options, std::istream &In, std::ostream &Out,
+               std::ostream &Err) {
+    std::string Dictionary;
+    try {
+        Dictionary = BuiltInLookupDictionary();
+    } catch (const std::exception &e) {
+        Err << "tubiro-cli: the built-in dictionary cannot be read: " << e.what() << '\n';
+        return ExitRefused;
+    }
+    const bool FromInput = Options.Form.size() == 1 && Options.Form[0] == "-";
+    TAnalyseWriter Writer(Out, Options.Format == "json", FromInput);
+    if (!FromInput) {
+        for (const TAnalyseRow &Row : Analyse(JoinWords(Options.Form), Dictionary, Err))
+            Writer.Write(Row);
+        Writer.Finish();
+        return 0;
+    }
+    for (std::string Line; std::getline(In, Line);) {
+        if (!Line.empty() && Line.back() == '\r')
+            Line.pop_back();
+        const std::vector<TAnalyseRow> Rows = Analyse(Line, Dictionary, Err);
+        if (Rows.empty())
+            Writer.Write({Line, {}, {}, {}, {}});
+        for (const TAnalyseRow &Row : Rows)
+            Writer.Write(Row);
+    }
+    Writer.Finish();
+    return 0;
+}
+
+} // namespace Cli
