@@ -34,7 +34,7 @@ const char *const Keys[] = {
 };
 
 const char *const Interfaces[] = {"resources/lang/en/interface.txt",
-                                  "resources/lang/tr/interface.txt"};
+                                  "resources/lang/tr/interface.txt", "resources/lang/de/interface.txt"};
 
 TEST(WindowTexts, EveryKeyHasOneValueInEachLanguage)
 {
