@@ -63,6 +63,7 @@ THEMES = [
     ("c3", None),
     ("cv", None),
     ("cw", None),
+    ("cpp", None),
     ("pp", "geschreven"),
     ("cit", "s{}{}chrijven"),  # citation form: zich wassen
     ("te", "te_schrijven"),
@@ -95,7 +96,7 @@ DEFAULT = {t: d for t, d in THEMES}
 # blank inside them. Both follow the finite verb of a main clause: ik word boos, ik dek de
 # tafel, ik bel op.
 INSEPARABLE = ["her", "ont", "ver", "be", "ge", "er"]
-MAX_BLANKS = 4
+MAX_BLANKS = 3
 VOICELESS = "kfpsx"
 VOICED = "bglmnrjw"
 PART = "{~~#%*}"
@@ -126,6 +127,7 @@ def body(kind):
     alts["ch"].append(f"*{{aeiouy}}*ch-en{end['vl']}")
     # -iëren: kopiëren kopieer; -iën: ruziën ruzie; a stem ending in a vowel: draaien draai
     alts["long"].insert(0, f"*i-ë+ee=r-en{end['vd']}")
+    alts["long"].insert(0, f"*ue+e=r-en{end['vd']}")
     alts["rest"].append(f"*i-ë+e-n{end['vd']}")
     alts["rest"].append(f"*{{aeiou}}{{aeiouy}}-en{end['vd']}")
     return alts
@@ -160,10 +162,9 @@ def apart(rest):
 
 def core_rule(kind, tags):
     """Rule of a core form from the dictionary word; the particle and its "#" or "%"
-    stay in front (op#bel, de~tafel%dek)."""
+    stay as they are (op#bel, de~tafel%dek, opgebeld, de~tafel%gedekt)."""
     if kind in ("stem", "past"):
-        alts = [particle_kept(k) + "{#/%}=" + b for k in range(MAX_BLANKS + 1)
-                for b in body_rule(kind, tags, False)]
+        alts = ["*{#/%}=" + b for b in body_rule(kind, tags, False)]
         return " : ".join(alts + body_rule(kind, tags, False))
     plain = body_rule("pp", tags, False)
     guarded = body_rule("pp", tags, True)
@@ -171,20 +172,19 @@ def core_rule(kind, tags):
         # voorspellen voorspeld: no ge- at all
         return " : ".join(plain)
     insep = "{" + "/".join(INSEPARABLE) + "}"
-    # voor#bereiden voorbereid, op#bellen opgebeld, de~tafel%dekken de_tafel_gedekt
-    alts = [PART + "-#=" + insep + b for b in guarded]
-    alts += [PART + "-#+ge=" + b for b in plain]
-    for k in range(MAX_BLANKS + 1):
-        # de~kamer%op#ruimen: de_kamer_opgeruimd
-        alts += [particle_apart(k) + "-%+_=" + PART + "-#=" + insep + b for b in guarded]
-        alts += [particle_apart(k) + "-%+_=" + PART + "-#+ge=" + b for b in plain]
-        alts += [particle_apart(k) + "-%+_=" + insep + b for b in guarded]
-        alts += [particle_apart(k) + "-%+_ge=" + b for b in plain]
+    alts = []
+    # de~kamer%op#ruimen de~kamer%opgeruimd, voor#bereiden voorbereid, op#bellen opgebeld,
+    # de~tafel%dekken de~tafel%gedekt
+    for head in ("*%" + PART + "-#", "*-#", "*%"):
+        if "n" not in tags:
+            alts += [head + "=" + insep + b for b in guarded]
+        alts += [head + "+ge=" + b for b in plain]
     if "n" not in tags:
         # bestellen besteld; the rest must look like a verb (bellen is no be-llen)
         alts += [insep + b for b in guarded]
     # ge- before e and i is written geë, geï: geëindigd, geïnformeerd
-    alts += ["+geë-e=" + b for b in plain] + ["+geï-i=" + b for b in plain]
+    alts += ["+geë-e=*{~aeiou}e{lrnm}-en+d"]
+    alts += ["+geë-e=" + b for b in plain] + ["+geï-i={~j}" + b for b in plain]
     alts += ["+ge=" + b for b in plain]
     return " : ".join(alts)
 
@@ -218,7 +218,9 @@ def rules_for(tags):
         "c3": "<c1>*t : *+t",
         "cv": core_rule("past", tags),
         "cw": "<cv>*+n",
-        "pp": core_rule("pp", tags),
+        "cpp": core_rule("pp", tags),
+        # de~tafel%gedekt: de_tafel_gedekt
+        "pp": "<cpp>" + " : ".join(apart("-%+_=*")) + " : *",
         "inf": join_particle(),
         "te": join_particle("te"),
         "cit": "<inf>" + (f"+{pronoun}_=*" if pronoun else "*"),
@@ -430,6 +432,7 @@ weven weef weeft weeft weefde weefden geweven
 barsten barst barst barst barstte barstten gebarsten
 bannen ban bant bant bande banden gebannen
 vergelijken vergelijk vergelijkt vergelijkt vergeleek vergeleken vergeleken
+slijten slijt slijt slijt sleet sleten gesleten
 glimmen glim glimt glimt glom glommen geglommen
 kwijten kwijt kwijt kwijt kweet kweten gekweten
 """
@@ -469,14 +472,12 @@ def irregular_line(word):
         finite = [prefix + f for f in forms[1:6]]
         if particle:
             finite = [particle + sep + f for f in finite]
-            apart = particle.replace("~", "_")
             if sep == "#":
-                obj, _, own = particle.rpartition("%")
-                pp = (obj.replace("~", "_") + "_" if obj else "") + own + pp
+                pp = particle + pp
             elif root in IPP and not prefix and particle.endswith("en") and "~" not in particle:
-                pp = verb + "_" + apart
+                pp = verb + "_" + particle
             else:
-                pp = apart + "_" + pp
+                pp = particle + "%" + pp
         return " ".join([word] + finite + [pp])
     return None
 
@@ -1284,7 +1285,7 @@ def check(data, sections):
     problems = []
     for entry, want in CHECK_FORMS.items():
         forms = data.expand_entry(entry)
-        got = " ".join(forms[1:7])
+        got = " ".join(forms[1:6] + [forms[7]])
         if got != want:
             problems.append(f"{entry}: {got} != {want}")
         for theme, form in zip(data.themes, forms):
