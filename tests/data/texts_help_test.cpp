@@ -163,7 +163,7 @@ TEST(Help, ParserRejectsWhatTheReaderCannotShow)
 
 TEST(Help, DocumentsAreGuidesWithinTheRtfSubset)
 {
-    for (const char *path : {"resources/lang/en/help.rtf", "resources/lang/tr/help.rtf"}) {
+    for (const char *path : {"resources/lang/en/help.rtf", "resources/lang/tr/help.rtf", "resources/lang/de/help.rtf"}) {
         SCOPED_TRACE(path);
         const std::string rtf = ReadSource(path);
         ASSERT_FALSE(rtf.empty());
