@@ -179,10 +179,11 @@ def theme_text(t, forms, tag):
         pps = pp if pp[-1] in "sx" else pp + "s"
         if t.kind == "comp":
             return aux_text(t, "") + "_été_" + (pps if t.person >= 4 else pp)
+        # The passive of a passive entry is the entry itself: il est apprécié.
         if t.kind == "pp":
-            return "été_" + pp
+            return pp
         if t.kind in ("ppc", "pps"):
-            return "été_" + pps
+            return pps
         return theme_text(t, ETRE, "") + "_" + (pps if t.person >= 4 else pp)
     refl = tag == "<se>"
     if t.kind == "comp":
@@ -240,9 +241,9 @@ def theme_rule(t, tag):
                 return f"{src}+{aux}_=*{{sx}} : +{aux}_*+s"
             return f"{src}+{aux}_*"
         if t.kind == "pp":
-            return f"{src}+été_*"
+            return f"{src}*"
         if t.kind in ("ppc", "pps"):
-            return f"{src}+été_=*{{sx}} : +été_*+s"
+            return f"{src}*{{sx}} : *+s"
         etre = theme_text(t, ETRE, "")
         if t.person >= 4:
             return f"{src}+{etre}_=*{{sx}} : +{etre}_*+s"
