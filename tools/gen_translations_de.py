@@ -726,7 +726,6 @@ verlieren verlierst verliert verlor verloren
 verschwinden verschwindest verschwindet verschwand verschwunden
 wachsen wächst wächst wuchs gewachsen
 waschen wäschst wäscht wusch gewaschen
-weben webst webt wob gewoben
 weichen weichst weicht wich gewichen
 weisen weist weist wies gewiesen
 wenden wendest wendet wandte gewandt
@@ -767,6 +766,10 @@ WEAK_WITH_GE = {"beten": "gebetet", "bellen": "gebellt", "erben": "geerbt",
                 "ernten": "geerntet", "betteln": "gebettelt", "bessern": "gebessert",
                 "beugen": "gebeugt", "bergen": "geborgen", "gerben": "gegerbt", "gähnen": "gegähnt"}
 
+# Weak verbs that end like a strong one: bereiten is not be- + reiten.
+WEAK_LOOKALIKES = {"bereiten", "verbreiten", "begleiten", "bewegen", "beweinen", "erweichen",
+                   "verwenden"}
+
 INSEPARABLE = ["miss", "emp", "ent", "ver", "zer", "be", "er", "ge", "über", "unter", "wider",
                "hinter", "wieder", "durch", "voll", "um"]
 
@@ -799,12 +802,15 @@ def irregular_forms(base):
     prefix (verstehen, bekommen); None for a weak verb."""
     if base in STRONG_FORMS:
         return STRONG_FORMS[base]
+    if base in WEAK_LOOKALIKES:
+        return None
     for prefix in INSEPARABLE:
         root = base[len(prefix):]
-        if base.startswith(prefix) and root in STRONG_FORMS:
-            forms = [prefix + f for f in STRONG_FORMS[root]]
-            pp = STRONG_FORMS[root][11]
-            forms[11] = prefix + (pp[2:] if pp.startswith("ge") else pp)
+        inner = irregular_forms(root) if base.startswith(prefix) and len(root) > 3 else None
+        if inner:
+            forms = [prefix + f for f in inner]
+            pp = inner[11]
+            forms[11] = prefix + (pp[2:] if pp.startswith("ge") and root in STRONG_FORMS else pp)
             return forms
     return None
 
@@ -940,6 +946,14 @@ def substitutes(particles, phrases):
         lines.append(f'"sich {w}" " {w} sich"')
     for w in ["nicht", "nur"] + ADVERBS[::-1]:
         lines.append(f'"{w} sich" " sich {w}"')
+    lines += ["; In a verb-final clause sich comes before the modal perfect: wenn ich mich",
+              "; hätte waschen sollen."]
+    for subject, aux in (("ich", "hätte"), ("du", "hättest"), ("er", "hätte"), ("es", "hätte"),
+                         ("wir", "hätten"), ("ihr", "hättet"), ("sie", "hätten")):
+        for conj in ("wenn", "dass"):
+            lines.append(f'{{Nec}}"{conj} {subject} nicht {aux} sich" '
+                         f'"{conj} {subject} sich nicht {aux}"')
+            lines.append(f'{{Nec}}"{conj} {subject} {aux} sich" "{conj} {subject} sich {aux}"')
     lines.append("; The reflexive pronoun of the person.")
     for person, pronoun in (("sg1", "mich"), ("sg2", "dich"), ("pl1", "uns"), ("pl2", "euch")):
         lines.append(f'{{{person}}}"sich" "{pronoun}"')
@@ -1005,6 +1019,9 @@ def write_dictionary(text):
             core = data.expand_word(verb)[:len(CORE)]
             if verb in WEAK_WITH_GE:
                 core[11] = WEAK_WITH_GE[verb]
+            elif verb.endswith("ieren") and not any(v in verb[:-5] for v in "aeiouäöü"):
+                # Only the foreign -ieren (studieren) drops ge-: geschmiert, geziert.
+                core[11] = "ge" + verb[:-2] + "t"
         forms = [token] + core[1:] + template_forms(e, core)
         if forms != data.expand_word(token):
             out.append(" ".join(forms))
@@ -1207,6 +1224,9 @@ EXPECTED = [
     ("sammeln", "Aorist", 1, "Ich sammle."),
     ("öffnen", "Past", 2, "Du hast geöffnet."),
     ("studieren", "Past", 1, "Ich habe studiert."),
+    ("sich-waschen", "Nec+Past+Cond", 1, "Wenn ich mich hätte waschen sollen ..."),
+    ("sich-waschen", "Neg+Nec+Past+Cond", 4, "Wenn wir uns nicht hätten waschen sollen ..."),
+    ("missverstehen", "Past", 1, "Ich habe missverstanden."),
     ("erklärt-werden^", "Past", 3, "Er ist erklärt."),
     ("erklärt-werden^", "Passive+Past", 3, "Es ist erklärt worden."),
     ("erklärt-werden^", "Passive+Pres", 1, "Ich werde gerade erklärt."),
