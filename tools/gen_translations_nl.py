@@ -191,7 +191,8 @@ def core_rule(kind, tags):
 
 def strip_particle():
     """n forms: the finite verb without its particle (op#bel: bel, de~kamer%op#ruim: ruim)."""
-    alts = ["-" + particle_kept(k) + "%" + PART + "#=*" for k in range(MAX_BLANKS + 1)]
+    alts = ["*-@{~*}"]
+    alts += ["-" + particle_kept(k) + "%" + PART + "#=*" for k in range(MAX_BLANKS + 1)]
     alts += ["-" + particle_kept(k) + "{#/%}=*" for k in range(MAX_BLANKS + 1)]
     return " : ".join(alts + ["*"])
 
@@ -199,7 +200,8 @@ def strip_particle():
 def join_particle(te=""):
     """s forms, infinitive and te-infinitive: the particle joined to the verb (opbel,
     op_te_bellen) or before it (de_tafel_dek)."""
-    alts = [PART + "-#" + ("+_te_=" if te else "") + "*"]
+    alts = [("+te_=" if te else "") + "*-@+_=*"]
+    alts += [PART + "-#" + ("+_te_=" if te else "") + "*"]
     alts += apart("-%+_=" + PART + "-#" + ("+_te_=" if te else "") + "*")
     alts += apart("-%+_" + ("te_" if te else "") + "=*")
     alts.append(("+te_=" if te else "") + "*")
@@ -236,7 +238,7 @@ def rules_for(tags):
         "nv": "<cv>" + strip_particle(),
         "nw": "<cw>" + strip_particle(),
         "prt": "<c1>" + " : ".join(
-            ["+_=" + particle_apart(k) + "-%+_=" + PART + "-#{~*}" for k in range(MAX_BLANKS + 1)] +
+            ["-{~@*}@+_=*"] + ["+_=" + particle_apart(k) + "-%+_=" + PART + "-#{~*}" for k in range(MAX_BLANKS + 1)] +
             ["+_=" + particle_apart(k) + "-{#/%}{~*}" for k in range(MAX_BLANKS + 1)]),
     }
     # The auxiliary and the pronoun come from a form without particle (n1), which has no
@@ -453,6 +455,18 @@ IPP = {"laten", "doen", "gaan", "blijven", "komen", "leren", "helpen", "horen", 
 
 
 def irregular_line(word):
+    """Also gaan@zitten: a verb with an infinitive after it, which follows it at the end
+    of a clause (ik ben gaan zitten, als ik ga zitten)."""
+    if "@" in word:
+        verb, _, rest = word.partition("@")
+        if verb not in STRONG_FORMS:
+            return None
+        forms = STRONG_FORMS[verb]
+        return " ".join([word] + [f + "@" + rest for f in forms[1:6]] + [verb + "_" + rest])
+    return _irregular_line(word)
+
+
+def _irregular_line(word):
     """The [Irregular] line of a dictionary word built on a strong verb, or None. A
     particle keeps its "#" or "%" in front of the finite forms; an inseparable prefix joins
     every form and takes the place of ge-."""
@@ -805,7 +819,7 @@ def sentence(words, end):
 # Aspects: finite tense and the chain of verbs before the main verb.
 ASPECT = {
     "pres": ("pres", []), "past": ("past", []),
-    "prog": ("pres", ["prog"]), "past_prog": ("past", ["prog"]),
+    "prog": ("pres", []), "past_prog": ("past", []), "habit": ("pres", []),
     "pres_perf": ("pres", ["perf"]), "past_perf": ("past", ["perf"]),
     "will": ("pres", ["zullen"]), "would": ("past", ["zullen"]),
     "going": ("pres", ["gaan"]), "used": ("past", []),
@@ -821,7 +835,7 @@ def chain_for(aspect, able, passive, neg=False):
     passive is worden with the participle, and zijn in the perfect (het is geschreven)."""
     tense, items = ASPECT[aspect]
     items = list(items)
-    adverbs = ["vroeger"] if aspect == "used" else []
+    adverbs = {"used": ["vroeger"], "habit": ["gewoonlijk"], "past_prog": ["toen"]}.get(aspect, [])
     if neg and items == ["moeten"] and not able:
         items = ["mogen"]   # yazmamalı: ik mag niet schrijven
     if able or passive:
@@ -849,8 +863,8 @@ FINITE_TABLE = {
     ("PastIndef", 0): ("apparently", "pres_perf"), ("PastIndef", 1): ("plain", "past_perf"),
     ("PastIndef", 2): ("apparently", "past_perf"), ("PastIndef", 3): ("if", "pres_perf"),
     ("PastIndef", 4): ("if", "past_perf"), ("PastIndef", 5): ("if_true", "pres_perf"),
-    ("Aorist", 0): ("plain", "pres"), ("Aorist", 1): ("plain", "used"),
-    ("Aorist", 2): ("apparently", "pres"), ("Aorist", 3): ("if", "pres"),
+    ("Aorist", 0): ("plain", "habit"), ("Aorist", 1): ("plain", "used"),
+    ("Aorist", 2): ("apparently", "habit"), ("Aorist", 3): ("if", "pres"),
     ("Aorist", 4): ("if", "used"), ("Aorist", 5): ("if_true", "pres"),
     ("Pres", 0): ("plain", "prog"), ("Pres", 1): ("plain", "past_prog"),
     ("Pres", 2): ("apparently", "prog"), ("Pres", 3): ("if", "prog"),
@@ -1013,7 +1027,7 @@ def te_group(r, tail_words=()):
 GERUND_TE = {"Erek_Gerund": "door", "Meden_Gerund": "zonder", "Meksizin_Gerund": "zonder",
              "Mezden_Gerund": "alvorens", "Mektense_Gerund": "in plaats van"}
 KEN = {"PastIndef": ("nu", "pres_perf"), "Aorist": ("terwijl", "pres"),
-       "Pres": ("terwijl", "prog"), "Future": ("terwijl", "going"),
+       "Pres": ("terwijl", "busy"), "Future": ("terwijl", "going"),
        "Opt": ("terwijl", "may"), "Nec": ("terwijl", "must")}
 
 
@@ -1281,8 +1295,13 @@ CHECK_FORMS = {
 }
 
 
-def check(data, sections):
+def check(data, sections, dictionary):
     problems = []
+    for key, entry in dictionary_words(dictionary):
+        forms = data.expand_entry(entry)
+        for theme, form in zip(data.themes, forms):
+            if not form and theme not in ("zich", "prt"):
+                problems.append(f"{key}={entry}: no form for {theme}")
     for entry, want in CHECK_FORMS.items():
         forms = data.expand_entry(entry)
         got = " ".join(forms[1:6] + [forms[7]])
@@ -1340,7 +1359,7 @@ def main():
             built = build_example(dutch(parse_gloss(g), p), entry, data, parse_gloss(g), p)
             print(f"{key:18} {g:34} {PERSONS[p - 1] if p else '-':4} {built}")
         return 0
-    problems = check(data, sections)
+    problems = check(data, sections, dictionary)
     for p in problems[:60]:
         print(p)
     if problems:
