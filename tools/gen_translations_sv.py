@@ -218,9 +218,9 @@ def framed(wrapper, question, subj, group, verb, neg):
         if wrapper in ("apparently", "apparently_if"):
             return sentence(["är det sant att"] + clause("sub", subj, group, verb, neg), "?")
         if wrapper == "if":
-            return sentence(["tänk om"] + clause("sub", subj, group, verb, neg), "?")
+            return sentence(["tänk ifall"] + clause("sub", subj, group, verb, neg), "?")
         if wrapper == "if_true":
-            return sentence(["tänk om det stämmer att"] +
+            return sentence(["tänk ifall det stämmer att"] +
                             clause("sub", subj, group, verb, neg), "?")
         return sentence(clause("question", subj, group, verb, neg), "?")
     if wrapper == "plain":
@@ -228,13 +228,13 @@ def framed(wrapper, question, subj, group, verb, neg):
     if wrapper == "apparently":
         return sentence(clause("main", subj, group, verb, neg, "tydligen"), ".")
     if wrapper == "apparently_if":
-        return sentence(["om"] + clause("sub", subj, group, verb, neg, "tydligen"), " ...")
+        return sentence(["ifall"] + clause("sub", subj, group, verb, neg, "tydligen"), " ...")
     if wrapper == "if":
-        return sentence(["om"] + clause("sub", subj, group, verb, neg), " ...")
+        return sentence(["ifall"] + clause("sub", subj, group, verb, neg), " ...")
     if wrapper == "if_true":
-        return sentence(["om det stämmer att"] + clause("sub", subj, group, verb, neg), " ...")
+        return sentence(["ifall det stämmer att"] + clause("sub", subj, group, verb, neg), " ...")
     if wrapper == "if_only":
-        return sentence(["om"] + clause("sub", subj, group, verb, neg, "ändå"), "!")
+        return sentence(clause("question", subj, group, verb, neg, "bara"), "!")
     raise ValueError(wrapper)
 
 
@@ -446,6 +446,8 @@ bära bär bar burit bär
 böra bör borde bort bör
 dra drar drog dragit dra
 dricka dricker drack druckit drick
+duga duger dög dugt dug
+dyka dyker dök dykt dyk
 driva driver drev drivit driv
 dö dör dog dött dö
 dölja döljer dolde dolt dölj
@@ -458,7 +460,10 @@ frysa fryser frös frusit frys
 få får fick fått få
 försvinna försvinner försvann försvunnit försvinn
 ge ger gav gett ge
+gala gal gol galit gal
+gjuta gjuter göt gjutit gjut
 glida glider gled glidit glid
+glädja gläder gladde glatt gläd
 gnida gnider gned gnidit gnid
 gripa griper grep gripit grip
 gråta gråter grät gråtit gråt
@@ -471,6 +476,7 @@ hugga hugger högg huggit hugg
 hålla håller höll hållit håll
 klinga klingar klang klingat klinga
 kliva kliver klev klivit kliv
+klyva klyver klöv kluvit klyv
 knyta knyter knöt knutit knyt
 komma kommer kom kommit kom
 krypa kryper kröp krupit kryp
@@ -478,6 +484,7 @@ kunna kan kunde kunnat kunna
 le ler log lett le
 lida lider led lidit lid
 ligga ligger låg legat ligg
+ljuda ljuder ljöd ljudit ljud
 ljuga ljuger ljög ljugit ljug
 lägga lägger lade lagt lägg
 låta låter lät låtit låt
@@ -486,14 +493,19 @@ nysa nyser nös nyst nys
 rida rider red ridit rid
 rinna rinner rann runnit rinn
 riva river rev rivit riv
+ryta ryter röt rutit ryt
 se ser såg sett se
 sitta sitter satt suttit sitt
+sjuda sjuder sjöd sjudit sjud
 sjunga sjunger sjöng sjungit sjung
 sjunka sjunker sjönk sjunkit sjunk
+skilja skiljer skilde skilt skilj
 skina skiner sken skinit skin
 skjuta skjuter sköt skjutit skjut
+skrida skrider skred skridit skrid
 skrika skriker skrek skrikit skrik
 skriva skriver skrev skrivit skriv
+skryta skryter skröt skrutit skryt
 skära skär skar skurit skär
 slippa slipper slapp sluppit slipp
 slita sliter slet slitit slit
@@ -507,10 +519,12 @@ spricka spricker sprack spruckit sprick
 springa springer sprang sprungit spring
 sticka sticker stack stuckit stick
 stiga stiger steg stigit stig
+stinka stinker stank stunkit stink
 stjäla stjäl stal stulit stjäl
 strida strider stred stridit strid
 stryka stryker strök strukit stryk
 stå står stod stått stå
+stödja stöder stödde stött stöd
 suga suger sög sugit sug
 supa super söp supit sup
 svika sviker svek svikit svik
@@ -523,6 +537,7 @@ sätta sätter satte satt sätt
 ta tar tog tagit ta
 tiga tiger teg tigit tig
 tjuta tjuter tjöt tjutit tjut
+tåla tål tålde tålt tål
 vara är var varit var
 veta vet visste vetat vet
 vika viker vek vikit vik
@@ -572,6 +587,30 @@ höras hörs hördes hörts hörs
 väsnas väsnas väsnades väsnats väsnas
 """.strip().splitlines()
 
+# Compounds whose first part is no particle: the prefix and the verb they conjugate like.
+COMPOUND = {
+    "bosätta": ("bo", "sätta"), "sysselsätta": ("syssel", "sätta"),
+    "ifrågasätta": ("ifråga", "sätta"), "betygsätta": ("betyg", "sätta"),
+    "poängsätta": ("poäng", "sätta"), "värdesätta": ("värde", "sätta"),
+    "smaksätta": ("smak", "sätta"), "skuldsätta": ("skuld", "sätta"),
+    "formge": ("form", "ge"), "frige": ("fri", "ge"), "tillkännage": ("tillkänna", "ge"),
+    "köpslå": ("köp", "slå"), "missförstå": ("missför", "stå"),
+    "återuppstå": ("återupp", "stå"), "tillbe": ("till", "be"),
+    "iaktta": ("iakt", "ta"), "godta": ("god", "ta"), "beslagta": ("beslag", "ta"),
+    "åta": ("å", "ta"), "kvarhålla": ("kvar", "hålla"), "tillhandahålla": ("tillhanda", "hålla"),
+    "undanhålla": ("undan", "hålla"), "upprätthålla": ("upprätt", "hålla"),
+    "uppehålla": ("uppe", "hålla"), "möjliggöra": ("möjlig", "göra"),
+    "offentliggöra": ("offentlig", "göra"), "klargöra": ("klar", "göra"),
+    "rengöra": ("ren", "göra"), "frigöra": ("fri", "göra"), "gottgöra": ("gott", "göra"),
+    "levandegöra": ("levande", "göra"), "tjänstgöra": ("tjänst", "göra"),
+    "vederlägga": ("veder", "lägga"), "vinnlägga": ("vinn", "lägga"),
+    "ödelägga": ("öde", "lägga"), "stenlägga": ("sten", "lägga"),
+    "blötlägga": ("blöt", "lägga"), "klarlägga": ("klar", "lägga"),
+    "mörklägga": ("mörk", "lägga"), "knivhugga": ("kniv", "hugga"),
+    "sönderfalla": ("sönder", "falla"), "sammanfalla": ("samman", "falla"),
+    "bönfalla": ("bön", "falla"), "tillåta": ("til", "låta"), "genljuda": ("gen", "ljuda"),
+    "ihågkomma": ("ihåg", "komma"),
+}
 PREFIXES = ["an", "av", "be", "bi", "efter", "er", "fort", "fram", "före", "förut", "för",
             "genom", "in", "inne", "med", "mot", "ned", "ner", "om", "på", "till", "um",
             "under", "upp", "ut", "vid", "åter", "över", "und", "bort", "fast", "till"]
@@ -610,12 +649,32 @@ def irregular_table(words):
         if word in base:
             lines[word] = base[word]
             continue
+        if word in COMPOUND:
+            prefix, verb = COMPOUND[word]
+            lines[word] = [prefix + f for f in base[verb]]
+            continue
         for prefix in PREFIXES:
             rest = word[len(prefix):]
             if word.startswith(prefix) and rest in base and rest not in NO_PREFIX:
                 lines[word] = [prefix + f for f in base[rest]]
                 break
     return lines
+
+
+def passive_lines(words, tags, lines):
+    """Irregular lines of the s-forms in the dictionary (förklaras, skrivas): the passive
+    forms of the active verb, which the rules or an irregular line give."""
+    data = RuleData(rules_text() + "[Substitute]\n[Irregular]\n" +
+                    "\n".join(" ".join(v) for v in lines.values()) + "\n")
+    result = {}
+    for word in sorted(words):
+        if not word.endswith("s") or word in lines:
+            continue
+        active = word[:-1]
+        f = dict(zip(data.themes, data.expand_word(active + tags.get(word, tags.get(active, "")))))
+        result[word] = [word, f["spres"], f["spret"], f["ssup"], f["spres"], f["spres"],
+                        f["spret"], word, f["ssup"]]
+    return result
 
 
 def rules_text():
@@ -711,7 +770,8 @@ def substitutes(entries, data):
                 seen.add(f)
                 for p in PRONOUNS:
                     lines.append(f'"{f} {p}" "{f[0].upper()}{f[1:]} {p}"')
-        if forms["imp"][:1] not in ("å", "ä", "ö"):
+        # An s-form has no order of its own that starts a sentence ("Du ska öppnas!").
+        if forms["imp"][:1] not in ("å", "ä", "ö") or forms["imp"].endswith("s"):
             continue
         for neg in (False, True):
             words = [forms["imp"]] + (["sig"] if refl else []) + (["inte"] if neg else []) + rest
@@ -744,7 +804,13 @@ def write_dictionary(text, check_only=False):
     section = text.split("[Dictionary]", 1)[1]
     entries = entries_of(section) + [("", e) for e in CHECK_ENTRIES]
     words = {split_entry(e)[0].split("<")[0] for _, e in entries}
+    tags = {}
+    for _, e in entries:
+        word, _, tag = split_entry(e)[0].partition("<")
+        if tag:
+            tags[word] = "<" + tag
     irregular = irregular_table(words)
+    irregular.update(passive_lines(words, tags, irregular))
     head = rules_text()
     irr = "[Irregular]\n" + "\n".join(" ".join(irregular[w]) for w in sorted(irregular)) + "\n"
     data = RuleData(head + "[Substitute]\n" + irr)
