@@ -67,7 +67,9 @@ THEMES = [
     ("pp", "geschreven"),
     ("cit", "s{}{}chrijven"),  # citation form: zich wassen
     ("te", "te_schrijven"),
-    ("inf", "_schrijven"),    # infinitive at the end of a clause, also "als we opbellen"
+    ("inf", "_schrijven"),    # infinitive with its complement, also "als we opbellen"
+    ("inf0", "__schrijven"),  # infinitive in a cluster, its complement in the slot cmp
+    ("pp0", "ge{}schreven"),  # participle in a cluster
     ("s1", "_schrijf"),       # end of a subordinate clause
     ("s2", "_schrijft"),
     ("s3", "__schrijft"),
@@ -87,6 +89,7 @@ THEMES = [
     ("hw", "hadden"),
     ("zich", "{zich}"),       # reflexive pronoun, glued to the word before it: "_zich"
     ("prt", "{prt}"),         # separable particle at the end of a main clause: "_op"
+    ("cmp", "{cmp}"),         # complement before the verbs that close a clause: "_de_tafel"
 ]
 THEME_NAMES = [t for t, _ in THEMES]
 DEFAULT = {t: d for t, d in THEMES}
@@ -114,9 +117,11 @@ def body(kind):
     for cls, pat in classes:
         # A doubled consonant is written once: bellen bel, zetten zet, pakken pak.
         alts["double"].append(f"*{{aeiou}}{pat}-$en{end[cls]}")
-        # A long vowel in an open syllable is written double: maken maak, horen hoor.
-        alts["long"].append(f"*{{~aeiou}}{{aeou}}+$={pat}-en{end[cls]}")
-        alts["long"].append(f"{{aeou}}+$={pat}-en{end[cls]}")
+        # A long vowel in an open syllable is written double: maken maak, horen hoor (not
+        # before w or j: sjouwen, waarschuwen).
+        pat_long = pat.replace("j", "").replace("w", "")
+        alts["long"].append(f"*{{~aeiou}}{{aeou}}+$={pat_long}-en{end[cls]}")
+        alts["long"].append(f"{{aeou}}+$={pat_long}-en{end[cls]}")
         alts["rest"].append(f"*{{aeiouy}}*{pat}-en{end[cls]}")
     # An unstressed e before l, r, n, m stays single: wandelen wandel, luisteren luister.
     alts["unstressed"].append(f"*{{aeiou}}*{{~aeiou}}e{{lrnm}}-en{end['vd']}")
@@ -225,6 +230,13 @@ def rules_for(tags):
         "pp": "<cpp>" + " : ".join(apart("-%+_=*")) + " : *",
         "inf": join_particle(),
         "te": join_particle("te"),
+        "inf0": " : ".join(["-" + particle_kept(k) + "%=" + PART + "-#=*"
+                            for k in range(MAX_BLANKS + 1)] +
+                           ["-" + particle_kept(k) + "%=*" for k in range(MAX_BLANKS + 1)]) +
+        " : " + join_particle(),
+        "pp0": "<cpp>" + " : ".join(["-" + particle_kept(k) + "%=*"
+                                     for k in range(MAX_BLANKS + 1)]) + " : *",
+        "cmp": " : ".join("+_=" + particle_apart(k) + "-%{~*}" for k in range(MAX_BLANKS + 1)),
         "cit": "<inf>" + (f"+{pronoun}_=*" if pronoun else "*"),
         "s1": "<c1>" + join_particle(),
         "s2": "<c2>" + join_particle(),
@@ -706,7 +718,7 @@ FINITE = {
 }
 NONFINITE = {"zijn": "zijn", "hebben": "h{}ebben", "worden": "worden", "kunnen": "kunnen",
              "moeten": "moeten", "mogen": "mogen", "gaan": "gaan", "perf": "hebben",
-             "main": "_schrijven"}
+             "main": "__schrijven"}
 # What each auxiliary takes: "inf", "pp" (participle, placed before it) or "prog"
 # (aan het + infinitive) and "busy" (bezig + te-infinitive, after everything).
 GOVERNS = {"zijn": "pp", "hebben": "inf", "worden": "pp", "zullen": "inf", "kunnen": "inf",
@@ -748,7 +760,7 @@ class Clause:
                 else:
                     # The participle opens the cluster: zal geschreven hebben,
                     # moet geschreven kunnen worden.
-                    words.insert(0, "geschreven" if verb == "main" else verb)
+                    words.insert(0, "ge{}schreven" if verb == "main" else verb)
             elif kind == "prog":
                 words.append("aan het _schrijven")
             elif kind == "busy":
@@ -756,6 +768,9 @@ class Clause:
                 tail.append("{zich} te_schrijven" if self.reflexive_late else "te_schrijven")
             else:
                 words.append(NONFINITE[verb])
+        if len(self.chain) > 1 and "main" in self.chain and not tail:
+            # A complement written apart comes before the verbs: ik zal de tafel dekken.
+            words.insert(0, "{cmp}")
         return words, tail
 
     @property
@@ -790,11 +805,14 @@ class Clause:
     def subordinate(self):
         words, tail = self.cluster()
         fin = self.finite("s", False)
-        first_dependent = GOVERNS.get(self.chain[0]) if len(self.chain) > 1 else None
-        if first_dependent in ("pp", "prog", "busy") and len(words) == 1:
-            verbs = words + [fin]          # geschreven heb, aan het schrijven ben
+        cmp = words[:1] if words[:1] == ["{cmp}"] else []
+        words = words[len(cmp):]
+        if tail:
+            verbs = words + [fin]          # bezig ben (te schrijven)
         else:
-            verbs = [fin] + words          # moet schrijven, zal geschreven hebben
+            # The finite verb opens the cluster: heb geschreven, heb laten schrijven, moet
+            # schrijven, zal geschreven hebben.
+            verbs = cmp + [fin] + words
         return [self.subject()] + self.middle() + verbs + tail
 
 
@@ -804,7 +822,7 @@ def join(words):
     blank (their forms bring their own "_")."""
     out = ""
     for w in " ".join(w for w in words if w).split(" "):
-        if w in ("{zich}", "{prt}") and out:
+        if w in ("{zich}", "{prt}", "{cmp}") and out:
             out += "{}" + w
         else:
             out += (" " if out else "") + w
@@ -1178,6 +1196,8 @@ def translations_text(sections):
 def substitutes():
     return ["; The passive has no reflexive or reciprocal pronoun (er wordt gewassen).",
             '{passive}"zich" ""', '{passive}"elkaar" ""',
+            "; A passive entry (vertrapt worden) in the passive keeps one worden.",
+            '{passive}"geworden worden" "worden"', '{passive}"geweest worden" "worden"',
             "; The reflexive pronoun follows the person; hij, ze and men keep zich.",
             '{sg1}"zich" "me"', '{sg2}"zich" "je"', '{pl1}"zich" "ons"', '{pl2}"zich" "je"',
             "; So does the possessive of a complement (z'n tanden poetsen: ik poets mijn tanden).",
@@ -1300,7 +1320,7 @@ def check(data, sections, dictionary):
     for key, entry in dictionary_words(dictionary):
         forms = data.expand_entry(entry)
         for theme, form in zip(data.themes, forms):
-            if not form and theme not in ("zich", "prt"):
+            if not form and theme not in ("zich", "prt", "cmp"):
                 problems.append(f"{key}={entry}: no form for {theme}")
     for entry, want in CHECK_FORMS.items():
         forms = data.expand_entry(entry)
@@ -1308,7 +1328,7 @@ def check(data, sections, dictionary):
         if got != want:
             problems.append(f"{entry}: {got} != {want}")
         for theme, form in zip(data.themes, forms):
-            if not form and theme not in ("zich", "prt"):
+            if not form and theme not in ("zich", "prt", "cmp"):
                 problems.append(f"{entry}: no form for {theme}")
     for gloss, persons in sections:
         r = parse_gloss(gloss)

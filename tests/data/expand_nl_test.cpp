@@ -70,9 +70,10 @@ TEST(DutchDictionary, EveryLineHasOneToThreeEntriesThatExpand)
         for (const std::string &entry : entries) {
             const auto forms = Util::ExpandEntry(entry, data);
             ASSERT_EQ(forms.size(), data.Themes.size());
-            // Only the slots of the reflexive pronoun and of the particle may stay empty.
+            // Only the slots of the reflexive pronoun, the particle and the complement may
+            // stay empty.
             for (std::size_t k = 0; k < forms.size(); ++k)
-                if (data.Themes[k] != "zich" && data.Themes[k] != "prt") {
+                if (data.Themes[k] != "zich" && data.Themes[k] != "prt" && data.Themes[k] != "cmp") {
                     EXPECT_FALSE(forms[k].empty()) << entry << " " << data.Themes[k];
                 }
         }
