@@ -22,6 +22,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QToolButton>
 
 #include <algorithm>
@@ -67,6 +69,8 @@ private slots:
     void anyTypedText_neverFails_data();
     void anyTypedText_neverFails();
     void help_showsOverWindowAndHides();
+    void helpMarkers_keepDocumentFontInside_data();
+    void helpMarkers_keepDocumentFontInside();
     void version_inCaption();
 
 private:
@@ -431,6 +435,52 @@ void TestMainWindow::help_showsOverWindowAndHides() {
     QVERIFY(Left->isVisible());
     QVERIFY(P->Main->findChild<QMenu *>(QStringLiteral("DisplayMode1"))->menuAction()->isEnabled());
     QVERIFY(P->Main->findChild<QMenu *>(QStringLiteral("Tools1"))->menuAction()->isEnabled());
+}
+
+void TestMainWindow::helpMarkers_keepDocumentFontInside_data() {
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QStringList>("documentFont"); // texts that keep Courier New
+    QTest::addColumn<QStringList>("chosenFont");   // texts that take the chosen font
+    QTest::newRow("one pair") << QByteArray("Before \\{\\{{\\f1 \\u9472?\\u9472?}\\}\\} after")
+                              << "Before ── after" << QStringList{QStringLiteral("──")}
+                              << QStringList{QStringLiteral("Before"), QStringLiteral("after")};
+    QTest::newRow("two pairs") << QByteArray("a \\{\\{{\\f1 x}\\}\\} b \\{\\{{\\f1 y}\\}\\} c") << "a x b y c"
+                               << QStringList{QStringLiteral("x"), QStringLiteral("y")}
+                               << QStringList{QStringLiteral("a"), QStringLiteral("b"),
+                                              QStringLiteral("c")};
+    QTest::newRow("no markers: all in the chosen font")
+        << QByteArray("plain {\\f1 mono}") << "plain mono" << QStringList{}
+        << QStringList{QStringLiteral("plain"), QStringLiteral("mono")};
+    QTest::newRow("opening marker only: the text before it")
+        << QByteArray("a \\{\\{{\\f1 rest}") << "a rest" << QStringList{QStringLiteral("rest")}
+        << QStringList{QStringLiteral("a")};
+}
+
+void TestMainWindow::helpMarkers_keepDocumentFontInside() {
+    QFETCH(QByteArray, body);
+    QFETCH(QString, shown);
+    QFETCH(QStringList, documentFont);
+    QFETCH(QStringList, chosenFont);
+    const QString Path = FDir.filePath(QStringLiteral("help.rtf"));
+    QFile File(Path);
+    QVERIFY(File.open(QIODevice::WriteOnly));
+    File.write("{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1 Courier New;}}\\f0 " + body + "}");
+    File.close();
+    TInfoForm Info;
+    Info.LoadHelp(0, QStringLiteral("hpArial"), {QStringLiteral("btnOk=Fine")}, Path);
+    QTextDocument &Doc = *Info.re1->document();
+    QCOMPARE(Doc.toPlainText(), shown);
+    QCOMPARE(Info.btnOk->text(), QStringLiteral("Fine"));
+    auto FamilyOf = [&Doc](const QString &Text) {
+        QTextCursor C(&Doc);
+        C.setPosition(Doc.find(Text).selectionStart() + 1);
+        return C.charFormat().fontFamilies().toStringList().value(0);
+    };
+    for (const QString &T : documentFont)
+        QCOMPARE(FamilyOf(T), QStringLiteral("Courier New"));
+    for (const QString &T : chosenFont)
+        QCOMPARE(FamilyOf(T), QStringLiteral("hpArial"));
 }
 
 void TestMainWindow::version_inCaption() {
