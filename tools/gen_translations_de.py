@@ -479,7 +479,7 @@ GERUND_SUB = {"Erek_Gerund": ("indem", "praes", ""), "Ip_Gerund": ("nachdem", "p
               "Dikçe_Gerund": ("je mehr", "praes", " ..."),
               "Meksizin_Gerund": ("ohne dass", "praes", ""),
               "Mekle_Gerund": ("dadurch, dass", "praes", "")}
-GERUND_ZU = {"Meden_Gerund": "ohne", "Mektense_Gerund": "statt"}
+GERUND_ZU = {"Meden_Gerund": "ohne", "Mektense_Gerund": "anstatt"}
 KEN = {"PastIndef": ("jetzt, wo", "perf"), "Aorist": ("während", "praes"),
        "Pres": ("während", "gerade"), "Future": ("als", "wollte"), "Nec": ("obwohl", "soll_k2")}
 
@@ -1246,6 +1246,14 @@ def check(sections, data):
         got = build_example(templates[gloss][person], entry, data, parse_gloss(gloss), person)
         if got != want:
             problems.append(f"{entry} {gloss} {person}: {got!r} != {want!r}")
+    # A substitution line must never fire on the words of a template itself (a particle
+    # such as statt or zu is also a word of the frames).
+    words = {" ".join(re.sub(r"[,.?!]", " ", t).lower().split()) for g in templates.values()
+             for t in g.values()}
+    for line in data.substitutes:
+        old = line.split('"')[1] if line.count('"') >= 2 and not line.startswith("{") else ""
+        if old and any(re.search(r"(^| )" + re.escape(old) + r"( |$)", w) for w in words):
+            problems.append(f"substitution {line} fires on a template")
     for key, entry in entries_of(data.dictionary):
         forms = data.expand_entry(entry)
         if not all(forms):
