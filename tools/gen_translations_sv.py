@@ -152,9 +152,12 @@ ASPECT = {
 }
 
 
-def group_for(aspect, able, passive):
-    """The group of an aspect with ability (kunna before the main verb) and passive."""
+def group_for(aspect, able, passive, neg=False):
+    """The group of an aspect with ability (kunna before the main verb) and passive. A
+    negated "måste" is "får inte": jag får inte skriva (måste inte is "need not")."""
     finite, items, end = ASPECT[aspect]
+    if neg:
+        items = ["få" if i == "måste" else i for i in items]
     items = list(items) + (["kunna"] if able else [])
     return Group(finite, items, passive, end)
 
@@ -283,7 +286,7 @@ def finite_sentence(r, person, verb):
         return sentence(["må", subj] + nonfinite(group, verb, neg, None), ".")
     (sw, sa), (qw, qa) = FINITE[(tense, m)]
     wrapper, aspect = (qw, qa) if q else (sw, sa)
-    return framed(wrapper, q, subj, group_for(aspect, able, passive), verb, neg)
+    return framed(wrapper, q, subj, group_for(aspect, able, passive, neg), verb, neg)
 
 
 def relative(head, aspect, r, verb):
@@ -336,7 +339,7 @@ def gerund(r, verb):
         group = group_for("pres", able, passive)
     else:
         word, aspect = KEN[r["tense"]]
-        group = group_for(aspect, able, passive)
+        group = group_for(aspect, able, passive, neg)
     return " ".join([word] + clause("sub", subj, group, verb, neg)) + " ..."
 
 
@@ -713,6 +716,46 @@ ssup<2>=<sup>*+s
 """
 
 
+# Predicates of vara, bli and känna sig that agree with a plural subject: vi är rädda.
+# Words that do not change (annorlunda, kvar, barnvakt, bättre) are not listed.
+ADJ_PLURAL = {}
+for _pair in """andfådd:andfådda ansluten:anslutna arg:arga attackerad:attackerade biten:bitna
+blyg:blyga blöt:blöta bortskämd:bortskämda dammig:dammiga definitiv:definitiva dålig:dåliga
+döv:döva ensam:ensamma fattig:fattiga fri:fria fuktig:fuktiga full:fulla
+förkrossad:förkrossade förkyld:förkylda försenad:försenade försiktig:försiktiga
+förundrad:förundrade förvirrad:förvirrade förvånad:förvånade föräldralös:föräldralösa
+galen:galna gammal:gamla generad:generade glad:glada gravid:gravida
+handikappad:handikappade hedrad:hedrade hes:hesa hungrig:hungriga instängd:instängda
+irriterad:irriterade känd:kända kär:kära lat:lata ledsen:ledsna lerig:leriga
+listig:listiga lycklig:lyckliga lättad:lättade medveten:medvetna misstänksam:misstänksamma
+mätt:mätta noggrann:noggranna nyfiken:nyfikna nöjd:nöjda obekväm:obekväma
+omsorgsfull:omsorgsfulla omtyckt:omtyckta opererad:opererade otrogen:otrogna
+otålig:otåliga plan:plana populär:populära redo:redo rik:rika rädd:rädda röd:röda
+rörd:rörda sammansvetsad:sammansvetsade sjuk:sjuka skadad:skadade skrynklig:skrynkliga
+skrämd:skrämda slagen:slagna smal:smala smutsig:smutsiga sparsam:sparsamma
+spetsig:spetsiga spänd:spända straffad:straffade störd:störda sur:sura
+svartsjuk:svartsjuka säker:säkra sängliggande:sängliggande sårad:sårade söt:söta
+tacksam:tacksamma tjock:tjocka tokig:tokiga tom:tomma trött:trötta tvungen:tvungna
+tyst:tysta törstig:törstiga underrättad:underrättade underställd:underställda
+undersökt:undersökta upphetsad:upphetsade upplyst:upplysta upprymd:upprymda
+upptagen:upptagna utbredd:utbredda utmattad:utmattade uttråkad:uttråkade vacker:vackra
+varm:varma vattnig:vattniga viktig:viktiga vild:vilda vit:vita värd:värda ärlig:ärliga
+överkörd:överkörda övertygad:övertygade överväldigad:överväldigade stolt:stolta
+beroende:beroende""".split():
+    _a, _b = _pair.split(":")
+    if _a != _b:
+        ADJ_PLURAL[_a] = _b
+
+
+def plural_predicate(entry):
+    """The predicate of vara_rädd, bli_trött_på or känna<2>_sig_stolt and its plural."""
+    word, _, rest = split_entry(entry)
+    base = word.split("<")[0]
+    if base in ("vara", "bli", "känna") and rest and rest[0] in ADJ_PLURAL:
+        return rest[0], ADJ_PLURAL[rest[0]]
+    return None
+
+
 def entries_of(section):
     entries = []
     for line in section.splitlines():
@@ -781,6 +824,11 @@ def substitutes(entries, data):
             seen.add(text)
             for person in ("sg2", "pl2"):
                 lines.append(f'{{Imp}}{{{person}}}"{text}" "{text[0].upper()}{text[1:]}"')
+    lines.append("; A predicate agrees with a plural subject: vi är rädda.")
+    plurals = sorted({plural_predicate(e) for _, e in entries} - {None})
+    for person in ("pl1", "pl2", "pl3"):
+        for adj, plural in plurals:
+            lines.append(f'{{{person}}}"{adj}" "{plural}"')
     lines.append("; The reflexive takes the person.")
     for p, word in ((1, "mig"), (2, "dig"), (4, "oss"), (5, "er")):
         lines.append(f'{{{PERSONS[p - 1]}}}"sig" "{word}"')
@@ -1000,7 +1048,7 @@ def build_example(template, entry, data, r, person, forms=None):
     return s
 
 
-CHECK_ENTRIES = ["skriva", "vara_rädd", "ha", "gå", "komma", "ta_upp", "tvätta_sig",
+CHECK_ENTRIES = ["skriva", "vara_rädd", "känna<2>_sig_stolt", "ha", "gå", "komma", "ta_upp", "tvätta_sig",
                  "sätta_sig_ner", "köpa<2>", "höra<2>", "äta", "åka_hem", "öppna",
                  "ångra_sig", "hoppas", "förstå", "klä_på_sig"]
 
@@ -1024,6 +1072,9 @@ def check(sections, data):
                     want = capital(want)
                 if person:
                     want = re.sub(r"\bsig\b", REFLEXIVE[person], want)
+                pair = plural_predicate(entry)
+                if pair and person in (4, 5, 6):
+                    want = re.sub(r"\b%s\b" % pair[0], pair[1], want)
                 if got != want:
                     problems.append(f"{entry} {gloss} {person}: {got!r} != {want!r}")
     return problems
