@@ -78,7 +78,10 @@ TEST(FrenchDictionary, EveryLineHasOneToThreeEntriesThatExpand)
             const bool adjective = entry.find("<a>") != std::string::npos;
             for (std::size_t k = 0; k < forms.size(); ++k) {
                 if (!adjective || data.Themes[k][0] == 't') {
-                    EXPECT_FALSE(forms[k].empty()) << entry << " " << data.Themes[k];
+                    // A word the rules cannot inflect leaves only the rest of the entry,
+                    // which begins with "_" (mal_comprendre would give "_comprendre").
+                    EXPECT_TRUE(!forms[k].empty() && forms[k][0] != '_')
+                        << entry << " " << data.Themes[k] << ": " << forms[k];
                 }
             }
         }
