@@ -747,9 +747,11 @@ class Clause:
     def subject(self):
         return "het" if self.passive and self.person == 3 else SUBJECT[self.person]
 
-    def cluster(self):
+    def cluster(self, subordinate=False):
         """The non-finite verbs, in the order they close the clause, and the words that
-        go after all of them (the te-infinitive after bezig)."""
+        go after all of them (the te-infinitive after bezig). A main clause puts the
+        participle first (het kan geschreven worden), a subordinate clause puts it last
+        after the finite verb (als het kan worden geschreven, als ik heb laten schrijven)."""
         words, tail = [], []
         for k in range(1, len(self.chain)):
             gov, verb = self.chain[k - 1], self.chain[k]
@@ -760,7 +762,11 @@ class Clause:
                 else:
                     # The participle opens the cluster: zal geschreven hebben,
                     # moet geschreven kunnen worden.
-                    words.insert(0, "ge{}schreven" if verb == "main" else verb)
+                    pp = "ge{}schreven" if verb == "main" else verb
+                    if subordinate:
+                        words.append(pp)
+                    else:
+                        words.insert(0, pp)
             elif kind == "prog":
                 words.append("aan het _schrijven")
             elif kind == "busy":
@@ -803,7 +809,7 @@ class Clause:
         return [self.finite("n", True), self.subject()] + self.middle() + words + prt + tail
 
     def subordinate(self):
-        words, tail = self.cluster()
+        words, tail = self.cluster(True)
         fin = self.finite("s", False)
         cmp = words[:1] if words[:1] == ["{cmp}"] else []
         words = words[len(cmp):]
@@ -1031,7 +1037,7 @@ def participle(r, person):
     return join(["(het feit) dat"] + clause_of(aspect, r, person).subordinate())
 
 
-def te_group(r, tail_words=()):
+def te_group(r):
     """om te schrijven, niet te kunnen schrijven, geschreven te worden."""
     neg = ["niet"] if r["neg"] else []
     if r["passive"]:
