@@ -624,7 +624,7 @@ NO_PASSIVE = {"vara", "ha", "bli", "kunna", "vilja", "böra", "heta", "dö"}
 def passive_forms(inf, pres, pret, sup):
     if inf in NO_PASSIVE:
         return [pres, pret, inf, sup]
-    if not inf.endswith("a") or (pres.endswith("r") and inf == pres[:-1] + "a"):
+    if not inf.endswith("a") or inf == pres[:-1]:
         stem = inf  # ge, ges; ta, tar, tas
     elif pres.endswith("er"):
         stem = pres[:-2]  # skriver, skrivs
