@@ -904,7 +904,7 @@ FAMILIES = ["venir", "tenir", "prendre", "mettre", "battre", "crire", "uire", "a
             "frir", "cevoir", "indre", "faire", "voir", "partir", "sortir", "sentir", "dormir",
             "servir", "courir", "suivre", "vivre", "cueillir", "plaire", "dire", "lire", "tenir",
             "asseoir", "quérir", "traire", "soudre", "rire", "fuir", "envoyer", "vaincre", "rompre",
-            "plaire"]
+            "plaire", "mentir"]
 
 # Bases whose other verbs of the same ending conjugate otherwise (répartir, prédire).
 LIMITED = {"dire": ("re",), "lire": ("re",), "rire": ("sou",), "voir": ("re", "entre"),
