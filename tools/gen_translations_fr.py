@@ -1161,6 +1161,12 @@ SUBSTITUTES = """; Possessive and reflexive words inside multi-word entries foll
 {pl1}"soi" "nous"
 {pl2}"soi" "vous"
 {pl3}"soi" "eux"
+; A reflexive infinitive inside an entry refers to the subject: aller_se_promener gives je
+; vais me promener. The rules never write "se" for these persons, so only entries meet it.
+{sg1}"se" "me"
+{sg2}"se" "te"
+{pl1}"se" "nous"
+{pl2}"se" "vous"
 """
 
 
@@ -1314,6 +1320,8 @@ EXPECTED = [
     ("Neg+Imp", 5, "expliquer<p>", "Ne soyez pas expliqués !"),
     ("Opt", 4, "être", "Soyons !"),
     ("Neg+Future", 4, "content<a>", "Nous ne serons pas contents."),
+    ("Pres", 1, "aller<ê>_se_promener", "Je vais me promener."),
+    ("Neg+Past", 5, "aller<ê>_se_promener", "Vous n'êtes pas allés vous promener."),
     ("Past", 1, "content<a>", "J'ai été content."),
     ("Neg+Pres", 6, "heureux<a>", "Ils ne sont pas heureux."),
     ("Neg+Aorist", 3, "moquer<se>_de", "Il ne se moque pas de (d'habitude)."),
