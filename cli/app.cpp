@@ -21,6 +21,7 @@ namespace Cli {
 namespace {
 
 constexpr const char *Program = "tubiro-cli";
+constexpr std::uint8_t PresentTense = 4;
 
 struct TConjugateOptions {
     std::vector<std::string> Verb;
@@ -83,8 +84,8 @@ TConjugationRequest RequestFrom(const TConjugateOptions &o)
         R.Category = 3;
         R.GerundKind = Choice(TChoice::Gerund, o.Gerund);
     } else {
-        if (!o.Tense.empty())
-            R.Tense = Choice(TChoice::Tense, o.Tense);
+        // Without a choice the table is the present, as in the window at start.
+        R.Tense = o.Tense.empty() ? PresentTense : Choice(TChoice::Tense, o.Tense);
         if (!o.Modifier.empty())
             R.Modifier = Choice(TChoice::Modifier, o.Modifier);
     }
@@ -97,7 +98,7 @@ int VerbRefused(const std::string &Verb, std::ostream &WarningOut, TStyle Style,
 {
     const TTurkish Turkish;
     std::string Message;
-    if (Turkish.CheckVerb(Verb, NoHarmonyText, Message))
+    if (Turkish.CheckVerb(Verb, WindowText("txtNoHarmony"), Message))
         return 0;
     if (Message.empty()) {
         std::string Shown = Verb;
@@ -132,7 +133,7 @@ int RunConjugate(const TConjugateOptions &o, const TConjugationRequest &Request,
     if (NotRecommended)
         Out << '\n'
             << RenderMarkup(std::string(1, Markup::NotRecommended), Style) << ") "
-            << NotRecommendedText << ".\n";
+            << AnsiToUtf8(WindowText("txtNotRecommended")) << ".\n";
     return 0;
 }
 

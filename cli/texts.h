@@ -1,12 +1,12 @@
 #pragma once
-// The English window texts the tool shows, kept together so the embedded interface texts
-// can take their place in one spot. ASCII, so they are code page 1254 as they stand.
+// The English window texts the tool shows, read from the embedded interface texts, so the
+// terminal and the window say the same thing.
+
+#include <string>
 
 namespace Cli {
 
-inline constexpr const char *NoHarmonyText =
-    "The vowel of the infinitive ending does not match the last vowel of the stem.";
-inline constexpr const char *NotRecommendedText =
-    "This form is grammatical but rarely used; prefer a simpler one";
+// The English window text under Key in code page 1254; empty when the key is missing.
+std::string WindowText(const std::string &Key);
 
 } // namespace Cli

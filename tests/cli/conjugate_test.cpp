@@ -31,7 +31,11 @@ TEST(Conjugate, PrintsTheTableAsTheWindowLaysItOut)
          {"conjugate", "gelmek", "--participle", "mis"},
          "\n\ngelmiş\n\n\n\ngelmişler\n"},
         {"aorist participle: one line", {"conjugate", "gelmek", "--participle", "aorist"}, "gelir\n"},
-        {"no form choice: the infinitive", {"conjugate", "gelmek"}, "gelmek\n"},
+        {"no form choice: the present, as the window starts",
+         {"conjugate", "gelmek"},
+         "ben geliyorum\nsen geliyorsun\no geliyor\n\nbiz geliyoruz\nsiz geliyorsunuz\n"
+         "onlar geliyorlar\n"},
+        {"the infinitive by name", {"conjugate", "gelmek", "--tense", "inf"}, "gelmek\n"},
         {"verbal noun, negative", {"conjugate", "gel", "--verbal-noun", "--negative"}, "gelmeme\n"},
         {"imperative: missing persons keep their pronoun",
          {"conjugate", "yapmak", "--tense", "imp"},
@@ -155,13 +159,14 @@ TEST(Conjugate, HarmonyWarningInsteadOfTheTable)
 {
     const TRun r = RunTool({"conjugate", "gelmak", "--tense", "pres"});
     EXPECT_EQ(r.Code, Cli::ExitRefused);
-    EXPECT_EQ(r.Out, "gelmak: The vowel of the infinitive ending does not match the last vowel "
-                     "of the stem.\n");
+    // The warning is the window's English text "txtNoHarmony".
+    EXPECT_EQ(r.Out, "gelmak: the infinitive ending does not follow the verb's vowel harmony: "
+                     "write -mek after e, i, ö, ü and -mak after a, ı, o, u\n");
 
     const TRun Tagged = RunTool({"conjugate", "yapmek", "--markup"});
     EXPECT_EQ(Tagged.Code, Cli::ExitRefused);
-    EXPECT_EQ(Tagged.Out, "{warn}yapmek: The vowel of the infinitive ending does not match the "
-                          "last vowel of the stem.{end}\n");
+    EXPECT_EQ(Tagged.Out, "{warn}yapmek: the infinitive ending does not follow the verb's vowel "
+                          "harmony: write -mek after e, i, ö, ü and -mak after a, ı, o, u{end}\n");
 }
 
 TEST(Conjugate, LongVerbIsConjugated)
