@@ -1044,7 +1044,7 @@ def te_group(r):
         return neg + (["geschreven", "te", "kunnen", "worden"] if r["able"] else
                       ["geschreven", "te", "worden"])
     if r["able"]:
-        return ["{zich}"] + neg + ["te", "kunnen", "_schrijven"]
+        return ["{zich}"] + neg + ["{cmp}", "te", "kunnen", "__schrijven"]
     return ["{zich}"] + neg + ["te_schrijven"]
 
 
@@ -1062,7 +1062,7 @@ def noun_group(r):
         return ["het"] + neg + ["geschreven"] + (["kunnen", "worden"] if r["able"] else
                                                   ["worden"])
     if r["able"]:
-        return ["het", "{zich}"] + neg + ["kunnen", "_schrijven"]
+        return ["het", "{zich}"] + neg + ["{cmp}", "kunnen", "__schrijven"]
     if neg:
         return ["het", "{zich}", "niet", "_schrijven"]
     return ["het", "s{}{}chrijven"]
@@ -1077,7 +1077,7 @@ def gerund(r):
         if r["passive"]:
             words = ["geschreven", "te", "zijn"]
         elif r["able"]:
-            words = ["te", "h{}ebben", "kunnen", "_schrijven"]
+            words = ["{cmp}", "te", "h{}ebben", "kunnen", "__schrijven"]
         else:
             words = ["geschreven", "te", "hebben"]
         return join(["na", "{zich}"] + neg + words) + " ..."
