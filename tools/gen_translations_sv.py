@@ -704,12 +704,13 @@ sinf=*+s
 ssup=<sup>*+s
 ; <2>: the second conjugation. A stem in r has no -er (hör); -de after a voiced sound,
 ; -te after k, p, s, t, x; a stem in consonant + t or d keeps one (lyfte, använde), a
-; vowel + t doubles it (mötte), mm and nn lose one letter before d and t (glömde, kände).
+; vowel + t doubles it (mötte), mm and nn lose one letter before d and t (glömde, kände),
+; and mm at the end of a word (glöm, glöms).
 pres<2>=*r-a : *-a+er
 pret<2>=*{~aeiouyåäö}t-a+e : *t-a+te : *{nlr}d-a+e : *m-m-a+de : *n-n-a+de : *{kpsx}-a+te : *-a+de
 sup<2>=*{~aeiouyåäö}t-a : *t-a+t : *{nlr}-d-a+t : *-d-a+tt : *m-m-a+t : *n-n-a+t : *-a+t
-imp<2>=*-a
-spres<2>=*s-a+es : *-a+s
+imp<2>=*m-m-a : *-a
+spres<2>=*s-a+es : *m-m-a+s : *-a+s
 spret<2>=<pret>*+s
 sinf<2>=*+s
 ssup<2>=<sup>*+s
