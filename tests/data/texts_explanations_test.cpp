@@ -66,7 +66,8 @@ bool ReadAsLabel(const std::string &crlf, const std::string &gloss, Section &out
 
 const char *const Files[] = {"resources/lang/en/explanations.txt",
                              "resources/lang/tr/explanations.txt", "resources/lang/de/explanations.txt",
-                             "resources/lang/fr/explanations.txt", "resources/lang/nl/explanations.txt"};
+                             "resources/lang/fr/explanations.txt", "resources/lang/nl/explanations.txt",
+                             "resources/lang/sv/explanations.txt"};
 
 TEST(Explanations, EveryLabelGlossHasOneWellFormedSection)
 {

@@ -35,7 +35,8 @@ const char *const Keys[] = {
 
 const char *const Interfaces[] = {"resources/lang/en/interface.txt",
                                   "resources/lang/tr/interface.txt", "resources/lang/de/interface.txt",
-                                  "resources/lang/fr/interface.txt", "resources/lang/nl/interface.txt"};
+                                  "resources/lang/fr/interface.txt", "resources/lang/nl/interface.txt",
+                                  "resources/lang/sv/interface.txt"};
 
 TEST(WindowTexts, EveryKeyHasOneValueInEachLanguage)
 {
