@@ -21,19 +21,19 @@ namespace {
 constexpr char LF = '\n';
 
 // Radio buttons of each request field, in the order of their values.
-constexpr const char *TenseRadios[] = {
-    "rbaInfinitive", "rbaPast",          "rbaPastIndefinite", "rbaAorist",
-    "rbaPresent",    "rbaFuture",        "rbaConditional",    "rbaOptative",
-    "rbaNecessitative", "rbaImperative", "rbaSene",           "rbaMekte"};
-constexpr const char *ModifierRadios[] = {"rba_Simple",      "rba_Told",          "rba_Rumour",
-                                          "rba_Conditional", "rba_ToldCondition", "rba_RumourCondition"};
+constexpr const char *TenseRadios[] = {"rbaInfinitive",  "rbaPast",     "rbaPastIndefinite",
+                                       "rbaAorist",      "rbaPresent",  "rbaFuture",
+                                       "rbaConditional", "rbaOptative", "rbaNecessitative",
+                                       "rbaImperative",  "rbaSene",     "rbaMekte"};
+constexpr const char *ModifierRadios[] = {"rba_Simple",        "rba_Told",
+                                          "rba_Rumour",        "rba_Conditional",
+                                          "rba_ToldCondition", "rba_RumourCondition"};
 constexpr const char *ParticipleRadios[] = {
     "rbaMisPastParticiple", "rbaAoristParticiple",      "rbaPresentParticiple",
     "rbaFutureParticiple",  "rbaDikPersonalParticiple", "rbaFuturePersonalParticiple"};
-constexpr const char *GerundRadios[] = {"rbaErek",     "rbaIp",       "rbaInce",
-                                        "rbaMeden",    "rbaMezden",   "rbaDikce",
-                                        "rbaMektense", "rbaMeksizin", "rbaKen",
-                                        "rbaMekle",    "rbaEsiye"};
+constexpr const char *GerundRadios[] = {"rbaErek",   "rbaIp",    "rbaInce",     "rbaMeden",
+                                        "rbaMezden", "rbaDikce", "rbaMektense", "rbaMeksizin",
+                                        "rbaKen",    "rbaMekle", "rbaEsiye"};
 
 // The -ken gerund's lines: past indefinite, aorist, present, future, optative, necessitative.
 constexpr std::uint8_t KenTenses[] = {2, 3, 4, 5, 7, 8};
@@ -134,10 +134,17 @@ void TMainForm::ShowConjugation() {
                      H.Question == Request.Question && H.Category == Request.Category;
         if (Match) {
             switch (Request.Category) {
-            case 0: Match = H.Tense == Request.Tense && H.Modifier == Request.Modifier; break;
-            case 1: Match = H.ParticipleKind == Request.ParticipleKind; break;
-            case 3: Match = H.GerundKind == Request.GerundKind; break;
-            default: Match = false;
+            case 0:
+                Match = H.Tense == Request.Tense && H.Modifier == Request.Modifier;
+                break;
+            case 1:
+                Match = H.ParticipleKind == Request.ParticipleKind;
+                break;
+            case 3:
+                Match = H.GerundKind == Request.GerundKind;
+                break;
+            default:
+                Match = false;
             }
         }
         if (Match) {
@@ -168,8 +175,8 @@ void TMainForm::ShowConjugation() {
             for (std::size_t n = 0; n < 7; ++n) {
                 const PersonLine &P = PersonLines[n];
                 if (P.Pronoun)
-                    Lines[n] = Forms(P.Pronoun, P.Person, P.Person,
-                                     HitMatched && P.Person == HitPerson);
+                    Lines[n] =
+                        Forms(P.Pronoun, P.Person, P.Person, HitMatched && P.Person == HitPerson);
             }
         } else {
             Lines[0] = Forms(nullptr, 0, 1, HitMatched);
@@ -207,22 +214,24 @@ void TMainForm::ShowConjugation() {
     std::replace(Text.begin(), Text.end(), '_', ' ');
 
     if (FNotTranslated) {
-        const std::string v =
-            TrimBlanks(TTurkish::TurkishLowerCase(WideToAnsi(VerbEdit->text())));
+        const std::string v = TrimBlanks(TTurkish::TurkishLowerCase(WideToAnsi(VerbEdit->text())));
         std::string Quoted;
         if (v.size() >= 3 && (v.ends_with("mek") || v.ends_with("mak")))
             Quoted = '"' + v + '"';
         else
             Quoted = '"' + v + 'm' + TTurkish::HarmonyVowel2(v) + "k\"";
-        Text += std::string{LF, LF, Markup::BoldOff, Markup::Note1} + " ) " + Quoted + " " +
-                Util::WideToRtf(TextValue(FTexts, QStringLiteral("txtNotTranslated")).toStdU16String()) +
-                ". " +
-                Util::WideToRtf(TextValue(FTexts, QStringLiteral("txtUseToWrite")).toStdU16String()) +
-                ".";
+        Text +=
+            std::string{LF, LF, Markup::BoldOff, Markup::Note1} + " ) " + Quoted + " " +
+            Util::WideToRtf(
+                TextValue(FTexts, QStringLiteral("txtNotTranslated")).toStdU16String()) +
+            ". " +
+            Util::WideToRtf(TextValue(FTexts, QStringLiteral("txtUseToWrite")).toStdU16String()) +
+            ".";
     }
     if (Text.find(Markup::NotRecommended) != std::string::npos) {
         Text += std::string{LF, LF, Markup::BoldOff, Markup::NotRecommended} + " ) " +
-                Util::WideToRtf(TextValue(FTexts, QStringLiteral("txtNotRecommended")).toStdU16String()) +
+                Util::WideToRtf(
+                    TextValue(FTexts, QStringLiteral("txtNotRecommended")).toStdU16String()) +
                 ".";
     }
     ShowMarkup(Text);
@@ -260,7 +269,8 @@ void TMainForm::ShowTenseLabel(const QString &Gloss) {
     const std::string Key = '[' + GlossAnsi + ']';
     std::string Title;
     std::string Body;
-    if (const std::size_t At = FExplanations.find(Key); !GlossAnsi.empty() && At != std::string::npos) {
+    if (const std::size_t At = FExplanations.find(Key);
+        !GlossAnsi.empty() && At != std::string::npos) {
         std::string Rest = FExplanations.substr(At);
         const std::size_t Close = Rest.find(']');
         Rest.erase(0, std::min(Rest.size(), Close + 3));

@@ -10,8 +10,8 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QActionGroup>
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -25,20 +25,68 @@ namespace {
 
 // Window texts applied by ApplyLanguage, in this order. Controls not listed keep their
 // captions (suffix labels, "mi", Font, Interface Language, the development tools).
-constexpr const char *CaptionKeys[] = {
-    "cbaPassive", "cbaAbilitative", "cbaNegative", "shtVerb", "grbTense", "lblInfinitive",
-    "lblPast", "lblPastIndefinite", "lblAorist", "lblPresent", "lblFuture", "lblConditional",
-    "lblOptative", "lblNecessitative", "lblImperative", "lblSene", "lblMekte", "grbModifier",
-    "lbl_Simple", "lbl_Told", "lbl_Rumour", "lbl_Condition", "lbl_ToldCondition",
-    "lbl_RumourCondition", "cbaQuestion", "shtParticiple", "lblMisPastParticiple",
-    "lblAoristParticiple", "lblPresentParticiple", "lblFutureParticiple",
-    "lblDikPersonalParticiple", "lblFuturePersonalParticiple", "shtVerbalNoun", "grbVerbalNoun",
-    "lblMeVerbalNoun", "shtGerund", "grbGerund", "lblErekGerund", "lblipGerund",
-    "lblinceGerund", "lblMedenGerund", "lblMezdenGerund", "lblDikceGerund",
-    "lblMektenseGerund", "lblMeksizinGerund", "lblKenGerund", "lblMekleGerund",
-    "lblEsiyeGerund", "DisplayMode1", "EquivalentExample1", "ExtendedMode1", "Colourcode1",
-    "Dash1", "TenseExplanation1", "Tools1", "ReverseLookup1", "Next1", "Help1", "Info1",
-    "About1", "lblEnterVerb", "btnNext"};
+constexpr const char *CaptionKeys[] = {"cbaPassive",
+                                       "cbaAbilitative",
+                                       "cbaNegative",
+                                       "shtVerb",
+                                       "grbTense",
+                                       "lblInfinitive",
+                                       "lblPast",
+                                       "lblPastIndefinite",
+                                       "lblAorist",
+                                       "lblPresent",
+                                       "lblFuture",
+                                       "lblConditional",
+                                       "lblOptative",
+                                       "lblNecessitative",
+                                       "lblImperative",
+                                       "lblSene",
+                                       "lblMekte",
+                                       "grbModifier",
+                                       "lbl_Simple",
+                                       "lbl_Told",
+                                       "lbl_Rumour",
+                                       "lbl_Condition",
+                                       "lbl_ToldCondition",
+                                       "lbl_RumourCondition",
+                                       "cbaQuestion",
+                                       "shtParticiple",
+                                       "lblMisPastParticiple",
+                                       "lblAoristParticiple",
+                                       "lblPresentParticiple",
+                                       "lblFutureParticiple",
+                                       "lblDikPersonalParticiple",
+                                       "lblFuturePersonalParticiple",
+                                       "shtVerbalNoun",
+                                       "grbVerbalNoun",
+                                       "lblMeVerbalNoun",
+                                       "shtGerund",
+                                       "grbGerund",
+                                       "lblErekGerund",
+                                       "lblipGerund",
+                                       "lblinceGerund",
+                                       "lblMedenGerund",
+                                       "lblMezdenGerund",
+                                       "lblDikceGerund",
+                                       "lblMektenseGerund",
+                                       "lblMeksizinGerund",
+                                       "lblKenGerund",
+                                       "lblMekleGerund",
+                                       "lblEsiyeGerund",
+                                       "DisplayMode1",
+                                       "EquivalentExample1",
+                                       "ExtendedMode1",
+                                       "Colourcode1",
+                                       "Dash1",
+                                       "TenseExplanation1",
+                                       "Tools1",
+                                       "ReverseLookup1",
+                                       "Next1",
+                                       "Help1",
+                                       "Info1",
+                                       "About1",
+                                       "lblEnterVerb",
+                                       "btnNext"};
 
 // A development language's window texts: UTF-16 with its byte-order mark, UTF-8 with its
 // mark, or 8-bit code page 1254 text; not scrambled.
@@ -230,9 +278,9 @@ void TMainForm::LanguageClick() {
     // Until a flag is chosen the item must not look selected.
     if (FLanguages[FLanguageIndex].MenuItem)
         FLanguages[FLanguageIndex].MenuItem->setChecked(true);
-    const QString f = ChooseOpenFile(
-        this, QStringLiteral("Select Language Flag"),
-        QStringLiteral("Flag bitmap (*_flag.bmp);;Explaination file (*_expl.txt)"));
+    const QString f =
+        ChooseOpenFile(this, QStringLiteral("Select Language Flag"),
+                       QStringLiteral("Flag bitmap (*_flag.bmp);;Explaination file (*_expl.txt)"));
     if (f.isEmpty())
         return;
     const QString t = f.right(9).toLower();
@@ -245,8 +293,8 @@ void TMainForm::LanguageClick() {
         }
         const QByteArray Bytes = File.readAll();
         try {
-            FExplanations = Util::ReadAnsiText(Bytes.toStdString(),
-                                               FLanguages[FLanguageIndex].CodeTable);
+            FExplanations =
+                Util::ReadAnsiText(Bytes.toStdString(), FLanguages[FLanguageIndex].CodeTable);
         } catch (const std::exception &E) {
             ShowErrorMessage(this, QString::fromStdString(E.what()));
             return;

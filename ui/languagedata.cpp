@@ -7,8 +7,8 @@
 
 #include <QAction>
 #include <QDir>
-#include <QGuiApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QSaveFile>
 
 #include <stdexcept>
@@ -23,8 +23,9 @@ int DataResource(int Base, std::uint8_t Index) {
 std::string ReadFileBytes(const QString &Path) {
     QFile File(Path);
     if (!File.open(QIODevice::ReadOnly))
-        throw std::runtime_error("Cannot open file " + QDir::toNativeSeparators(Path).toStdString() +
-                                 ": " + File.errorString().toStdString());
+        throw std::runtime_error("Cannot open file " +
+                                 QDir::toNativeSeparators(Path).toStdString() + ": " +
+                                 File.errorString().toStdString());
     const QByteArray Bytes = File.readAll();
     return Bytes.toStdString();
 }
@@ -40,7 +41,8 @@ std::string ResourceText(int Resource) {
 
 std::string TMainForm::ReadLanguageText(const TInterfaceLanguage &L, const QString &File,
                                         int Resource) {
-    std::string Bytes = L.FromFiles ? ReadFileBytes(LanguageFilePath(L, File)) : ResourceText(Resource);
+    std::string Bytes =
+        L.FromFiles ? ReadFileBytes(LanguageFilePath(L, File)) : ResourceText(Resource);
     return Util::ReadAnsiText(std::move(Bytes), FLanguages[FLanguageIndex].CodeTable);
 }
 
@@ -55,9 +57,9 @@ void TMainForm::LoadLanguageData(std::uint8_t Index) {
     ReadLanguageText(L, L.ExplFile, DataResource(600, Index));
     std::string Lookup = Rules.Dictionary;
     if (Index >= 2)
-        Lookup = Util::GetSection(Util::ReadAnsiText(ResourceText(400),
-                                                     FLanguages[FLanguageIndex].CodeTable),
-                                  "Dictionary") +
+        Lookup = Util::GetSection(
+                     Util::ReadAnsiText(ResourceText(400), FLanguages[FLanguageIndex].CodeTable),
+                     "Dictionary") +
                  Rules.Dictionary;
 
     FTranslations = std::move(Translations);
@@ -91,9 +93,8 @@ std::string TMainForm::TranslateForm(const std::string &Verb, const TConjugation
         return {};
     const std::size_t SectionEnd = FTranslations.find('[', At + 1);
     const std::string_view Section =
-        std::string_view(FTranslations).substr(At, SectionEnd == std::string::npos
-                                                       ? std::string::npos
-                                                       : SectionEnd - At);
+        std::string_view(FTranslations)
+            .substr(At, SectionEnd == std::string::npos ? std::string::npos : SectionEnd - At);
     const std::size_t Match = Section.find(TTurkish::PersonGloss(Person) + '=');
     if (Match == std::string_view::npos)
         return {};

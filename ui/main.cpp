@@ -54,7 +54,8 @@ void TakeScreenshots(TMainForm &Main, TAboutForm &About, const QString &Folder) 
     About.hide();
     for (std::uint8_t i = 1; i < Main.Languages().size(); ++i) {
         Main.SelectLanguage(i);
-        Grab(&Main, Folder, QStringLiteral("main_") + QString::fromStdString(Main.Languages()[i].Code));
+        Grab(&Main, Folder,
+             QStringLiteral("main_") + QString::fromStdString(Main.Languages()[i].Code));
     }
     Main.SelectLanguage(0);
 }

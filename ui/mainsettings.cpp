@@ -60,7 +60,8 @@ void TMainForm::LoadSettings() {
     if (FLanguageIndex >= FLanguages.size())
         FLanguageIndex = 0;
 
-    const QString Display = Ini.ReadString(Options, QStringLiteral("Display"), QStringLiteral("EC"));
+    const QString Display =
+        Ini.ReadString(Options, QStringLiteral("Display"), QStringLiteral("EC"));
     EquivalentExample1->setChecked(Display.contains(u'E'));
     Colourcode1->setChecked(Display.contains(u'C'));
     Dash1->setChecked(Display.contains(u'D'));

@@ -39,11 +39,29 @@ struct FontEntry {
 
 // Groups whose text is not document text, even without the \* mark.
 bool IsSkippedDestination(std::string_view Word) {
-    static constexpr std::string_view Skipped[] = {
-        "info",     "stylesheet", "pict",      "header",   "footer",     "headerl",
-        "headerr",  "footerl",    "footerr",   "footnote", "object",     "listtable",
-        "fldinst",  "themedata",  "datastore", "xmlnstbl", "latentstyles", "revtbl",
-        "filetbl",  "rsidtbl",    "generator", "listoverridetable", "colorschememapping"};
+    static constexpr std::string_view Skipped[] = {"info",
+                                                   "stylesheet",
+                                                   "pict",
+                                                   "header",
+                                                   "footer",
+                                                   "headerl",
+                                                   "headerr",
+                                                   "footerl",
+                                                   "footerr",
+                                                   "footnote",
+                                                   "object",
+                                                   "listtable",
+                                                   "fldinst",
+                                                   "themedata",
+                                                   "datastore",
+                                                   "xmlnstbl",
+                                                   "latentstyles",
+                                                   "revtbl",
+                                                   "filetbl",
+                                                   "rsidtbl",
+                                                   "generator",
+                                                   "listoverridetable",
+                                                   "colorschememapping"};
     for (auto S : Skipped)
         if (S == Word)
             return true;
@@ -53,15 +71,24 @@ bool IsSkippedDestination(std::string_view Word) {
 // Windows code page of a font charset; 0 and 162 both mean the Turkish one here.
 const char *CodePageName(int Charset) {
     switch (Charset) {
-    case 238: return "windows-1250";
-    case 204: return "windows-1251";
-    case 161: return "windows-1253";
-    case 177: return "windows-1255";
-    case 178: return "windows-1256";
-    case 186: return "windows-1257";
-    case 163: return "windows-1258";
-    case 222: return "windows-874";
-    default: return nullptr;
+    case 238:
+        return "windows-1250";
+    case 204:
+        return "windows-1251";
+    case 161:
+        return "windows-1253";
+    case 177:
+        return "windows-1255";
+    case 178:
+        return "windows-1256";
+    case 186:
+        return "windows-1257";
+    case 163:
+        return "windows-1258";
+    case 222:
+        return "windows-874";
+    default:
+        return nullptr;
     }
 }
 
@@ -305,7 +332,8 @@ private:
             if (b == ';') {
                 FColours.push_back(FRed < 0 && FGreen < 0 && FBlue < 0
                                        ? QColor()
-                                       : QColor(std::clamp(FRed, 0, 255), std::clamp(FGreen, 0, 255),
+                                       : QColor(std::clamp(FRed, 0, 255),
+                                                std::clamp(FGreen, 0, 255),
                                                 std::clamp(FBlue, 0, 255)));
                 FRed = FGreen = FBlue = -1;
             }

@@ -60,8 +60,7 @@ int TSettingsFile::ReadInteger(const QString &Section, const QString &Key, int D
     return Ok ? Value : Default;
 }
 
-void TSettingsFile::WriteString(const QString &Section, const QString &Key,
-                                const QString &Value) {
+void TSettingsFile::WriteString(const QString &Section, const QString &Key, const QString &Value) {
     QString Group = FindGroup(Section);
     if (Group.isEmpty())
         Group = Section;

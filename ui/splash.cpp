@@ -36,9 +36,9 @@ TSplashScreen::TSplashScreen(QWidget *Parent)
     QPalette P = Label1->palette();
     P.setColor(QPalette::WindowText, Qt::white);
     Label1->setPalette(P);
-    Label1->setText(QStringLiteral(TUBIRO_RIGHTS_NOTICE) + QStringLiteral(" -- Prototype Version ") +
-                    QString::number(VersionMajor()) + u'.' + QString::number(VersionMinor()) +
-                    QStringLiteral(" --"));
+    Label1->setText(QStringLiteral(TUBIRO_RIGHTS_NOTICE) +
+                    QStringLiteral(" -- Prototype Version ") + QString::number(VersionMajor()) +
+                    u'.' + QString::number(VersionMinor()) + QStringLiteral(" --"));
     Label1->setGeometry(16, height() - 30, width() - 32, 20);
 
     // Corners rounded along an ellipse of 64 by 64 pixels.

@@ -185,6 +185,7 @@ void TMainForm::CreateControls() {
     CreateRightPanel(RightPanel);
 
     CreateMenus();
+    ConnectTools();
 }
 
 void TMainForm::CreateLeftPanel(QWidget *Parent) {
@@ -203,8 +204,8 @@ void TMainForm::CreateLeftPanel(QWidget *Parent) {
     };
     const VoiceRow Voices[] = {
         {Label3, "Label3", "-il/in", cbaPassive, "cbaPassive", "Passive", Olive, 6},
-        {ebilLabel, "ebilLabel", "-ebil", cbaAbilitative, "cbaAbilitative", "Abilitative",
-         QColor(), 30},
+        {ebilLabel, "ebilLabel", "-ebil", cbaAbilitative, "cbaAbilitative", "Abilitative", QColor(),
+         30},
         {Label24, "Label24", "-me", cbaNegative, "cbaNegative", "Negative", Blue, 54},
     };
     for (const VoiceRow &V : Voices) {
@@ -261,10 +262,10 @@ void TMainForm::CreateLeftPanel(QWidget *Parent) {
     };
 
     shtVerb = MakeSheet("shtVerb", "Verb");
-    grbTense = MakeGroup(shtVerb, "grbTense", " Basic tense ", Green, QRect(2, 2, 263, 225),
-                         TenseRows);
-    grbModifier = MakeGroup(shtVerb, "grbModifier", " Modifier ", Purple,
-                            QRect(2, 231, 263, 125), ModifierRows);
+    grbTense =
+        MakeGroup(shtVerb, "grbTense", " Basic tense ", Green, QRect(2, 2, 263, 225), TenseRows);
+    grbModifier = MakeGroup(shtVerb, "grbModifier", " Modifier ", Purple, QRect(2, 231, 263, 125),
+                            ModifierRows);
     lblMi = MakeLabel(shtVerb, "lblMi", QStringLiteral("mi"), QRect(6, 360, 30, 20),
                       Qt::AlignRight | Qt::AlignVCenter);
     SetTextColour(lblMi, Maroon);
@@ -281,8 +282,8 @@ void TMainForm::CreateLeftPanel(QWidget *Parent) {
     grbVerbalNoun = MakeGroup(shtVerbalNoun, "grbVerbalNoun", " Verbal Noun ", Green,
                               QRect(2, 2, 263, 41), VerbalNounRows);
     shtGerund = MakeSheet("shtGerund", "Gerund");
-    grbGerund = MakeGroup(shtGerund, "grbGerund", " Gerundivum ", Green, QRect(2, 2, 263, 225),
-                          GerundRows);
+    grbGerund =
+        MakeGroup(shtGerund, "grbGerund", " Gerundivum ", Green, QRect(2, 2, 263, 225), GerundRows);
 
     for (const char *Name :
          {"rbaPresent", "rba_Simple", "rbaPresentParticiple", "rbaMeVerbalNoun", "rbaErek"})
@@ -355,8 +356,7 @@ void TMainForm::CreateMenus() {
         M->menuAction()->setObjectName(QLatin1String(Name));
         return M;
     };
-    auto AddItem = [](QMenu *M, const char *Name, const char *Caption,
-                          QKeySequence Key = {}) {
+    auto AddItem = [](QMenu *M, const char *Name, const char *Caption, QKeySequence Key = {}) {
         QAction *A = M->addAction(QString::fromUtf8(Caption));
         A->setObjectName(QLatin1String(Name));
         A->setShortcut(Key);

@@ -80,6 +80,7 @@ public:
     std::uint8_t LanguageIndex() const { return FLanguageIndex; }
     const std::vector<TInterfaceLanguage> &Languages() const { return FLanguages; }
     const QString &FontName() const { return FFontName; }
+    const std::vector<TLookupHit> &Hits() const { return FHits; }
 
     // Part of the window that other windows and the reverse lookup use.
     void ShowConjugation();
@@ -112,6 +113,10 @@ public slots:
     void LanguageClick();
     void FontClick();
     void RightPanelResize();
+    void ReverseLookup1Click();
+    void btnNextClick();
+    void VerbList1Click();
+    void VerbConjugate1Click();
 
 protected:
     void showEvent(QShowEvent *Event) override;
@@ -123,6 +128,8 @@ private:
     void CreateLeftPanel(QWidget *Parent);
     void CreateRightPanel(QWidget *Parent);
     void CreateMenus();
+    void ConnectTools();
+    void ShowHit();
     void BuildFontMenu();
     void BuildLanguageList();
     void LoadSettings();
@@ -210,6 +217,7 @@ private:
     bool FNotTranslated = false;
     std::vector<TLookupHit> FHits;
     int FHitIndex = -1;
+    std::string FLookupInput;
     std::string FLastMarkup;
 
     // Interface languages and their data.

@@ -26,20 +26,68 @@
 namespace {
 
 // The key table of the window texts, in its order.
-const char *const Keys[] = {
-    "cbaPassive", "cbaAbilitative", "cbaNegative", "shtVerb", "grbTense", "lblInfinitive",
-    "lblPast", "lblPastIndefinite", "lblAorist", "lblPresent", "lblFuture", "lblConditional",
-    "lblOptative", "lblNecessitative", "lblImperative", "lblSene", "lblMekte", "grbModifier",
-    "lbl_Simple", "lbl_Told", "lbl_Rumour", "lbl_Condition", "lbl_ToldCondition",
-    "lbl_RumourCondition", "cbaQuestion", "shtParticiple", "lblMisPastParticiple",
-    "lblAoristParticiple", "lblPresentParticiple", "lblFutureParticiple",
-    "lblDikPersonalParticiple", "lblFuturePersonalParticiple", "shtVerbalNoun", "grbVerbalNoun",
-    "lblMeVerbalNoun", "shtGerund", "grbGerund", "lblErekGerund", "lblipGerund",
-    "lblinceGerund", "lblMedenGerund", "lblMezdenGerund", "lblDikceGerund",
-    "lblMektenseGerund", "lblMeksizinGerund", "lblKenGerund", "lblMekleGerund",
-    "lblEsiyeGerund", "DisplayMode1", "EquivalentExample1", "ExtendedMode1", "Colourcode1",
-    "Dash1", "TenseExplanation1", "Tools1", "ReverseLookup1", "Next1", "Help1", "Info1",
-    "About1", "lblEnterVerb", "btnNext"};
+const char *const Keys[] = {"cbaPassive",
+                            "cbaAbilitative",
+                            "cbaNegative",
+                            "shtVerb",
+                            "grbTense",
+                            "lblInfinitive",
+                            "lblPast",
+                            "lblPastIndefinite",
+                            "lblAorist",
+                            "lblPresent",
+                            "lblFuture",
+                            "lblConditional",
+                            "lblOptative",
+                            "lblNecessitative",
+                            "lblImperative",
+                            "lblSene",
+                            "lblMekte",
+                            "grbModifier",
+                            "lbl_Simple",
+                            "lbl_Told",
+                            "lbl_Rumour",
+                            "lbl_Condition",
+                            "lbl_ToldCondition",
+                            "lbl_RumourCondition",
+                            "cbaQuestion",
+                            "shtParticiple",
+                            "lblMisPastParticiple",
+                            "lblAoristParticiple",
+                            "lblPresentParticiple",
+                            "lblFutureParticiple",
+                            "lblDikPersonalParticiple",
+                            "lblFuturePersonalParticiple",
+                            "shtVerbalNoun",
+                            "grbVerbalNoun",
+                            "lblMeVerbalNoun",
+                            "shtGerund",
+                            "grbGerund",
+                            "lblErekGerund",
+                            "lblipGerund",
+                            "lblinceGerund",
+                            "lblMedenGerund",
+                            "lblMezdenGerund",
+                            "lblDikceGerund",
+                            "lblMektenseGerund",
+                            "lblMeksizinGerund",
+                            "lblKenGerund",
+                            "lblMekleGerund",
+                            "lblEsiyeGerund",
+                            "DisplayMode1",
+                            "EquivalentExample1",
+                            "ExtendedMode1",
+                            "Colourcode1",
+                            "Dash1",
+                            "TenseExplanation1",
+                            "Tools1",
+                            "ReverseLookup1",
+                            "Next1",
+                            "Help1",
+                            "Info1",
+                            "About1",
+                            "lblEnterVerb",
+                            "btnNext"};
 
 QString Caption(const TMainForm &Main, const QString &Name) {
     if (auto *M = Main.findChild<QMenu *>(Name))
@@ -147,7 +195,8 @@ void TestLanguages::builtInSwitch_setsCaptionsWithPaddingAndDots() {
     TProgram P(FDir.filePath(QStringLiteral("tubiro.ini")));
     P.Main->SelectLanguage(1);
     const QStringList &T = P.Main->Texts();
-    QCOMPARE(Caption(*P.Main, QStringLiteral("cbaPassive")), TextValue(T, QStringLiteral("cbaPassive")));
+    QCOMPARE(Caption(*P.Main, QStringLiteral("cbaPassive")),
+             TextValue(T, QStringLiteral("cbaPassive")));
     QCOMPARE(Caption(*P.Main, QStringLiteral("grbTense")),
              u' ' + TextValue(T, QStringLiteral("grbTense")) + u' ');
     QCOMPARE(Caption(*P.Main, QStringLiteral("Info1")),
@@ -183,7 +232,8 @@ void TestLanguages::developmentLanguage_filesFromFlagFolderSetEveryKey() {
     QCOMPARE(Caption(*P.Main, QStringLiteral("lblMi")), QStringLiteral("mi"));
     QCOMPARE(Caption(*P.Main, QStringLiteral("Font1")), QStringLiteral("Font"));
     QCOMPARE(Caption(*P.Main, QStringLiteral("VerbList1")), QStringLiteral("Verb List"));
-    QCOMPARE(P.Main->findChild<QAction *>(QStringLiteral("Language6"))->text(), QStringLiteral("XX"));
+    QCOMPARE(P.Main->findChild<QAction *>(QStringLiteral("Language6"))->text(),
+             QStringLiteral("XX"));
     QVERIFY(P.Main->findChild<QAction *>(QStringLiteral("VerbList1"))->isVisible());
     QCOMPARE(P.About->btnOk->text(), QStringLiteral("Tamam!"));
 
@@ -256,7 +306,8 @@ void TestLanguages::explanationFile_showsTenseLabel() {
     QCOMPARE(Button->x(), Label->x() + Label->width() + 3);
     QVERIFY(!Tagged(P.Main->LastMarkup()).contains(QStringLiteral("happening")));
     Button->click();
-    QVERIFY2(Tagged(P.Main->LastMarkup()).startsWith(QStringLiteral("{b0}Something happening now.\\b1 \n")),
+    QVERIFY2(Tagged(P.Main->LastMarkup())
+                 .startsWith(QStringLiteral("{b0}Something happening now.\\b1 \n")),
              qPrintable(Tagged(P.Main->LastMarkup())));
     // Another gloss releases the button.
     P.Main->findChild<QAbstractButton *>(QStringLiteral("rbaPast"))->click();
@@ -289,11 +340,11 @@ void TestLanguages::export_writesTranslationFiles() {
     TProgram P(FDir.filePath(QStringLiteral("tubiro.ini")), {QStringLiteral("-EXPORT")});
     QVERIFY2(FMessages.isEmpty(), qPrintable(FMessages.join(u'\n')));
     QStringList Files = QDir(Out).entryList(QDir::Files, QDir::Name);
-    QCOMPARE(Files, (QStringList{QStringLiteral("$DE_Translations.txt"),
-                                 QStringLiteral("$FR_Translations.txt"),
-                                 QStringLiteral("$NL_Translations.txt"),
-                                 QStringLiteral("$SE_Translations.txt"),
-                                 QStringLiteral("$UK_Translations.txt")}));
+    QCOMPARE(
+        Files,
+        (QStringList{QStringLiteral("$DE_Translations.txt"), QStringLiteral("$FR_Translations.txt"),
+                     QStringLiteral("$NL_Translations.txt"), QStringLiteral("$SE_Translations.txt"),
+                     QStringLiteral("$UK_Translations.txt")}));
     QFile UK(Out + QStringLiteral("/$UK_Translations.txt"));
     QVERIFY(UK.open(QIODevice::ReadOnly));
     const QByteArray Text = UK.readAll();
@@ -312,7 +363,8 @@ void TestLanguages::export_unwritableFolder_reportsAndGoesOn() {
     QDir::setCurrent(Out);
     TProgram P(FDir.filePath(QStringLiteral("tubiro.ini")), {QStringLiteral("-export")});
     QCOMPARE(FMessages.size(), 1);
-    QVERIFY2(FMessages[0].contains(QStringLiteral("$UK_Translations.txt")), qPrintable(FMessages[0]));
+    QVERIFY2(FMessages[0].contains(QStringLiteral("$UK_Translations.txt")),
+             qPrintable(FMessages[0]));
     QCOMPARE(int(P.Main->LanguageIndex()), 0);
     QCOMPARE(Caption(*P.Main, QStringLiteral("cbaPassive")),
              TextValue(P.Main->Texts(), QStringLiteral("cbaPassive")));

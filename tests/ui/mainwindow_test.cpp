@@ -9,13 +9,13 @@
 #include "richview.h"
 
 #include <QAction>
-#include <QMenu>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
@@ -128,15 +128,14 @@ void TestMainWindow::start_focusInVerbBoxAndEmptyTable() {
 void TestMainWindow::typedVerb_fillsSixPersonsWithEmptyFourthLine() {
     SetMode("EquivalentExample1", false);
     Type(QStringLiteral("yapmak"));
-    QCOMPARE(Tagged(P->Main->LastMarkup()),
-             QStringLiteral("{b0}\\b1 \n\n"
-                            "ben yap{T}ıyor{P}um{E}\n"
-                            "sen yap{T}ıyor{P}sun{E}\n"
-                            "o yap{T}ıyor{E}\n"
-                            "{E}\n"
-                            "biz yap{T}ıyor{P}uz{E}\n"
-                            "siz yap{T}ıyor{P}sunuz{E}\n"
-                            "onlar yap{T}ıyor{P}lar{E}"));
+    QCOMPARE(Tagged(P->Main->LastMarkup()), QStringLiteral("{b0}\\b1 \n\n"
+                                                           "ben yap{T}ıyor{P}um{E}\n"
+                                                           "sen yap{T}ıyor{P}sun{E}\n"
+                                                           "o yap{T}ıyor{E}\n"
+                                                           "{E}\n"
+                                                           "biz yap{T}ıyor{P}uz{E}\n"
+                                                           "siz yap{T}ıyor{P}sunuz{E}\n"
+                                                           "onlar yap{T}ıyor{P}lar{E}"));
     // The same forms for the bare stem and for capitals with blanks around them.
     const std::string Infinitive = P->Main->LastMarkup();
     Type(QStringLiteral("  YAP "));
@@ -159,32 +158,31 @@ void TestMainWindow::optionControls_setTheRequest_data() {
     QTest::newRow("tense radios give 0 to 11")
         << "shtVerb"
         << Names({"rbaInfinitive", "rbaPast", "rbaPastIndefinite", "rbaAorist", "rbaPresent",
-                  "rbaFuture", "rbaConditional", "rbaOptative", "rbaNecessitative",
-                  "rbaImperative", "rbaSene", "rbaMekte"})
+                  "rbaFuture", "rbaConditional", "rbaOptative", "rbaNecessitative", "rbaImperative",
+                  "rbaSene", "rbaMekte"})
         << "Tense" << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
     QTest::newRow("modifier radios give 0 to 5")
         << "shtVerb"
-        << Names({"rba_Simple", "rba_Told", "rba_Rumour", "rba_Conditional",
-                  "rba_ToldCondition", "rba_RumourCondition"})
+        << Names({"rba_Simple", "rba_Told", "rba_Rumour", "rba_Conditional", "rba_ToldCondition",
+                  "rba_RumourCondition"})
         << "Modifier" << QList<int>{0, 1, 2, 3, 4, 5};
     QTest::newRow("participle radios give 0 to 5")
         << "shtParticiple"
         << Names({"rbaMisPastParticiple", "rbaAoristParticiple", "rbaPresentParticiple",
-                  "rbaFutureParticiple", "rbaDikPersonalParticiple",
-                  "rbaFuturePersonalParticiple"})
+                  "rbaFutureParticiple", "rbaDikPersonalParticiple", "rbaFuturePersonalParticiple"})
         << "ParticipleKind" << QList<int>{0, 1, 2, 3, 4, 5};
     QTest::newRow("gerund radios give 0 to 10")
         << "shtGerund"
-        << Names({"rbaErek", "rbaIp", "rbaInce", "rbaMeden", "rbaMezden", "rbaDikce",
-                  "rbaMektense", "rbaMeksizin", "rbaKen", "rbaMekle", "rbaEsiye"})
+        << Names({"rbaErek", "rbaIp", "rbaInce", "rbaMeden", "rbaMezden", "rbaDikce", "rbaMektense",
+                  "rbaMeksizin", "rbaKen", "rbaMekle", "rbaEsiye"})
         << "GerundKind" << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     QTest::newRow("voice boxes: negative 1, abilitative 2, both 3, none 0")
         << "shtVerb" << Names({"cbaNegative", "cbaAbilitative", "cbaNegative", "cbaAbilitative"})
         << "Voice" << QList<int>{1, 3, 2, 0};
     QTest::newRow("passive box") << "shtVerb" << Names({"cbaPassive", "cbaPassive"}) << "Passive"
                                  << QList<int>{1, 0};
-    QTest::newRow("question box on the verb sheet") << "shtVerb" << Names({"cbaQuestion"})
-                                                    << "Question" << QList<int>{1};
+    QTest::newRow("question box on the verb sheet")
+        << "shtVerb" << Names({"cbaQuestion"}) << "Question" << QList<int>{1};
     QTest::newRow("question box is not read on the participle sheet")
         << "shtParticiple" << Names({"cbaQuestion"}) << "Question" << QList<int>{0};
 }
@@ -207,11 +205,13 @@ void TestMainWindow::optionControls_setTheRequest() {
         else
             QTest::mouseClick(Control, Qt::LeftButton, {}, QPoint(6, Control->height() / 2));
         const TConjugationRequest R = P->Main->ReadRequest();
-        const std::map<QString, int> Fields = {
-            {QStringLiteral("Tense"), R.Tense},       {QStringLiteral("Modifier"), R.Modifier},
-            {QStringLiteral("ParticipleKind"), R.ParticipleKind},
-            {QStringLiteral("GerundKind"), R.GerundKind}, {QStringLiteral("Voice"), R.Voice},
-            {QStringLiteral("Passive"), R.Passive},   {QStringLiteral("Question"), R.Question}};
+        const std::map<QString, int> Fields = {{QStringLiteral("Tense"), R.Tense},
+                                               {QStringLiteral("Modifier"), R.Modifier},
+                                               {QStringLiteral("ParticipleKind"), R.ParticipleKind},
+                                               {QStringLiteral("GerundKind"), R.GerundKind},
+                                               {QStringLiteral("Voice"), R.Voice},
+                                               {QStringLiteral("Passive"), R.Passive},
+                                               {QStringLiteral("Question"), R.Question}};
         QVERIFY2(Fields.at(field) == values[i], qPrintable(clicks[i]));
         QCOMPARE(int(R.Category), Category);
         QCOMPARE(int(R.Reserved), 0);
@@ -255,9 +255,12 @@ void TestMainWindow::twoWordVerb_joinedByOneBlank() {
 void TestMainWindow::displayModes_stripDashesColourCodesAndExamples_data() {
     QTest::addColumn<QString>("radio");
     QTest::addColumn<QString>("sheet");
-    QTest::newRow("six persons") << "rbaPresent" << "shtVerb";
-    QTest::newRow("single line") << "rbaInfinitive" << "shtVerb";
-    QTest::newRow("-ken gerund") << "rbaKen" << "shtGerund";
+    QTest::newRow("six persons") << "rbaPresent"
+                                 << "shtVerb";
+    QTest::newRow("single line") << "rbaInfinitive"
+                                 << "shtVerb";
+    QTest::newRow("-ken gerund") << "rbaKen"
+                                 << "shtGerund";
 }
 
 void TestMainWindow::displayModes_stripDashesColourCodesAndExamples() {
@@ -365,9 +368,9 @@ void TestMainWindow::harmonyWarning_replacesTable() {
     const QStringList Lines = TableLines(P->Main->LastMarkup());
     QVERIFY2(Lines[0].startsWith(QStringLiteral("{Warn}")), qPrintable(Lines[0]));
     // Dash mode is off, so the warning loses its hyphens like every line.
-    QVERIFY2(Lines[0].contains(
-                 TextValue(P->Main->Texts(), QStringLiteral("txtNoHarmony")).remove(u'-')),
-             qPrintable(Lines[0]));
+    QVERIFY2(
+        Lines[0].contains(TextValue(P->Main->Texts(), QStringLiteral("txtNoHarmony")).remove(u'-')),
+        qPrintable(Lines[0]));
     for (int i = 1; i < 7; ++i)
         QCOMPARE(Lines[i], QStringLiteral("{E}"));
     QVERIFY(!Tagged(P->Main->LastMarkup()).contains(QStringLiteral("{1}")));
@@ -424,7 +427,8 @@ void TestMainWindow::help_showsOverWindowAndHides() {
     QCOMPARE(Panel->parentWidget(), P->Main->centralWidget());
     QCOMPARE(Panel->geometry(), P->Main->centralWidget()->rect());
     QVERIFY(!Left->isVisible());
-    QVERIFY(!P->Main->findChild<QMenu *>(QStringLiteral("DisplayMode1"))->menuAction()->isEnabled());
+    QVERIFY(
+        !P->Main->findChild<QMenu *>(QStringLiteral("DisplayMode1"))->menuAction()->isEnabled());
     QVERIFY(!P->Main->findChild<QMenu *>(QStringLiteral("Tools1"))->menuAction()->isEnabled());
     QVERIFY(!P->Info.re1->toPlainText().isEmpty());
     QVERIFY(!P->Info.re1->toPlainText().contains(QStringLiteral("{{")));
@@ -445,7 +449,8 @@ void TestMainWindow::helpMarkers_keepDocumentFontInside_data() {
     QTest::newRow("one pair") << QByteArray("Before \\{\\{{\\f1 \\u9472?\\u9472?}\\}\\} after")
                               << "Before ── after" << QStringList{QStringLiteral("──")}
                               << QStringList{QStringLiteral("Before"), QStringLiteral("after")};
-    QTest::newRow("two pairs") << QByteArray("a \\{\\{{\\f1 x}\\}\\} b \\{\\{{\\f1 y}\\}\\} c") << "a x b y c"
+    QTest::newRow("two pairs") << QByteArray("a \\{\\{{\\f1 x}\\}\\} b \\{\\{{\\f1 y}\\}\\} c")
+                               << "a x b y c"
                                << QStringList{QStringLiteral("x"), QStringLiteral("y")}
                                << QStringList{QStringLiteral("a"), QStringLiteral("b"),
                                               QStringLiteral("c")};

@@ -51,8 +51,8 @@ private slots:
 
 void TestRtfReader::markupDocument_showsFormsInTheirColours() {
     // ben gel-iyor-um, then an example line in italics, then black again.
-    const std::string Markup = std::string("ben gel\x15-iyor\x18-um\x0E\n\x1B\\tab I come.\x0E") +
-                               "\n\x1Egel\x1F";
+    const std::string Markup =
+        std::string("ben gel\x15-iyor\x18-um\x0E\n\x1B\\tab I come.\x0E") + "\n\x1Egel\x1F";
     auto Doc = Read(Conjugation(Markup));
     QCOMPARE(Doc->toPlainText(), QStringLiteral("ben gel-iyor-um\n\tI come.\ngel"));
     QCOMPARE(Doc->blockCount(), 1); // LF is a line break inside the paragraph
@@ -78,27 +78,28 @@ void TestRtfReader::markupDocument_footnoteMarksAndLetters_data() {
     QTest::addColumn<QByteArray>("markup");
     QTest::addColumn<int>("charset");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("footnote 1 then ' ) '") << QByteArray("\x03\x01 ) note") << 162
-                                          << QStringLiteral("\u00B9) note");
+    QTest::newRow("footnote 1 then ' ) '")
+        << QByteArray("\x03\x01 ) note") << 162 << QStringLiteral("\u00B9) note");
     QTest::newRow("footnote 2") << QByteArray("\x02 ) x") << 162 << QStringLiteral("\u00B2) x");
     QTest::newRow("cp1254 letters, Turkish charset")
-        << QByteArray("\xFE\xFD\xF0\xDE\xDD\xD0\xE7\xFC\xF6") << 162
-        << QStringLiteral("şığŞİĞçüö");
+        << QByteArray("\xFE\xFD\xF0\xDE\xDD\xD0\xE7\xFC\xF6") << 162 << QStringLiteral("şığŞİĞçüö");
     QTest::newRow("cp1254 letters, ANSI charset (internal font)")
         << QByteArray("\xFE\xFD\xF0") << 0 << QStringLiteral("şığ");
-    QTest::newRow("code outside the table shows nothing") << QByteArray("a\x0F" "b") << 162
-                                                          << QStringLiteral("ab");
+    QTest::newRow("code outside the table shows nothing") << QByteArray("a\x0F"
+                                                                        "b")
+                                                          << 162 << QStringLiteral("ab");
     QTest::newRow("escaped unicode from WideToRtf")
         << QByteArray("\\u351\\'3F\\u305\\'3Fx") << 162 << QStringLiteral("şıx");
-    QTest::newRow("bold control words in markup") << QByteArray("\x03plain\\b1 bold") << 162
-                                                  << QStringLiteral("plainbold");
+    QTest::newRow("bold control words in markup")
+        << QByteArray("\x03plain\\b1 bold") << 162 << QStringLiteral("plainbold");
 }
 
 void TestRtfReader::markupDocument_footnoteMarksAndLetters() {
     QFETCH(QByteArray, markup);
     QFETCH(int, charset);
     QFETCH(QString, shown);
-    const std::string Rtf = Conjugation(markup.toStdString(), "Arial", static_cast<std::uint8_t>(charset));
+    const std::string Rtf =
+        Conjugation(markup.toStdString(), "Arial", static_cast<std::uint8_t>(charset));
     QCOMPARE(Read(Rtf)->toPlainText(), shown);
 }
 
@@ -119,7 +120,7 @@ void TestRtfReader::helpDocument_fontsTableEscapesAndCentring() {
         "Dur\\uc2\\u287\\'3F\\'3Fa ";
     auto Doc = Read(Help);
     QCOMPARE(Doc->toPlainText(), QStringLiteral("Fiil çekimi\nHarmony {e, i} and \\ back\n"
-                                               "┌──┐\n│ev│\nDurğa "));
+                                                "┌──┐\n│ev│\nDurğa "));
 
     const QTextBlock Title = Doc->firstBlock();
     QCOMPARE(Title.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
@@ -145,7 +146,8 @@ void TestRtfReader::damagedInput_neverFails_data() {
     QTest::newRow("bad hex") << QByteArray("{\\rtf1 a\\'zz b}");
     QTest::newRow("cut after backslash") << QByteArray("{\\rtf1 a\\");
     QTest::newRow("unicode without fallback") << QByteArray("{\\rtf1 \\u");
-    QTest::newRow("huge parameter") << QByteArray("{\\rtf1 \\fs99999999999999999 \\cf99999999999 x}");
+    QTest::newRow("huge parameter")
+        << QByteArray("{\\rtf1 \\fs99999999999999999 \\cf99999999999 x}");
     QTest::newRow("negative unicode") << QByteArray("{\\rtf1 \\u-3913?x}");
     QTest::newRow("lone surrogate") << QByteArray("{\\rtf1 \\u55357?}");
     QTest::newRow("too many closing braces") << QByteArray("}}}}a}}");

@@ -120,12 +120,16 @@ void TestSettings::display_data() {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("onAtStart");
     QTest::addColumn<QString>("written");
-    QTest::newRow("absent: examples and colours") << QByteArray() << "EC" << "EC";
-    QTest::newRow("empty: all off") << QByteArray("[Options]\r\nDisplay=\r\n") << "" << "";
+    QTest::newRow("absent: examples and colours") << QByteArray() << "EC"
+                                                  << "EC";
+    QTest::newRow("empty: all off") << QByteArray("[Options]\r\nDisplay=\r\n") << ""
+                                    << "";
     QTest::newRow("any order, written E C D X")
-        << QByteArray("[Options]\r\nDisplay=XDCE\r\n") << "ECDX" << "ECDX";
-    QTest::newRow("lower case letters do not count") << QByteArray("[Options]\r\nDisplay=ecD\r\n")
-                                                      << "D" << "D";
+        << QByteArray("[Options]\r\nDisplay=XDCE\r\n") << "ECDX"
+        << "ECDX";
+    QTest::newRow("lower case letters do not count")
+        << QByteArray("[Options]\r\nDisplay=ecD\r\n") << "D"
+        << "D";
 }
 
 void TestSettings::display() {

@@ -22,10 +22,11 @@ void TestStartup::splashWanted_data() {
     QTest::addColumn<bool>("shown");
     QTest::newRow("no arguments") << QStringList{} << true;
     QTest::newRow("first") << QStringList{QStringLiteral("-nosplash")} << false;
-    QTest::newRow("second, any case") << QStringList{QStringLiteral("-export"), QStringLiteral("-NoSplash")}
-                                      << false;
+    QTest::newRow("second, any case")
+        << QStringList{QStringLiteral("-export"), QStringLiteral("-NoSplash")} << false;
     QTest::newRow("third does not count")
-        << QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("-nosplash")} << true;
+        << QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("-nosplash")}
+        << true;
     QTest::newRow("other words") << QStringList{QStringLiteral("nosplash")} << true;
 }
 
@@ -42,9 +43,9 @@ void TestStartup::splash_cannotCloseBeforeFourSeconds() {
     Splash.show();
     QVERIFY(QTest::qWaitForWindowExposed(&Splash));
     QCOMPARE(Splash.size(), Splash.Picture().size());
-    QVERIFY(Splash.Label1->text().endsWith(QStringLiteral(" -- Prototype Version ") +
-                                          QString::number(VersionMajor()) + u'.' +
-                                          QString::number(VersionMinor()) + QStringLiteral(" --")));
+    QVERIFY(Splash.Label1->text().endsWith(
+        QStringLiteral(" -- Prototype Version ") + QString::number(VersionMajor()) + u'.' +
+        QString::number(VersionMinor()) + QStringLiteral(" --")));
     QVERIFY(!Splash.close());
     QVERIFY(Splash.isVisible());
     QTest::qWait(1000);
