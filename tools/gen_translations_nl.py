@@ -15,27 +15,35 @@ subordinate clause, splits separable verbs (ik bel op, opbellen, opgebeld, op te
 and chooses hebben or zijn for the perfect. A template cannot move words, so the
 dictionary's theme words give a verb in every position it can take:
 
-- the core forms (stem, present, past, participle), with a separable particle kept in
-  front and joined by "_" (op_bel), from the rules or from an [Irregular] line;
-- "f" forms for a main clause that ends with the verb: the particle and a reflexive
-  pronoun follow it (bel_op, was_zich);
-- "n" forms for a finite verb that has words after it (questions, inversion, niet),
-  with the particle in the slot {prt} at the end of the clause and the reflexive pronoun
-  in the slot {zich} after the subject;
-- "s" forms for the end of a subordinate clause (opbel);
-- the infinitive, the te-infinitive, the participle and the citation form;
-- the perfect auxiliary (heb ... or ben ...) chosen by the tag <z>.
+- the core forms (stem, second and third person, past singular and plural, participle),
+  with the particle still marked (op#bel), from the rules or from an [Irregular] line;
+- "n" forms for the finite verb of a main clause or a question (bel);
+- "s" forms for the end of a subordinate clause (opbel, de_tafel_dek);
+- slots glued to the word before them with "{}", whose forms bring their own blank, so
+  that an empty slot leaves none: {zich} for the reflexive pronoun after the subject,
+  {prt} for the particle or complement at the end of a main clause (ik bel niet op, ik
+  dek de tafel), {cmp} for a complement before the verbs that close a clause (ik zal de
+  tafel dekken);
+- the infinitive, te-infinitive and participle with and without their complement, and
+  the citation form (zich wassen);
+- the perfect auxiliary (heb ... or ben ...), chosen by the tag <z>.
 
-Dictionary words mark a separable particle with "#" (op#bellen) and take tags of letters:
-z (perfect with zijn), r (reflexive, zich wassen), i (an inseparable prefix that looks
-like a particle: voorspellen, no ge-), n (no prefix although it looks like one: bellen is
-found anyway; informeren, ergeren), e (a stressed -eren/-elen/-enen: studeren).
+Dictionary words mark a particle written together with the verb with "#" (op#bellen), a
+complement written apart with "%" and "~" for its blanks (de~tafel%dekken, boos%worden),
+and a verb followed by an infinitive with "@" (gaan@zitten, laten@zien: ik ben gaan
+zitten). Their tags are letters: z (perfect with zijn), r (reflexive: zich wassen), w
+(reciprocal: elkaar zien), i (a prefix that looks separable but is not: voorspellen, no
+ge-), n (no inseparable prefix although one seems to be there: bedelen, gebedeld), e (a
+stressed -eren/-elen: studeren, studeer).
 
-The tool checks the rules and substitution lines on a table of verbs (--check-only), and
-with --sample N prints N random sentences of random dictionary verbs built as the
-program builds them.
+The tool checks that every dictionary entry has its forms, that a table of verbs expands
+right and that no template leaves a stray blank or brace (run on every write; with
+--check-only nothing is written). With --sample N it prints N random sentences of random
+dictionary verbs built as the program builds them, with --entry E every sentence of one
+entry.
 
 Usage: gen_translations_nl.py [--cli PATH] [--check-only | --verify] [--sample N]
+                              [--entry ENTRY]
 """
 import argparse
 import glob
@@ -92,7 +100,6 @@ THEMES = [
     ("cmp", "{cmp}"),         # complement before the verbs that close a clause: "_de_tafel"
 ]
 THEME_NAMES = [t for t, _ in THEMES]
-DEFAULT = {t: d for t, d in THEMES}
 
 # Particles written together with the verb (opbellen, schoonmaken) stand before "#";
 # complements written apart (boos worden, de tafel dekken) before "%", with "~" for a
@@ -727,7 +734,7 @@ GOVERNS = {"zijn": "pp", "hebben": "inf", "worden": "pp", "zullen": "inf", "kunn
 
 
 def finite_form(verb, tense, person, inverted):
-    """tense "pres" or "past"; the main verb in position "n", "f" or "s"."""
+    """tense "pres" or "past"; the main verb in position "n" or "s"."""
     pres, past = FINITE[verb]
     if tense == "past":
         return past[0 if person in (0, 1, 2, 3) else 1]
@@ -975,10 +982,9 @@ def finite_sentence(r, person):
     tense, m = r["tense"], r["modifier"]
     if tense == "Imp":
         if q:
-            return wrap("plain", True, clause_of("must", {**r, "neg": False}, person)
-                        if not neg else Clause(person, "pres",
-                                               chain_for("must", able, passive)[1], True,
-                                               [], passive))
+            # yazmasın mı? moet hij niet schrijven? (a question keeps moeten)
+            chain = chain_for("must", able, passive)[1]
+            return sentence(Clause(person, "pres", chain, neg, [], passive).question(), "?")
         return imperative(r, person)
     if tense == "Sene":
         # yazsana: schrijf nou eens!  yazmasana: schrijf nou toch niet!
@@ -994,10 +1000,10 @@ def finite_sentence(r, person):
     if tense == "Opt" and m == 0:
         if q:
             modal = "zullen" if person in (1, 4) else "moeten"
-            tense_, chain, _ = chain_for("pres", able, passive)
+            chain = chain_for("pres", able, passive)[1]
             c = Clause(person, "pres", [modal] + chain, neg, [], passive)
             return sentence(c.question(), "?")
-        tense_, chain, _ = chain_for("pres", able, passive)
+        chain = chain_for("pres", able, passive)[1]
         c = Clause(person, "pres", ["mogen"] + chain, neg, [], passive)
         words, tail = c.cluster()
         if person == 1:
