@@ -618,7 +618,8 @@ PREFIXES = ["an", "av", "be", "bi", "efter", "er", "fort", "fram", "före", "fö
             "genom", "in", "inne", "med", "mot", "ned", "ner", "om", "på", "till", "um",
             "under", "upp", "ut", "vid", "åter", "över", "und", "bort", "fast", "till"]
 NO_PREFIX = {"vara", "ha", "kunna", "vilja", "böra", "be", "heta", "klinga"}
-NO_PASSIVE = {"vara", "ha", "bli", "kunna", "vilja", "böra", "heta", "dö"}
+# No s-passive in use: the passive templates keep the active forms (få: ficks is no word).
+NO_PASSIVE = {"vara", "ha", "bli", "kunna", "vilja", "böra", "heta", "dö", "få"}
 
 
 def passive_forms(inf, pres, pret, sup):
@@ -740,7 +741,7 @@ tacksam:tacksamma tjock:tjocka tokig:tokiga tom:tomma trött:trötta tvungen:tvu
 tyst:tysta törstig:törstiga underrättad:underrättade underställd:underställda
 undersökt:undersökta upphetsad:upphetsade upplyst:upplysta upprymd:upprymda
 upptagen:upptagna utbredd:utbredda utmattad:utmattade uttråkad:uttråkade vacker:vackra
-varm:varma vattnig:vattniga viktig:viktiga vild:vilda vit:vita värd:värda ärlig:ärliga
+varm:varma kall:kalla vattnig:vattniga viktig:viktiga vild:vilda vit:vita värd:värda ärlig:ärliga
 överkörd:överkörda övertygad:övertygade överväldigad:överväldigade stolt:stolta
 beroende:beroende""".split():
     _a, _b = _pair.split(":")
