@@ -15,7 +15,8 @@ The Swedish side is a small grammar of the Swedish verb group: a finite element 
 the verb or of ha, kunna, ska, måste, böra, bruka), the non-finite chain after it, the
 s-passive, verb-second order in statements, verb-first order in questions and the order of
 subordinate clauses (om jag inte skriver), and the frames that carry the Turkish modifiers
-("tydligen" for -miş, "om" for -se, "om det stämmer att" for the reported conditional).
+("tydligen" for -miş, "ifall" for -se, "ifall det stämmer att" for the reported
+conditional; "om" is a particle of many entries and stays out of the templates).
 
 Swedish verbs do not change with the person, so one template serves every verb; what
 differs between verbs is where the words after the verb go. A particle or a predicate
