@@ -38,7 +38,7 @@ perfect auxiliary. This tool writes, from the entries of the [Dictionary] sectio
 
 The [Dictionary] section itself is written by hand and kept as it is.
 
-Usage: gen_translations_de.py [--cli PATH] [--check-only] [--sample N] [--verbs]
+Usage: gen_translations_de.py [--cli PATH] [--check-only] [--verify] [--sample N] [--verbs ...]
 """
 import argparse
 import glob
@@ -580,7 +580,7 @@ def paradigm(cli):
     return result
 
 
-def write_translations(sections):
+def write_translations(sections, write=True):
     lines = ["; German model sentences, written by tools/gen_translations_de.py.", ""]
     for gloss, forms in sections:
         r = parse_gloss(gloss)
@@ -589,7 +589,9 @@ def write_translations(sections):
             lines.append(f"{PERSONS[person - 1] if person else ''}={form}")
             lines.append("  " + german(r, person))
         lines.append("")
-    OUT.write_text("\n".join(lines), encoding="utf-8")
+    if write:
+        OUT.write_text("\n".join(lines), encoding="utf-8")
+    return "\n".join(lines)
 
 
 # ---- The German verb: core forms of strong, mixed and irregular verbs.
@@ -991,7 +993,7 @@ HEADER = """; German dictionary and inflection rules of the model sentences.
 """
 
 
-def write_dictionary(text):
+def write_dictionary(text, write=True):
     text = "\n" + text
     at = text.find("\n[Dictionary]")
     if at < 0:
@@ -1026,7 +1028,10 @@ def write_dictionary(text):
         if forms != data.expand_word(token):
             out.append(" ".join(forms))
     out.append("")
-    DICTIONARY.write_text("\n".join(out) + "\n[Dictionary]" + dictionary, encoding="utf-8")
+    result = "\n".join(out) + "\n[Dictionary]" + dictionary
+    if write:
+        DICTIONARY.write_text(result, encoding="utf-8")
+    return result
 
 
 # ---- A model of the program's sentence building: the pattern language, word expansion,
@@ -1265,6 +1270,21 @@ def check(sections, data):
     return problems
 
 
+def verify(cli):
+    """Builds both files in memory and compares them with the committed ones."""
+    dictionary = DICTIONARY.read_text(encoding="utf-8")
+    fresh = write_dictionary(dictionary, write=False)
+    sections = paradigm(cli)
+    problems = check(sections, RuleData(fresh))
+    if fresh != dictionary:
+        problems.append("dictionary.txt is not what the tool writes")
+    if write_translations(sections, write=False) != OUT.read_text(encoding="utf-8"):
+        problems.append("translations.txt is not what the tool writes")
+    for p in problems[:60]:
+        print(p)
+    return 1 if problems else 0
+
+
 def find_cli():
     found = sorted(glob.glob(str(ROOT / "build*/cli/tubiro-cli")))
     if not found:
@@ -1279,7 +1299,11 @@ def main():
     ap.add_argument("--sample", type=int, default=0,
                     help="print N sentences chosen at random (seeded) and stop")
     ap.add_argument("--verbs", nargs="*", help="print every sentence of these entries")
+    ap.add_argument("--verify", action="store_true",
+                    help="check that the committed files are what the tool writes; change nothing")
     args = ap.parse_args()
+    if args.verify:
+        return verify(args.cli or find_cli())
     if not args.check_only:
         write_dictionary(DICTIONARY.read_text(encoding="utf-8"))
     sections = paradigm(args.cli or find_cli())
