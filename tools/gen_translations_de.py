@@ -1253,11 +1253,11 @@ def check(sections, data):
             problems.append(f"{entry} {gloss} {person}: {got!r} != {want!r}")
     # A substitution line must never fire on the words of a template itself (a particle
     # such as statt or zu is also a word of the frames).
-    words = {" ".join(re.sub(r"[,.?!]", " ", t).lower().split()) for g in templates.values()
-             for t in g.values()}
+    words = "|".join(" " + " ".join(re.sub(r"[,.?!]", " ", t).lower().split()) + " "
+                     for g in templates.values() for t in g.values())
     for line in data.substitutes:
         old = line.split('"')[1] if line.count('"') >= 2 and not line.startswith("{") else ""
-        if old and any(re.search(r"(^| )" + re.escape(old) + r"( |$)", w) for w in words):
+        if old and " " + old + " " in words:
             problems.append(f"substitution {line} fires on a template")
     for key, entry in entries_of(data.dictionary):
         forms = data.expand_entry(entry)
