@@ -619,6 +619,7 @@ class RuleData:
             conds = re.findall(r"\{(~?)([^}]*)\}", parts[0].lower())
             self.substitutes.append(([("{" + g + "}", bool(n)) for n, g in conds], parts[1],
                                      parts[3] if len(parts) > 3 else ""))
+        self.expanded = {}
 
     def expand_word(self, word):
         base, _, tag = word.partition("<")
@@ -638,6 +639,11 @@ class RuleData:
         return forms
 
     def expand_entry(self, entry):
+        if entry not in self.expanded:
+            self.expanded[entry] = self._expand_entry(entry)
+        return self.expanded[entry]
+
+    def _expand_entry(self, entry):
         prefix, s = "", entry
         while s.startswith("{") and "}" in s:
             prefix, s = s[:s.index("}") + 1], s[s.index("}") + 1:]
@@ -1328,8 +1334,10 @@ CHECK_FORMS = {
 
 
 def check(data, sections, dictionary):
+    """Differences from the table of verbs, templates that leave a brace or a stray blank,
+    and (when dictionary is given) entries without a form for a theme word."""
     problems = []
-    for key, entry in dictionary_words(dictionary):
+    for key, entry in dictionary_words(dictionary) if dictionary else ():
         forms = data.expand_entry(entry)
         for theme, form in zip(data.themes, forms):
             if not form and theme not in ("zich", "prt", "cmp"):
@@ -1391,7 +1399,9 @@ def main():
             built = build_example(dutch(parse_gloss(g), p), entry, data, parse_gloss(g), p)
             print(f"{key:18} {g:34} {PERSONS[p - 1] if p else '-':4} {built}")
         return 0
-    problems = check(data, sections, dictionary)
+    # Every entry through the rules takes most of the time; the data tests expand them all
+    # with the program's own code, so a verification run leaves them out.
+    problems = check(data, sections, None if args.verify else dictionary)
     for p in problems[:60]:
         print(p)
     if problems:
