@@ -1212,8 +1212,9 @@ def translations_text(sections):
 # Substitution lines.
 
 def substitutes():
-    return ["; The passive has no reflexive or reciprocal pronoun (er wordt gewassen).",
-            '{passive}"zich" ""', '{passive}"elkaar" ""',
+    # elkaar stays: it is also part of complements such as uit elkaar.
+    return ["; The passive has no reflexive pronoun (er wordt gewassen).",
+            '{passive}"zich" ""',
             "; A passive entry (vertrapt worden) in the passive keeps one worden.",
             '{passive}"geworden worden" "worden"', '{passive}"geweest worden" "worden"',
             "; The reflexive pronoun follows the person; hij, ze and men keep zich.",
