@@ -37,6 +37,11 @@ void TMainForm::TenseBtnClick() {
 }
 
 void TMainForm::SetExtendedLayout(bool On) {
+    // The steps below move controls relative to where they are: applying a layout twice
+    // would move them twice.
+    if (On == FExtendedLayout)
+        return;
+    FExtendedLayout = On;
     // The rarer forms sit in the last rows of their groups; the smaller layout clips them.
     auto Top = [this](const char *Name) { return findChild<QWidget *>(QLatin1String(Name))->y(); };
     const int T = Top("lblMekte") - Top("lblImperative");

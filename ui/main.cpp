@@ -25,8 +25,10 @@ void Grab(QWidget *W, const QString &Folder, const QString &Name) {
     W->grab().save(QDir(Folder).filePath(Name + QStringLiteral(".png")));
 }
 
-void TakeScreenshots(TMainForm &Main, TAboutForm &About, const QString &Folder) {
+void TakeScreenshots(TMainForm &Main, TAboutForm &About, TSplashScreen &Splash,
+                     const QString &Folder) {
     QDir().mkpath(Folder);
+    Grab(&Splash, Folder, QStringLiteral("splash"));
     Main.findChild<QLineEdit *>(QStringLiteral("VerbEdit"))->setText(QStringLiteral("gelmek"));
     Grab(&Main, Folder, QStringLiteral("main"));
     auto Trigger = [&Main](const char *Name) {
@@ -54,8 +56,13 @@ void TakeScreenshots(TMainForm &Main, TAboutForm &About, const QString &Folder) 
     About.hide();
     for (std::uint8_t i = 1; i < Main.Languages().size(); ++i) {
         Main.SelectLanguage(i);
-        Grab(&Main, Folder,
-             QStringLiteral("main_") + QString::fromStdString(Main.Languages()[i].Code));
+        const QString Code = QString::fromStdString(Main.Languages()[i].Code);
+        Grab(&Main, Folder, QStringLiteral("main_") + Code);
+        if (i == 1) {
+            Main.findChild<QAction *>(QStringLiteral("Info1"))->trigger();
+            Grab(&Main, Folder, QStringLiteral("help_") + Code);
+            Main.InfoOkClick();
+        }
     }
     Main.SelectLanguage(0);
 }
@@ -89,7 +96,7 @@ int main(int argc, char **argv) {
     const QString ScreenshotFolder = qEnvironmentVariable("TUBIRO_SCREENSHOT");
     if (!ScreenshotFolder.isEmpty()) {
         QTimer::singleShot(200, &App, [&] {
-            TakeScreenshots(Main, About, ScreenshotFolder);
+            TakeScreenshots(Main, About, Splash, ScreenshotFolder);
             QApplication::quit();
         });
     }

@@ -4,6 +4,8 @@
 
 #include <QBitmap>
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QPainter>
 #include <QTimer>
@@ -25,7 +27,7 @@ TSplashScreen::TSplashScreen(QWidget *Parent)
     Image2 = new QLabel(this);
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setPixmap(QPixmap(QStringLiteral(":/pictures/splash_flag.gif")));
-    Image2->setGeometry(16, 16, 68, 50);
+    Image2->setGeometry(16, height() - 90, 68, 50); // above the notice, clear of the title
 
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -50,6 +52,9 @@ TSplashScreen::TSplashScreen(QWidget *Parent)
     Painter.drawRoundedRect(rect(), 32, 32);
     Painter.end();
     setMask(Mask);
+
+    if (const QScreen *Screen = QGuiApplication::primaryScreen())
+        move(Screen->geometry().center() - rect().center());
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

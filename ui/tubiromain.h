@@ -241,4 +241,5 @@ private:
 
     // Window size limits of the current layout (normal or extended).
     int FMinHeight = 480;
+    bool FExtendedLayout = true; // the design layout is the extended one
 };

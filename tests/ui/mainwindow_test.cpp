@@ -312,6 +312,9 @@ void TestMainWindow::extendedMode_togglesGroupSizesExactly() {
     QCOMPARE(Question->y(), Normal[3].y() + 80);
     QCOMPARE(Mi->y(), Normal[4].y() + 80);
     QCOMPARE(P->Main->height(), 561);
+    P->Main->SetExtendedLayout(true); // a second call changes nothing
+    QCOMPARE(Tense->height(), 225);
+    QCOMPARE(Modifier->y(), Normal[1].y() + 40);
     // The rarer forms are inside their group frames now.
     QVERIFY(Tense->rect().contains(P->Find<QRadioButton>("rbaMekte")->geometry()));
 
