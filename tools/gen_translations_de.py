@@ -822,7 +822,7 @@ def irregular_forms(base):
 CONS = "{~aeiouäöülrhmn}"
 PREFIX_CLASS = "{" + "/".join(INSEPARABLE) + "}"
 CORE_RULES = {
-    "p1": "*-e=l-n+e : *-n",
+    "p1": "*-e=l-n+e : *er-n+e : *-n",
     "p2": f"*e{{lr}}-n+st : *{{dt}}-en+est : *chn-en+est : *{CONS}{{mn}}-en+est : "
           "*{sßxz}-en+t : *-en+st : *-n+st",
     "p3": f"*e{{lr}}-n+t : *{{dt}}-en+et : *chn-en+et : *{CONS}{{mn}}-en+et : *-en+t : *-n+t",
@@ -863,8 +863,11 @@ def template_forms(e, core):
     c = dict(zip(CORE, core))
     apart = e["apart"].replace(" ", "_")
     before = ("sich_" if e["refl"] else "") + (apart + "_" if apart else "")
-    split = ("_sich" if e["refl"] else "") + ("_" + apart if apart else "") + \
-        ("_" + e["particle"] if e["particle"] else "")
+    # Words that the clause moves carry MARK in the main-clause forms, so that the lines
+    # that move them never touch the same word as a verb form of another entry (wir
+    # schreiben nicht, but wir lassen schreiben°).
+    split = ("_sich" if e["refl"] else "") + ("_" + apart + MARK if apart else "") + \
+        ("_" + e["particle"] + MARK if e["particle"] else "")
 
     def join(x):
         return before + e["particle"] + x
@@ -920,6 +923,10 @@ SUBJECTS = ["ich", "du", "er", "es", "wir", "ihr", "sie"]
 ADVERBS = ["gerade", "früher", "doch"]
 
 
+# A letter no German word holds (a word character for the program's whole-word test, since
+# its code is above 0x80); the last substitution lines take it away again.
+MARK = "°"
+
 ARTICLES = {"ein", "eine", "einen", "einem", "der", "die", "das", "den", "dem", "seine",
             "in", "im", "ins", "am", "an", "auf", "aufs", "um", "unter", "zum", "zur", "zu"}
 
@@ -934,14 +941,17 @@ def substitutes(particles, phrases):
              "; adverbs and nicht: Fängst du nicht an?"]
     for p in sorted(particles):
         for w in SUBJECTS + ADVERBS + ["nicht"]:
-            lines.append(f'"{p} {w}" " {w} {p}"')
+            lines.append(f'"{p}{MARK} {w}" " {w} {p}{MARK}"')
     lines += ["; A word written apart from the verb stays behind the subject; an adjective or a",
               "; bare noun also behind the adverbs and nicht (Ich werde nicht müde), an object",
               "; with its article before them (Ich nehme einen Kredit nicht auf)."]
     for phrase in sorted(phrases - set(SUBJECTS + ADVERBS)):
         words = SUBJECTS if phrase.split()[0] in ARTICLES else SUBJECTS + ADVERBS + ["nicht"]
         for w in words:
-            lines.append(f'"{phrase.lower()} {w}" " {w} {phrase}"')
+            lines.append(f'"{phrase.lower()}{MARK} {w}" " {w} {phrase}{MARK}"')
+    lines.append("; The moved words lose their mark.")
+    for word in sorted(particles) + sorted(phrases):
+        lines.append(f'"{word.lower()}{MARK}" "{word}"')
     lines += ["; sich follows the subject (Wäschst du dich?) and comes before nicht and the",
               "; adverbs in the verb-final clause and the infinitive (wenn ich mich nicht wasche)."]
     for w in SUBJECTS:
@@ -1227,6 +1237,11 @@ EXPECTED = [
     ("verstehen", "Neg+Past", 1, "Ich habe nicht verstanden."),
     ("arbeiten", "Aorist", 3, "Er arbeitet."),
     ("sammeln", "Aorist", 1, "Ich sammle."),
+    ("sich-erinnern", "Aorist", 1, "Ich erinnere mich."),
+    ("wissen", "Neg+Aorist", 1, "Ich weiß nicht."),
+    ("erklären", "Neg+Aorist", 3, "Er erklärt nicht."),
+    ("schreiben", "Neg+Aorist+Interrog", 4, "Schreiben wir nicht?"),
+    ("kennen", "Aorist+Interrog", 4, "Kennen wir?"),
     ("öffnen", "Past", 2, "Du hast geöffnet."),
     ("studieren", "Past", 1, "Ich habe studiert."),
     ("sich-waschen", "Nec+Past+Cond", 1, "Wenn ich mich hätte waschen sollen ..."),

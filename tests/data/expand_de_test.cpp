@@ -103,8 +103,9 @@ TEST(GermanDictionary, EveryEntryIsFoundAndExpandsIntoEveryForm)
 }
 
 // A form of each kind the templates use, by theme word: the finite forms of a main clause
-// (particle apart), of a subordinate clause (particle joined), the participle, the
-// zu-infinitive and the perfect auxiliary.
+// (particle apart, marked with ° until the substitution lines have put it in place), of a
+// subordinate clause (particle joined), the participle, the zu-infinitive and the perfect
+// auxiliary.
 TEST(GermanDictionary, TrickyVerbsExpandRight)
 {
     struct Case {
@@ -124,24 +125,24 @@ TEST(GermanDictionary, TrickyVerbsExpandRight)
                     {"Imperativ", "geh"}, {"A1", "bin"}, {"B2", "warst"}}},
         {"fahren+", {{"M2", "fährst"}, {"M3", "fährt"}, {"M5", "fahrt"}, {"N1", "fuhr"},
                      {"Partizip", "gefahren"}, {"A4", "sind"}}},
-        {"an|fangen", {{"Infinitiv", "anfangen"}, {"M1", "fange_an"}, {"M3", "fängt_an"},
-                       {"S3", "anfängt"}, {"N1", "fing_an"}, {"SN4", "anfingen"},
+        {"an|fangen", {{"Infinitiv", "anfangen"}, {"M1", "fange_an°"}, {"M3", "fängt_an°"},
+                       {"S3", "anfängt"}, {"N1", "fing_an°"}, {"SN4", "anfingen"},
                        {"Partizip", "angefangen"}, {"Zu", "anzufangen"},
-                       {"Imperativ", "fang_an"}, {"A1", "habe"}}},
+                       {"Imperativ", "fang_an°"}, {"A1", "habe"}}},
         {"verstehen", {{"M2", "verstehst"}, {"N1", "verstand"}, {"N2", "verstandest"},
                        {"Partizip", "verstanden"}, {"Zu", "zu_verstehen"}}},
-        {"sich-an|ziehen", {{"M1", "ziehe_sich_an"}, {"S1", "sich_anziehe"},
+        {"sich-an|ziehen", {{"M1", "ziehe_sich_an°"}, {"S1", "sich_anziehe"},
                             {"Partizip", "sich_angezogen"}, {"Zu", "sich_anzuziehen"}}},
-        {"an|kommen+", {{"M3", "kommt_an"}, {"Partizip", "angekommen"}, {"A3", "ist"}}},
+        {"an|kommen+", {{"M3", "kommt_an°"}, {"Partizip", "angekommen"}, {"A3", "ist"}}},
         {"arbeiten", {{"M2", "arbeitest"}, {"M3", "arbeitet"}, {"N1", "arbeitete"},
                       {"Partizip", "gearbeitet"}}},
         {"sammeln", {{"M1", "sammle"}, {"M2", "sammelst"}, {"Partizip", "gesammelt"}}},
         {"öffnen", {{"M2", "öffnest"}, {"N1", "öffnete"}, {"Partizip", "geöffnet"}}},
         {"studieren", {{"Partizip", "studiert"}}},
         {"erklären", {{"Partizip", "erklärt"}, {"N4", "erklärten"}}},
-        {"erklärt-werden^", {{"M2", "wirst_erklärt"}, {"S2", "erklärt_wirst"},
+        {"erklärt-werden^", {{"M2", "wirst_erklärt°"}, {"S2", "erklärt_wirst"},
                              {"Partizip", "erklärt"}, {"A1", "bin"}}},
-        {"müde-werden+", {{"M1", "werde_müde"}, {"Infinitiv", "müde_werden"},
+        {"müde-werden+", {{"M1", "werde_müde°"}, {"Infinitiv", "müde_werden"},
                           {"Partizip", "müde_geworden"}}},
     };
     const Util::RuleData &data = GermanRules();
@@ -217,6 +218,12 @@ TEST(GermanSentences, RealVerbsReadRight)
         {"gitmek", Finite(Imp), 2, "Geh!|Fahr!|Geh weg!"},
         {"kalkmak", Finite(PastIndef), 3, "Anscheinend ist er aufgestanden.|"
                                           "Anscheinend ist er abgefahren."},
+        // The lines that move "erklärt" of "erklärt werden" or "schreiben" of "schreiben
+        // lassen" leave the verbs erklären and schreiben alone.
+        {"açıklamak", Finite(Aorist, 0, 1), 3, "Er erklärt nicht.|Er gibt nicht bekannt."},
+        {"yazmak", Finite(Aorist, 0, 1, true), 4, "Schreiben wir nicht?"},
+        {"açıklanmak", Finite(Aorist, 0, 1, true), 2,
+         "Wirst du nicht erklärt?|Wirst du nicht bekanntgegeben?"},
     };
     for (const Case &c : cases) {
         std::string key = EnglishData::ToAnsi(c.verb);
@@ -262,7 +269,7 @@ TEST(GermanTranslations, EveryFormHasASentenceWithoutMarks)
                 const auto examples = Util::BuildExamples(
                     sentence, "yazmak", r, static_cast<std::uint8_t>(p), GermanRules());
                 EXPECT_EQ(examples.Value, "schreiben");
-                EXPECT_EQ(examples.Sentences.find_first_of("_{}|"), std::string::npos)
+                EXPECT_EQ(examples.Sentences.find_first_of("_{}|\xB0"), std::string::npos)
                     << examples.Sentences;
                 EXPECT_EQ(examples.Sentences.find("  "), std::string::npos) << examples.Sentences;
                 EXPECT_NE(examples.Sentences.find("chr"), std::string::npos)
