@@ -60,6 +60,7 @@ TSplashScreen::TSplashScreen(QWidget *Parent)
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(4000);
     Timer1->setSingleShot(true);
+    Timer1->setTimerType(Qt::PreciseTimer); // a coarse timer may fire up to 5% early
     connect(Timer1, &QTimer::timeout, this, &TSplashScreen::Timer1Timer);
     Timer1->start();
 }
