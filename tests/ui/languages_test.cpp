@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -241,6 +242,14 @@ void TestLanguages::developmentLanguage_filesFromFlagFolderSetEveryKey() {
     P.Main->findChild<QLineEdit *>(QStringLiteral("VerbEdit"))->setText(QStringLiteral("gelmek"));
     QVERIFY2(Tagged(P.Main->LastMarkup()).contains(QStringLiteral("I am writing.")),
              qPrintable(Tagged(P.Main->LastMarkup())));
+
+    // A development language is not remembered: the next start is in English.
+    P.Input.reset();
+    P.About.reset();
+    P.Main.reset();
+    QSettings Ini(FDir.filePath(QStringLiteral("tubiro.ini")), QSettings::IniFormat);
+    QCOMPARE(Ini.value(QStringLiteral("Options/InterfaceLanguage")).toString(),
+             QStringLiteral("UK"));
 }
 
 void TestLanguages::developmentLanguage_missingFileKeepsCurrentLanguage() {
