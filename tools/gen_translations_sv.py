@@ -39,6 +39,10 @@ every run that the dictionary data turn the templates into the sentences the gra
 builds directly for a set of test entries, and writes nothing when one differs.
 
 Usage: gen_translations_sv.py [--cli PATH] [--check-only | --verify] [--sample N]
+  --check-only  only the check above
+  --verify      fail when translations.txt or the generated sections of dictionary.txt
+                are not what the tool writes (without the check, which takes a minute)
+  --sample N    print N forms of random dictionary verbs, built as the program builds them
 """
 import argparse
 import glob
@@ -1117,7 +1121,9 @@ def main():
             built = build_example(swedish(parse_gloss(g), p), entry, data, parse_gloss(g), p)
             print(f"{key:18} {g:34} {PERSONS[p - 1] if p else '-':4} {built}")
         return 0
-    problems = check(sections, data)
+    # The check builds every sentence of the test entries (a minute or two); --verify only
+    # compares, since the files it compares were written after a passed check.
+    problems = [] if args.verify else check(sections, data)
     for p in problems[:40]:
         print(p)
     if problems:
