@@ -15,6 +15,8 @@
 #include <QScreen>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 const QString Dim = QStringLiteral("Dim");
@@ -46,10 +48,13 @@ void TMainForm::BuildFontMenu() {
 
 void TMainForm::LoadSettings() {
     TSettingsFile Ini(FSettingsPath);
-    const int Width = std::max(Ini.ReadInteger(Dim, QStringLiteral("Width"), 640), 640);
-    const int Height = std::max(Ini.ReadInteger(Dim, QStringLiteral("Height"), 480), 480);
     const QScreen *Screen = QGuiApplication::primaryScreen();
     const QSize ScreenSize = Screen ? Screen->size() : QSize(1024, 768);
+    // A damaged file could ask for a window too large to draw: no larger than the screen.
+    const int Width = std::clamp(Ini.ReadInteger(Dim, QStringLiteral("Width"), 640), 640,
+                                 std::max(640, ScreenSize.width()));
+    const int Height = std::clamp(Ini.ReadInteger(Dim, QStringLiteral("Height"), 480), 480,
+                                  std::max(480, ScreenSize.height()));
     const int Left = Ini.ReadInteger(Dim, QStringLiteral("Left"), (ScreenSize.width() - Width) / 2);
     const int Top = Ini.ReadInteger(Dim, QStringLiteral("Top"), (ScreenSize.height() - Height) / 2);
     move(Left, Top);

@@ -25,6 +25,7 @@ private slots:
     void restart_keepsLanguageModesAndGeometry();
     void namesInAnyCase_findTheSameEntry();
     void smallSizes_raisedAndCentred();
+    void hugeSizes_limitedToScreen();
     void display_data();
     void display();
     void fontName_fallsBackToInstalledFont();
@@ -114,6 +115,14 @@ void TestSettings::smallSizes_raisedAndCentred() {
     const QSize Screen = QGuiApplication::primaryScreen()->size();
     QCOMPARE(P.Main->pos(), QPoint((Screen.width() - 640) / 2, (Screen.height() - 480) / 2));
     QCOMPARE(int(P.Main->LanguageIndex()), 0); // an unknown code is English
+}
+
+void TestSettings::hugeSizes_limitedToScreen() {
+    Write("[Dim]\r\nWidth=2000000000\r\nHeight=99999999\r\n");
+    TProgram P(Path());
+    const QSize Screen = QGuiApplication::primaryScreen()->size();
+    QVERIFY(P.Main->width() >= 640 && P.Main->width() <= std::max(640, Screen.width()));
+    QVERIFY(P.Main->height() >= 480 && P.Main->height() <= std::max(480, Screen.height()));
 }
 
 void TestSettings::display_data() {
