@@ -1,0 +1,179 @@
+// The window side of the reverse lookup: the input dialog, the hourglass, the hits shown
+// through the option controls and the banner, and Next. The search itself is
+// ReverseLookup of the lookup library.
+
+#include "tubiromain.h"
+
+#include "input.h"
+#include "lookup/reverse_lookup.h"
+#include "markuptext.h"
+#include "messages.h"
+#include "richview.h"
+#include "util/rtf.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include <algorithm>
+#include <exception>
+
+namespace {
+
+constexpr char LF = '\n';
+
+// The hourglass for as long as the object lives, so that every way out of the search,
+// an exception too, gives the normal cursor back.
+class TWaitCursor {
+public:
+    TWaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TWaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    TWaitCursor(const TWaitCursor &) = delete;
+    TWaitCursor &operator=(const TWaitCursor &) = delete;
+};
+
+// Sets a flag for the life of the object; the option controls' change events test it.
+class TBusyGuard {
+public:
+    explicit TBusyGuard(bool &Flag) : FFlag(Flag) { FFlag = true; }
+    ~TBusyGuard() { FFlag = false; }
+    TBusyGuard(const TBusyGuard &) = delete;
+    TBusyGuard &operator=(const TBusyGuard &) = delete;
+
+private:
+    bool &FFlag;
+};
+
+// The radio button for Value in Group. The rows of a group are created in the order of
+// their values, and findChildren keeps the creation order.
+void CheckRadio(const QGroupBox *Group, int Value) {
+    const QList<QRadioButton *> Radios =
+        Group->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly);
+    if (Value >= 0 && Value < Radios.size())
+        Radios[Value]->setChecked(true);
+}
+
+std::string TextRtf(const QStringList &Texts, const char *Key) {
+    return Util::WideToRtf(TextValue(Texts, QLatin1String(Key)).toStdU16String());
+}
+
+} // namespace
+
+void TMainForm::ConnectTools() {
+    connect(ReverseLookup1, &QAction::triggered, this, &TMainForm::ReverseLookup1Click);
+    connect(Next1, &QAction::triggered, this, &TMainForm::btnNextClick);
+    connect(btnNext, &QPushButton::clicked, this, &TMainForm::btnNextClick);
+    connect(VerbList1, &QAction::triggered, this, &TMainForm::VerbList1Click);
+    connect(VerbConjugate1, &QAction::triggered, this, &TMainForm::VerbConjugate1Click);
+}
+
+void TMainForm::ReverseLookup1Click() {
+    if (!FInputForm)
+        return;
+    FInputForm->TranslateCaptions(FTexts);
+    FInputForm->setWindowTitle(windowTitle());
+    std::string Previous = FLookupInput;
+    std::replace(Previous.begin(), Previous.end(), '_', ' ');
+    FInputForm->VerbEdit->setText(AnsiToWide(Previous));
+    if (FInputForm->exec() != QDialog::Accepted)
+        return;
+
+    FHits.clear();
+    FHitIndex = 0;
+    btnNext->hide();
+    Next1->setVisible(false);
+    TWaitCursor Wait;
+    // The search blocks the window thread: clear the old table first, so that it does not
+    // stay on screen as if it were the answer.
+    re->clear();
+    re->repaint();
+    try {
+        TLookupResult Result =
+            ReverseLookup(WideToAnsi(FInputForm->VerbEdit->text().trimmed()), FLookupDictionary);
+        FLookupInput = std::move(Result.LookupInput);
+        FHits = std::move(Result.Hits);
+        if (!FHits.empty()) {
+            ShowHit();
+            return;
+        }
+        ShowMarkup(TextRtf(FTexts, "txtNoVerbformFound") + LF);
+    } catch (const std::exception &E) {
+        FHits.clear();
+        ShowErrorMessage(this, QString::fromStdString(E.what()));
+    }
+}
+
+void TMainForm::btnNextClick() {
+    if (FHitIndex + 1 >= static_cast<int>(FHits.size()))
+        FHitIndex = 0;
+    else
+        ++FHitIndex;
+    ShowHit();
+}
+
+void TMainForm::ShowHit() {
+    const bool Several = FHits.size() > 1;
+    btnNext->setVisible(Several);
+    Next1->setVisible(Several);
+    if (FHits.empty())
+        return;
+    if (FHitIndex < 0 || FHitIndex >= static_cast<int>(FHits.size()))
+        FHitIndex = 0;
+    TBusyGuard Busy(FBusy);
+    const TLookupHit H = FHits[FHitIndex];
+    const TConjugationRequest &R = H.Request;
+
+    const std::string Infinitive = FTurkish.Conjugate({}, H.Stem, TConjugationRequest{}, 0, false);
+    std::string Plain = Infinitive;
+    T_Language::PlainForm(Plain);
+    T_Language::RemoveDashes(Plain);
+    std::replace(Plain.begin(), Plain.end(), '_', ' ');
+    VerbEdit->setFocus();
+    VerbEdit->setText(AnsiToWide(Plain));
+    // Before the ending -mek/-mak, where a user who wants another verb starts typing.
+    VerbEdit->setCursorPosition(std::max(0, static_cast<int>(Plain.size()) - 3));
+
+    cbaPassive->setChecked(R.Passive == 1);
+    cbaAbilitative->setChecked(R.Voice == 2 || R.Voice == 3);
+    cbaNegative->setChecked(R.Voice == 1 || R.Voice == 3);
+    switch (R.Category) {
+    case 0:
+        PageControl->setCurrentWidget(shtVerb);
+        CheckRadio(grbTense, R.Tense);
+        CheckRadio(grbModifier, R.Modifier);
+        cbaQuestion->setChecked(R.Question == 1);
+        break;
+    case 1:
+        PageControl->setCurrentWidget(shtParticiple);
+        CheckRadio(grbParticiple, R.ParticipleKind);
+        break;
+    case 2:
+        PageControl->setCurrentWidget(shtVerbalNoun);
+        break;
+    default:
+        PageControl->setCurrentWidget(shtGerund);
+        CheckRadio(grbGerund, R.GerundKind);
+    }
+
+    if (!ExtendedMode1->isChecked() && NeedsExtendedMode(R)) {
+        ExtendedMode1->setChecked(true);
+        ExtendedMode1Click();
+    }
+
+    // The banner keeps the engine's markup of the infinitive (colour and dash) whatever
+    // the display modes say.
+    std::string Banner =
+        TextRtf(FTexts, "txtVerbformFound") + ":" + LF + Infinitive + " " + Markup::EndOfForm;
+    if (TTurkish::TakesPersons(R) && H.Person >= 1 && H.Person <= 6) {
+        Banner += TextRtf(FTexts, H.Person <= 3 ? "txtSingular" : "txtPlural");
+        Banner += ' ';
+        Banner += static_cast<char>('0' + (H.Person - 1) % 3 + 1);
+    }
+    FLookupBanner = Banner + Markup::EndOfForm + LF + LF;
+    ShowConjugation();
+}
