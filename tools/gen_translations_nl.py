@@ -1221,7 +1221,9 @@ def substitutes():
             '{sg1}"zich" "me"', '{sg2}"zich" "je"', '{pl1}"zich" "ons"', '{pl2}"zich" "je"',
             "; So does the possessive of a complement (z'n tanden poetsen: ik poets mijn tanden).",
             '{sg1}"z\'n" "mijn"', '{sg2}"z\'n" "je"', '{pl1}"z\'n" "onze"',
-            '{pl2}"z\'n" "jullie"', '{pl3}"z\'n" "hun"', '"z\'n" "zijn"']
+            '{pl2}"z\'n" "jullie"', '{pl3}"z\'n" "hun"', '"z\'n" "zijn"',
+            "; An indefinite complement is negated with geen (ik maak geen foto).",
+            '"niet een" "geen"']
 
 
 def rules_section(tags_used):
