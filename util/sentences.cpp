@@ -15,8 +15,22 @@ constexpr char UntranslatedMark[] = "\x0E   \x01 "; // end of form, then footnot
 char LowerAscii(char ch) {
     return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch + 32) : ch;
 }
-char UpperAscii(char ch) {
-    return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 32) : ch;
+// The capital of a word's first letter: ASCII, and the small letters of the Western
+// European languages in the upper half of code page 1254 (ä, é, ö, å, œ ...), so that a
+// sentence beginning with such a word keeps its capital (Öffnest du?, Écris !).
+char UpperFirstLetter(char ch) {
+    const auto b = static_cast<unsigned char>(ch);
+    if (ch >= 'a' && ch <= 'z')
+        return static_cast<char>(ch - 32);
+    if (b == 0x9A || b == 0x9C) // š œ
+        return static_cast<char>(b - 0x10);
+    if (b == 0xFF) // ÿ
+        return '\x9F';
+    if (b == 0xFD) // ı
+        return 'I';
+    if (b >= 0xE0 && b <= 0xFE && b != 0xF7) // not the division sign
+        return static_cast<char>(b - 0x20);
+    return ch;
 }
 
 std::string LowerAscii(std::string_view text) {
@@ -61,7 +75,7 @@ void ReplaceWholeWords(std::string &text, std::string_view old, std::string_view
             continue;
         std::string inserted(replacement);
         if (!inserted.empty() && text[match] >= 'A' && text[match] <= 'Z')
-            inserted[0] = UpperAscii(inserted[0]);
+            inserted[0] = UpperFirstLetter(inserted[0]);
         text.replace(match, old.size(), inserted);
         lowered.replace(match, old.size(), LowerAscii(inserted));
         if (!all)

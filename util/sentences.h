@@ -44,7 +44,8 @@ std::vector<std::string> ExpandEntry(std::string_view entry, const RuleData &dat
 std::string DisplayForm(std::string_view text);
 
 // Replaces whole-word occurrences of old (written in lower case; found without regard to
-// ASCII case) by replacement, keeping a leading capital. Without all, only the first.
+// ASCII case) by replacement, keeping a leading capital (also on a first letter such as
+// ä or é). Without all, only the first.
 // When replacement holds old, the words go through "read" first, so that the search never
 // finds old in what it inserted (words "read" already in the text become replacement too);
 // when "read" holds old or replacement holds "read", one pass resumes after each insertion.

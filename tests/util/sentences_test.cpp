@@ -127,6 +127,11 @@ TEST(ReplaceWord, WholeWords) {
         {"a inside an, a inside read", "a cat, A dog", "a", "an", true, "an cat, An dog"},
         {"new holding read", "I write", "write", "reread", true, "I reread"},
         {"new repeating old", "a b", "a", "a a", true, "a a b"},
+        {"a capital on a letter above 0x7F", "Schreibst du?", "schreibst", "\xF6" "ffnest", true,
+         "\xD6" "ffnest du?"},
+        {"the capital of e acute", "Write!", "write", "\xE9" "cris", true, "\xC9" "cris!"},
+        {"no capital without one", "du schreibst", "schreibst", "\xF6" "ffnest", true,
+         "du \xF6" "ffnest"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.description);
