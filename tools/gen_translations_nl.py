@@ -1211,9 +1211,38 @@ def translations_text(sections):
 # ---------------------------------------------------------------------------------------
 # Substitution lines.
 
-def substitutes():
+# Complements that start with one of these are definite: "niet" follows them.
+DEFINITE = ("de", "het", "z'n")
+# Predicates that keep "niet" before them (het is niet de moeite waard) and adjectives of
+# a fixed "het" (ik ben het niet eens, ik heb het niet koud), after which "niet" follows
+# the "het" alone.
+PREDICATE = ("de~moeite~waard",)
+HET_ADJECTIVE = ("eens", "gemakkelijk", "goed", "koud")
+
+
+def definite_lines(words):
+    """"niet" follows a definite complement (ik dek de tafel niet, ik heb de tafel niet
+    gedekt); a template puts it before every complement, so each definite one gets a line
+    of its own. The noun phrase is the article and the next word: ik ga de pijp niet uit."""
+    lines = []
+    for cmp in sorted({w.partition("<")[0].split("%")[0] for w in words if "%" in w}):
+        parts = cmp.split("~")
+        if parts[0] not in DEFINITE or len(parts) < 2 or cmp in PREDICATE:
+            continue
+        np = parts[:1] if parts[0] == "het" and parts[1] in HET_ADJECTIVE else parts[:2]
+        rest = parts[len(np):]
+        lines.append('"niet {}" "{} niet{}"'.format(
+            " ".join(parts), " ".join(np), "".join(" " + r for r in rest)))
+    return lines
+
+
+def substitutes(words=()):
     # elkaar stays: it is also part of complements such as uit elkaar.
-    return ["; The passive has no reflexive pronoun (er wordt gewassen).",
+    # The definite complements come before z'n becomes mijn, so that one line serves
+    # every person.
+    return ["; A definite complement comes before niet (ik dek de tafel niet).",
+            *definite_lines(words),
+            "; The passive has no reflexive pronoun (er wordt gewassen).",
             '{passive}"zich" ""',
             "; A passive entry (vertrapt worden) in the passive keeps one worden.",
             '{passive}"geworden worden" "worden"', '{passive}"geweest worden" "worden"',
@@ -1274,7 +1303,7 @@ def generated_sections(text):
         if base not in seen:
             irregular.append(irregular_line(base))
             seen.add(base)
-    return rules_section(tags_used), substitutes(), sorted(irregular)
+    return rules_section(tags_used), substitutes(words), sorted(irregular)
 
 
 def write_dictionary(text):
