@@ -223,6 +223,13 @@ TEST(DutchSentences, RealVerbsReadRight)
          "Blijkbaar zijn jullie teruggegaan."},
         {"öpüşmek", Finite(Past), 4, "We kusten elkaar.|We zoenden."},
         {"dişlerini fırçalamak", Finite(Future), 1, "Ik zal mijn tanden poetsen."},
+        // "niet" follows a definite complement and precedes one of direction.
+        {"sofra kurmak", Finite(Pres, 0, 1), 1, "Ik dek de tafel niet."},
+        {"sofra kurmak", Finite(PastIndef, 0, 1), 1, "Blijkbaar heb ik de tafel niet gedekt."},
+        {"odayı toplamak", Finite(Pres, 0, 1, true), 2, "Ruim je de kamer niet op?"},
+        {"odayı toplamak", Finite(Cond, 0, 1), 1, "Als ik de kamer niet opruimde ..."},
+        {"dişlerini fırçalamak", Finite(Pres, 0, 1), 2, "Je poetst je tanden niet."},
+        {"eve dönmek", Finite(Pres, 0, 1), 1, "Ik ga niet naar huis.|Ik kom niet thuis."},
     };
     const std::string translations =
         EnglishData::ToAnsi(TextsTest::ReadSource("resources/lang/nl/translations.txt"));
