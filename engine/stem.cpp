@@ -12,6 +12,10 @@ const std::string PassiveAfterL = "\x12-in";                  // al-ın, bil-in
 const std::string PassiveAfterVowel = "\x12-n";               // oku-n, de-n
 const std::string PassiveDefault = "\x12-il";                 // yap-ıl, sev-il
 
+// Stems whose last vowel drops before the passive: çevir-il gives çevril-, not *çeviril-.
+const std::string DropVowelBeforePassive =
+    Letters::FromUtf8(" ayır buyur çağır çevir devir kavur kıvır savur yoğur ");
+
 const std::string AbilityNegated = "\x13-(y-)e\x14-me";        // yap-a-ma, oku-ya-ma
 const std::string Ability = Letters::FromUtf8("\x13-(y-)ebİl"); // yap-abil, oku-yabil
 const std::string Negation = "\x14-me";                        // yap-ma, gel-me
@@ -23,6 +27,9 @@ std::string TTurkish::ApplyPassive(const std::string &Stem, bool Passive) {
         return Stem;
     if (Stem == "anla")
         return Stem + PassiveAnla;
+    const std::size_t wordStart = Stem.find_last_of(" _") + 1; // 0 when there is no blank
+    if (DropVowelBeforePassive.find(" " + Stem.substr(wordStart) + " ") != std::string::npos)
+        return Stem.substr(0, Stem.size() - 2) + Stem.back() + PassiveDefault;
     char last = LastLetter(Stem);
     if (last == 'l')
         return Stem + PassiveAfterL;

@@ -40,6 +40,15 @@ TEST(WordLists, DictionaryVerbsConjugateAsTurkish) {
         {"yemek ye future", "yemek yemek", Finite(Future), 6, "yemek yiyecekler"},
         {"yemek ye -(y)erek", "yemek yemek", Req(0, 0, 0, 3, 0, 0, 0, 0), 1, "yemek yiyerek"},
         {"de alone still narrows", "demek", Finite(Future), 3, "diyecek"},
+        // A few stems drop their last vowel before the passive.
+        {"çevir passive past", "çevirmek", Req(1, 0, 0, 0, Past, 0, 0, 0), 3, "çevrildi"},
+        {"çağır passive future", "çağırmak", Req(1, 0, 0, 0, Future, 0, 0, 0), 1, "çağrılacağım"},
+        {"ayır passive present", "ayırmak", Req(1, 0, 0, 0, Present, 0, 0, 0), 3, "ayrılıyor"},
+        {"yoğur passive aorist", "yoğurmak", Req(1, 0, 0, 0, Aorist, 0, 0, 0), 3, "yoğrulur"},
+        {"geri çevir passive past", "geri çevirmek", Req(1, 0, 0, 0, Past, 0, 0, 0), 3,
+         "geri çevrildi"},
+        {"çevir active keeps its vowel", "çevirmek", Finite(Past), 3, "çevirdi"},
+        {"gir passive is untouched", "girmek", Req(1, 0, 0, 0, Past, 0, 0, 0), 3, "girildi"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
