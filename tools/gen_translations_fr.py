@@ -38,18 +38,20 @@ The [Dictionary] section itself is written by hand and kept as it is.
 Usage: gen_translations_fr.py [--cli PATH] [--check-only | --verify] [--sample N]
 """
 import argparse
-import glob
 import random
 import re
 import subprocess
 import sys
 from pathlib import Path
 
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from rule_model import (  # noqa: E402  (the generators run as scripts)
+    MODIFIERS, PERSONS, TENSES, class_match, features, find_cli, parse_gloss)
+
 ROOT = Path(__file__).resolve().parent.parent
 OUT = ROOT / "resources/lang/fr/translations.txt"
 DICTIONARY = ROOT / "resources/lang/fr/dictionary.txt"
 
-PERSONS = ["sg1", "sg2", "sg3", "pl1", "pl2", "pl3"]
 SUBJECT = {1: "je", 2: "tu", 3: "il", 4: "nous", 5: "vous", 6: "ils"}
 REFLEXIVE = {0: "se", 1: "me", 2: "te", 3: "se", 4: "nous", 5: "vous", 6: "se"}
 ELIDING = {"je": "j'", "ne": "n'", "de": "d'", "me": "m'", "te": "t'", "se": "s'",
@@ -712,39 +714,6 @@ def french(r, person):
     return gerund(r)
 
 
-TENSES = ["Inf", "Past", "PastIndef", "Aorist", "Pres", "Future", "Cond", "Opt", "Nec",
-          "Imp", "Sene", "Mekte"]
-MODIFIERS = {(): 0, ("Past",): 1, ("PastIndef",): 2, ("Cond",): 3, ("Past", "Cond"): 4,
-             ("PastIndef", "Cond"): 5}
-
-
-def parse_gloss(gloss):
-    pieces = gloss.split("+")
-    r = {"passive": False, "neg": False, "able": False, "question": False}
-    if pieces[0] == "Passive":
-        r["passive"] = True
-        pieces.pop(0)
-    if pieces[0] in ("Neg", "Potential", "Impotential"):
-        voice = pieces.pop(0)
-        r["neg"] = voice in ("Neg", "Impotential")
-        r["able"] = voice in ("Potential", "Impotential")
-    head = pieces.pop(0)
-    if head in TENSES:
-        r["category"], r["tense"] = "finite", head
-        if pieces and pieces[-1] == "Interrog":
-            r["question"] = True
-            pieces.pop()
-        r["modifier"] = MODIFIERS[tuple(pieces)]
-    elif head.endswith("_Part") or head == "Future_Pres":
-        r["category"], r["participle"] = "participle", head
-    elif head == "Me_VerbalNoun":
-        r["category"] = "noun"
-    else:
-        r["category"], r["gerund"] = "gerund", head
-        r["tense"] = pieces[0] if pieces else "Inf"
-    return r
-
-
 def paradigm(cli):
     """The engine's forms of yazmak: [(gloss, [(person number, form)])] in walk order."""
     out = subprocess.run([cli, "paradigm", "yazmak", "--format", "tsv"], check=True,
@@ -977,6 +946,9 @@ def given_forms(verb):
 # ---------------------------------------------------------------------------------------------
 # A model of the program's word expansion (pattern language, rules, irregular lines), so that
 # this tool writes irregular lines with every core form and can show sentences for checks.
+# Its matcher differs from the one in rule_model.py: it cuts no "  /" remark off the word,
+# and no French rule uses $, so meeting one is an error rather than a failed match. So
+# match, step and apply_rule stay here.
 
 def match(out, inp, pat, mode):
     if not pat:
@@ -1018,19 +990,6 @@ def step(out, inp, x, rest, mode):
     if mode == "d":
         return match(out, inp[len(x):], rest, mode)
     return match(out + x, inp[len(x):], rest, "k")
-
-
-def class_match(inp, cls):
-    if not inp:
-        return 0
-    if "~" in cls:
-        return 0 if inp[0] in cls else 1
-    if "/" in cls:
-        for piece in cls.split("/"):
-            if piece and inp.startswith(piece):
-                return len(piece)
-        return 0
-    return 1 if inp[0] in cls else 0
 
 
 def apply_rule(word, rule):
@@ -1255,12 +1214,6 @@ def is_word_char(c):
     return c.isalnum() or c == "_" or ord(c) >= 0x80
 
 
-def features(r, person):
-    tense = r.get("tense", "Inf") if r["category"] in ("finite", "gerund") else "Inf"
-    f = "{" + tense + "}" + ("{" + PERSONS[person - 1] + "}" if person else "")
-    return (f + ("{passive}" if r["passive"] else "")).lower()
-
-
 def build_example(template, entry, data, r, person):
     forms = data.expand_entry(entry)
     s = template
@@ -1339,13 +1292,6 @@ def check(templates, data):
         if got != want:
             problems.append(f"{entry} {gloss} {person}: {got!r} != {want!r}")
     return problems
-
-
-def find_cli():
-    found = sorted(glob.glob(str(ROOT / "build*/cli/tubiro-cli")))
-    if not found:
-        sys.exit("no build*/cli/tubiro-cli: build the command-line program or pass --cli")
-    return found[0]
 
 
 def main():

@@ -46,18 +46,20 @@ Usage: gen_translations_nl.py [--cli PATH] [--check-only | --verify] [--sample N
                               [--entry ENTRY]
 """
 import argparse
-import glob
 import random
 import re
 import subprocess
 import sys
 from pathlib import Path
 
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from rule_model import (  # noqa: E402  (the generators run as scripts)
+    MODIFIERS, PERSONS, TENSES, class_match, features, find_cli, is_word_char, parse_gloss)
+
 ROOT = Path(__file__).resolve().parent.parent
 OUT = ROOT / "resources/lang/nl/translations.txt"
 DICTIONARY = ROOT / "resources/lang/nl/dictionary.txt"
 
-PERSONS = ["sg1", "sg2", "sg3", "pl1", "pl2", "pl3"]
 
 # ---------------------------------------------------------------------------------------
 # Theme words: name and the word of "schrijven" that stands for it in the templates. Words
@@ -517,7 +519,9 @@ def _irregular_line(word):
 
 # ---------------------------------------------------------------------------------------
 # A model of the program's sentence building: pattern language, word expansion,
-# whole-word replacement and substitution lines.
+# whole-word replacement and substitution lines. This matcher loops over *, the mode
+# marks and $ where the one in rule_model.py calls itself again, so it keeps its own
+# match, step and apply_rule.
 
 def match(out, inp, pat, mode):
     cut = inp.find("  /")
@@ -575,19 +579,6 @@ def step(out, inp, x, rest, mode):
     if mode == "d":
         return match(out, inp[len(x):], rest, mode)
     return match(out + x, inp[len(x):], rest, "k")
-
-
-def class_match(inp, cls):
-    if not inp:
-        return 0
-    if "~" in cls:
-        return 0 if inp[0] in cls else 1
-    if "/" in cls:
-        for piece in cls.split("/"):
-            if piece and inp.startswith(piece):
-                return len(piece)
-        return 0
-    return 1 if inp[0] in cls else 0
 
 
 def apply_rule(word, rule):
@@ -675,16 +666,6 @@ def replace_word(text, old, new):
         rep = new[:1].upper() + new[1:] if "A" <= text[i] <= "Z" else new
         text = text[:i] + rep + text[i + len(old):]
         p = i + 1
-
-
-def is_word_char(c):
-    return c.isalpha() or c == "_" or ord(c) >= 0x80
-
-
-def features(r, person):
-    tense = r.get("tense", "Inf") if r["category"] in ("finite", "gerund") else "Inf"
-    f = "{" + tense + "}" + ("{" + PERSONS[person - 1] + "}" if person else "")
-    return (f + ("{passive}" if r["passive"] else "")).lower()
 
 
 def build_example(template, entry, data, r, person):
@@ -1130,39 +1111,6 @@ def dutch(r, person):
     return gerund(r)
 
 
-TENSES = ["Inf", "Past", "PastIndef", "Aorist", "Pres", "Future", "Cond", "Opt", "Nec",
-          "Imp", "Sene", "Mekte"]
-MODIFIERS = {(): 0, ("Past",): 1, ("PastIndef",): 2, ("Cond",): 3, ("Past", "Cond"): 4,
-             ("PastIndef", "Cond"): 5}
-
-
-def parse_gloss(gloss):
-    pieces = gloss.split("+")
-    r = {"passive": False, "neg": False, "able": False, "question": False}
-    if pieces[0] == "Passive":
-        r["passive"] = True
-        pieces.pop(0)
-    if pieces[0] in ("Neg", "Potential", "Impotential"):
-        voice = pieces.pop(0)
-        r["neg"] = voice in ("Neg", "Impotential")
-        r["able"] = voice in ("Potential", "Impotential")
-    head = pieces.pop(0)
-    if head in TENSES:
-        r["category"], r["tense"] = "finite", head
-        if pieces and pieces[-1] == "Interrog":
-            r["question"] = True
-            pieces.pop()
-        r["modifier"] = MODIFIERS[tuple(pieces)]
-    elif head.endswith("_Part") or head == "Future_Pres":
-        r["category"], r["participle"] = "participle", head
-    elif head == "Me_VerbalNoun":
-        r["category"] = "noun"
-    else:
-        r["category"], r["gerund"] = "gerund", head
-        r["tense"] = pieces[0] if pieces else "Inf"
-    return r
-
-
 def tidy(template):
     """Blanks as the program leaves them: one between words, none before the end."""
     return re.sub(" +", " ", template).strip()
@@ -1391,13 +1339,6 @@ def check(data, sections, dictionary):
                     or got != got.strip():
                 problems.append(f"{gloss} {person}: {got!r}")
     return problems
-
-
-def find_cli():
-    found = sorted(glob.glob(str(ROOT / "build*/cli/tubiro-cli")))
-    if not found:
-        sys.exit("no build*/cli/tubiro-cli: build the command-line program or pass --cli")
-    return found[0]
 
 
 def main():

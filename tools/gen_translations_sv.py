@@ -45,18 +45,20 @@ Usage: gen_translations_sv.py [--cli PATH] [--check-only | --verify] [--sample N
   --sample N    print N forms of random dictionary verbs, built as the program builds them
 """
 import argparse
-import glob
 import random
 import re
 import subprocess
 import sys
 from pathlib import Path
 
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from rule_model import (  # noqa: E402  (the generators run as scripts)
+    MODIFIERS, PERSONS, TENSES, apply_rule, class_match, features, find_cli, is_word_char, match, parse_gloss, step)
+
 ROOT = Path(__file__).resolve().parent.parent
 OUT = ROOT / "resources/lang/sv/translations.txt"
 DICTIONARY = ROOT / "resources/lang/sv/dictionary.txt"
 
-PERSONS = ["sg1", "sg2", "sg3", "pl1", "pl2", "pl3"]
 
 # Theme words: infinitive, present, preterite, supine, imperative, and the s-passive of
 # present, preterite, infinitive and supine. The default words are the forms of "skriva".
@@ -361,39 +363,6 @@ def swedish(r, person, verb=WRITE):
         return "(det) " + " ".join(nonfinite(group_for("bare", r["able"], r["passive"]),
                                              verb, r["neg"]))
     return gerund(r, verb)
-
-
-TENSES = ["Inf", "Past", "PastIndef", "Aorist", "Pres", "Future", "Cond", "Opt", "Nec",
-          "Imp", "Sene", "Mekte"]
-MODIFIERS = {(): 0, ("Past",): 1, ("PastIndef",): 2, ("Cond",): 3, ("Past", "Cond"): 4,
-             ("PastIndef", "Cond"): 5}
-
-
-def parse_gloss(gloss):
-    pieces = gloss.split("+")
-    r = {"passive": False, "neg": False, "able": False, "question": False}
-    if pieces[0] == "Passive":
-        r["passive"] = True
-        pieces.pop(0)
-    if pieces[0] in ("Neg", "Potential", "Impotential"):
-        voice = pieces.pop(0)
-        r["neg"] = voice in ("Neg", "Impotential")
-        r["able"] = voice in ("Potential", "Impotential")
-    head = pieces.pop(0)
-    if head in TENSES:
-        r["category"], r["tense"] = "finite", head
-        if pieces and pieces[-1] == "Interrog":
-            r["question"] = True
-            pieces.pop()
-        r["modifier"] = MODIFIERS[tuple(pieces)]
-    elif head.endswith("_Part") or head == "Future_Pres":
-        r["category"], r["participle"] = "participle", head
-    elif head == "Me_VerbalNoun":
-        r["category"] = "noun"
-    else:
-        r["category"], r["gerund"] = "gerund", head
-        r["tense"] = pieces[0] if pieces else "Inf"
-    return r
 
 
 def paradigm(cli):
@@ -876,83 +845,8 @@ def write_dictionary(text, check_only=False):
 
 
 # A model of the program's sentence building, to check the dictionary's data against the
-# grammar above: the pattern language, word expansion, whole-word replacement and
-# substitution lines.
-
-def match(out, inp, pat, mode):
-    cut = inp.find("  /")
-    if cut >= 0:
-        inp = inp[:cut]
-    if not pat:
-        return out if not inp else ""
-    c, rest = pat[0], pat[1:]
-    if c == "*":
-        r = match(out, inp, rest, mode)
-        if not r and inp:
-            r = match(out + inp[0], inp[1:], pat, mode)
-        return r
-    if c in "+-=/":
-        return match(out, inp, rest, {"+": "i", "-": "d", "=": "k", "/": "e"}[c])
-    if c == "$":
-        if mode == "i":
-            return match(out + out[-1:], inp, rest, mode)
-        if mode == "d":
-            if not out:
-                return match(out, inp, rest, mode)
-            return match(out, inp[1:], rest, mode) if inp[:1] == out[-1] else ""
-        return ""
-    if c == "{":
-        if mode == "i" or not inp:
-            return ""
-        end = rest.find("}")
-        cls, rest = (rest[:end], rest[end + 1:]) if end >= 0 else (rest, "")
-        if "*" in cls:
-            cls = cls.replace("*", "", 1)
-            for k in range(1, len(inp) + 1):
-                if not class_match(inp[k - 1], cls):
-                    return ""
-                r = step(out, inp, inp[:k], rest, mode)
-                if r:
-                    return r
-            return ""
-        n = class_match(inp, cls)
-        return step(out, inp, inp[:n], rest, mode) if n else ""
-    return step(out, inp, c, rest, mode)
-
-
-def step(out, inp, x, rest, mode):
-    if mode == "i":
-        return match(out + x, inp, rest, mode)
-    if not inp.startswith(x):
-        return match(out + x, inp, rest, "i") if mode == "e" else ""
-    if mode == "d":
-        return match(out, inp[len(x):], rest, mode)
-    return match(out + x, inp[len(x):], rest, "k")
-
-
-def class_match(inp, cls):
-    if not inp:
-        return 0
-    if "~" in cls:
-        return 0 if inp[0] in cls else 1
-    if "/" in cls:
-        for piece in cls.split("/"):
-            if piece and inp.startswith(piece):
-                return len(piece)
-        return 0
-    return 1 if inp[0] in cls else 0
-
-
-def apply_rule(word, rule):
-    word = word.strip()
-    while True:
-        alt, _, rule = rule.partition(":")
-        alt = alt.strip()
-        if not alt:
-            return ""
-        r = match("", word, alt, "k")
-        if r:
-            return r
+# grammar above: word expansion, whole-word replacement and substitution lines (the pattern
+# language itself is in rule_model.py).
 
 
 class RuleData:
@@ -1027,16 +921,6 @@ def lower_ascii(text):
     return "".join(c.lower() if "A" <= c <= "Z" else c for c in text)
 
 
-def is_word_char(c):
-    return c.isalpha() or c == "_" or ord(c) >= 0x80
-
-
-def features(r, person):
-    tense = r.get("tense", "Inf") if r["category"] in ("finite", "gerund") else "Inf"
-    f = "{" + tense + "}" + ("{" + PERSONS[person - 1] + "}" if person else "")
-    return (f + ("{passive}" if r["passive"] else "")).lower()
-
-
 def build_example(template, entry, data, r, person, forms=None):
     forms = forms or data.expand_entry(entry)
     s = template
@@ -1089,13 +973,6 @@ def check(sections, data):
 
 def capital(text):
     return text[0].upper() + text[1:]
-
-
-def find_cli():
-    found = sorted(glob.glob(str(ROOT / "build*/cli/tubiro-cli")))
-    if not found:
-        sys.exit("no build*/cli/tubiro-cli: build the command-line program or pass --cli")
-    return found[0]
 
 
 def main():
