@@ -43,13 +43,12 @@ Usage: gen_translations_de.py [--cli PATH] [--check-only] [--verify] [--sample N
 import argparse
 import random
 import re
-import subprocess
 import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from rule_model import (  # noqa: E402  (the generators run as scripts)
-    MODIFIERS, PERSONS, TENSES, apply_rule, class_match, features, find_cli, is_word_char, match, parse_gloss, step)
+    PERSONS, apply_rule, features, find_cli, is_word_char, paradigm, parse_gloss)
 
 ROOT = Path(__file__).resolve().parent.parent
 OUT = ROOT / "resources/lang/de/translations.txt"
@@ -524,29 +523,6 @@ def german(r, person, v=MODEL):
     if r["category"] == "noun":
         return "das " + nominal(r, v)
     return gerund(r, v)
-
-
-def paradigm(cli):
-    """The engine's forms of yazmak: [(gloss, [(person number, form)])] in walk order."""
-    out = subprocess.run([cli, "paradigm", "yazmak", "--format", "tsv"], check=True,
-                         capture_output=True, text=True).stdout.splitlines()
-    sections, order = {}, []
-    for gloss, person, form, _ in (line.split("\t") for line in out[1:]):
-        if gloss not in sections:
-            sections[gloss] = []
-            order.append(gloss)
-        sections[gloss].append((person, form))
-    result = []
-    for gloss in order:
-        rows = sections[gloss]
-        personal = {person: form for person, form in rows if person in PERSONS}
-        if len(rows) >= 6 and len(personal) == 6:
-            forms = [(PERSONS.index(p) + 1, f) for p, f in personal.items() if f]
-        else:
-            forms = [(0, rows[0][1])] if rows[0][1] else []
-        if forms:
-            result.append((gloss, forms))
-    return result
 
 
 def write_translations(sections, write=True):
@@ -1173,7 +1149,7 @@ def verify(cli):
     """Builds both files in memory and compares them with the committed ones."""
     dictionary = DICTIONARY.read_text(encoding="utf-8")
     fresh = write_dictionary(dictionary, write=False)
-    sections = paradigm(cli)
+    sections = paradigm(cli, ken_optative=False)
     problems = check(sections, RuleData(fresh))
     if fresh != dictionary:
         problems.append("dictionary.txt is not what the tool writes")
@@ -1198,7 +1174,7 @@ def main():
         return verify(args.cli or find_cli())
     if not args.check_only:
         write_dictionary(DICTIONARY.read_text(encoding="utf-8"))
-    sections = paradigm(args.cli or find_cli())
+    sections = paradigm(args.cli or find_cli(), ken_optative=False)
     data = RuleData(DICTIONARY.read_text(encoding="utf-8"))
     if args.sample or args.verbs:
         rnd = random.Random(args.sample)

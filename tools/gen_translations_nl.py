@@ -48,13 +48,12 @@ Usage: gen_translations_nl.py [--cli PATH] [--check-only | --verify] [--sample N
 import argparse
 import random
 import re
-import subprocess
 import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from rule_model import (  # noqa: E402  (the generators run as scripts)
-    MODIFIERS, PERSONS, TENSES, class_match, features, find_cli, is_word_char, parse_gloss)
+    PERSONS, class_match, features, find_cli, is_word_char, paradigm, parse_gloss)
 
 ROOT = Path(__file__).resolve().parent.parent
 OUT = ROOT / "resources/lang/nl/translations.txt"
@@ -1114,34 +1113,6 @@ def dutch(r, person):
 def tidy(template):
     """Blanks as the program leaves them: one between words, none before the end."""
     return re.sub(" +", " ", template).strip()
-
-
-def paradigm(cli):
-    """The engine's forms of yazmak: [(gloss, [(person number, form)])] in walk order."""
-    out = subprocess.run([cli, "paradigm", "yazmak", "--format", "tsv"], check=True,
-                         capture_output=True, text=True).stdout.splitlines()
-    rows = [line.split("\t") for line in out[1:]]
-    sections, order = {}, []
-    for gloss, person, form, _ in rows:
-        if gloss not in sections:
-            sections[gloss] = []
-            order.append(gloss)
-        sections[gloss].append((person, form))
-    result = []
-    for gloss in order:
-        rows = sections[gloss]
-        personal = {person: form for person, form in rows if person in PERSONS}
-        if len(rows) >= 6 and len(personal) == 6:
-            forms = [(PERSONS.index(p) + 1, f) for p, f in personal.items() if f]
-        else:
-            forms = [(0, rows[0][1])] if rows[0][1] else []
-        if forms:
-            result.append((gloss, forms))
-        if gloss.endswith("Ken_Gerund+Future"):
-            # The table shows the -(y)ken gerund on the optative as a line of its own, which
-            # the engine leaves without a form; its model sentence stands alone there.
-            result.append((gloss.replace("Future", "Opt"), [(0, "")]))
-    return result
 
 
 def translations_text(sections):

@@ -5,6 +5,7 @@ behaves differently (the French and Dutch pattern matchers, French word characte
 copy stays in its generator.
 """
 import glob
+import subprocess
 import sys
 from pathlib import Path
 
@@ -135,3 +136,35 @@ def find_cli():
     if not found:
         sys.exit("no build*/cli/tubiro-cli: build the command-line program or pass --cli")
     return found[0]
+
+
+def paradigm(cli, ken_optative=True):
+    """The engine's forms of yazmak: [(gloss, [(person number, form)])] in walk order;
+    persons 1 to 6 for forms with persons, else person 0 alone. With ken_optative the
+    -(y)ken gerund on the optative gets its own line (the German table has none)."""
+    out = subprocess.run([cli, "paradigm", "yazmak", "--format", "tsv"], check=True,
+                         capture_output=True, text=True).stdout.splitlines()
+    rows = [line.split("\t") for line in out[1:]]
+    sections, order = {}, []
+    for gloss, person, form, _ in rows:
+        if gloss not in sections:
+            sections[gloss] = []
+            order.append(gloss)
+        sections[gloss].append((person, form))
+    result = []
+    for gloss in order:
+        rows = sections[gloss]
+        personal = {person: form for person, form in rows if person in PERSONS}
+        if len(rows) >= 6 and len(personal) == 6:
+            # The walk enters the -miş participle with person 0 before stepping through
+            # the six persons; that extra row has no form.
+            forms = [(PERSONS.index(p) + 1, f) for p, f in personal.items() if f]
+        else:
+            forms = [(0, rows[0][1])] if rows[0][1] else []
+        if forms:
+            result.append((gloss, forms))
+        if ken_optative and gloss.endswith("Ken_Gerund+Future"):
+            # The table shows the -(y)ken gerund on the optative as a line of its own, which
+            # the engine leaves without a form; its model sentence stands alone there.
+            result.append((gloss.replace("Future", "Opt"), [(0, "")]))
+    return result
