@@ -1,6 +1,6 @@
 """The part of the program's rule machinery that every translation generator models alike:
-gloss parsing, the pattern language of the inflection rules and the feature sets of the
-substitution lines. Imported by tools/gen_translations_*.py; where one language's copy
+reading the engine's paradigm of yazmak, gloss parsing, the pattern language of the
+inflection rules and the feature sets of the substitution lines. Imported by tools/gen_translations_*.py; where one language's copy
 behaves differently (the French and Dutch pattern matchers, French word characters), that
 copy stays in its generator.
 """
