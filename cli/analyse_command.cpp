@@ -2,6 +2,7 @@
 
 #include "cli/app.h"
 #include "cli/codepage.h"
+#include "cli/verb.h"
 #include "engine/turkish.h"
 #include "lookup/reverse_lookup.h"
 #include "resources/resources.h"
@@ -13,6 +14,7 @@
 #include <istream>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <variant>
 #include <ostream>
 
 namespace Cli {
@@ -63,7 +65,7 @@ public:
             // ordered_json keeps the fields in the order of the TSV header.
             nlohmann::ordered_json Object;
             if (FWithInput)
-                Object["input"] = Row.Input;
+                Object["input"] = Printable(Row.Input);
             Object["stem"] = Row.Stem;
             Object["infinitive"] = Row.Infinitive;
             Object["gloss"] = Row.Gloss;
@@ -74,7 +76,7 @@ public:
             FEmpty = false;
         } else {
             if (FWithInput)
-                FOut << OneField(Row.Input) << '\t';
+                FOut << OneField(Printable(Row.Input)) << '\t';
             FOut << OneField(Row.Stem) << '\t' << OneField(Row.Infinitive) << '\t' << Row.Gloss
                  << '\t' << Row.Person << '\n';
         }
@@ -88,19 +90,20 @@ private:
     bool FEmpty = true;
 };
 
-// The hits of one typed form, each as a row. A form that is not UTF-8 or holds a character
-// Turkish text cannot contain finds nothing; Err says why.
+// The hits of one typed form, each as a row. A form the tool refuses (not UTF-8, a control
+// character, a character no Turkish verb has, too long) finds nothing; Err says why.
 std::vector<TAnalyseRow> Analyse(const std::string &Typed, const std::string &Dictionary,
                                  std::ostream &Err) {
-    const TUtf8Decoding Decoded = Utf8ToAnsi(Typed);
-    if (!Decoded.Ok()) {
-        Err << "tubiro-cli: \"" << OneField(Typed)
-            << "\": " << (Decoded.Malformed ? "not UTF-8 text" : "a character Turkish does not use")
+    const auto Prepared = PrepareVerb(Typed, TTyped::Form, MaxLetters);
+    if (const auto *Error = std::get_if<TVerbError>(&Prepared)) {
+        if (Error->Usage) // an empty line: nothing to say
+            return {};
+        Err << "tubiro-cli: \"" << Printable(Typed) << "\": " << Error->Message
             << "; nothing to look up\n";
         return {};
     }
     std::vector<TAnalyseRow> Rows;
-    for (const TLookupHit &Hit : ReverseLookup(Decoded.Ansi, Dictionary).Hits) {
+    for (const TLookupHit &Hit : ReverseLookup(std::get<std::string>(Prepared), Dictionary).Hits) {
         const bool Personal = TTurkish::TakesPersons(Hit.Request);
         Rows.push_back({Typed, Shown(Hit.Stem), Shown(LookupInfinitive(Hit.Stem)),
                         AnsiToUtf8(TTurkish::Gloss(Hit.Request)),

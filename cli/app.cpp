@@ -93,21 +93,25 @@ TConjugationRequest RequestFrom(const TConjugateOptions &o)
 }
 
 // Runs the engine's own check of the verb. Returns the exit code for a refused verb
-// (after printing why), or 0 when the verb can be conjugated.
-int VerbRefused(const std::string &Verb, std::ostream &WarningOut, TStyle Style, std::ostream &Err)
+// (after saying why on Err), or 0 when the verb can be conjugated.
+int VerbRefused(const std::string &Verb, std::ostream &Err)
 {
     const TTurkish Turkish;
     std::string Message;
     if (Turkish.CheckVerb(Verb, WindowText("txtNoHarmony"), Message))
         return 0;
+    std::string Shown = Verb;
+    std::replace(Shown.begin(), Shown.end(), '_', ' ');
     if (Message.empty()) {
-        std::string Shown = Verb;
-        std::replace(Shown.begin(), Shown.end(), '_', ' ');
         Err << Program << ": cannot conjugate \"" << AnsiToUtf8(Shown)
             << "\": a Turkish verb needs at least one vowel and one consonant\n";
     } else {
+        // The window's warning starts with the verb itself: "gelmak: the infinitive ...".
         std::replace(Message.begin(), Message.end(), '_', ' ');
-        WarningOut << RenderMarkup(Message, Style) << '\n';
+        const std::string Reason = RenderMarkup(Message, TStyle::Plain);
+        const std::string Prefix = AnsiToUtf8(Shown) + ": ";
+        Err << Program << ": cannot conjugate \"" << AnsiToUtf8(Shown) << "\": "
+            << (Reason.starts_with(Prefix) ? Reason.substr(Prefix.size()) : Reason) << '\n';
     }
     return ExitRefused;
 }
@@ -118,7 +122,7 @@ int RunConjugate(const TConjugateOptions &o, const TConjugationRequest &Request,
     const TStyle Style = o.Markup                    ? TStyle::Tags
                          : Terminal && !o.NoColour ? TStyle::Colour
                                                    : TStyle::Plain;
-    if (const int Refused = VerbRefused(Verb, Out, Style, Err))
+    if (const int Refused = VerbRefused(Verb, Err))
         return Refused;
 
     const TTableLines Lines = ConjugationLines(Verb, Request, o.Dashes);
@@ -140,7 +144,7 @@ int RunConjugate(const TConjugateOptions &o, const TConjugationRequest &Request,
 int RunParadigm(const TParadigmOptions &o, const std::string &Verb, std::ostream &Out,
                 std::ostream &Err)
 {
-    if (const int Refused = VerbRefused(Verb, Err, TStyle::Plain, Err))
+    if (const int Refused = VerbRefused(Verb, Err))
         return Refused;
     if (o.Format == "json")
         WriteParadigmJson(Verb, Out);
@@ -150,9 +154,11 @@ int RunParadigm(const TParadigmOptions &o, const std::string &Verb, std::ostream
 }
 
 // The verb as the engine takes it, or the exit code after saying what is wrong with it.
-std::variant<std::string, int> Verb(const std::vector<std::string> &Words, std::ostream &Err)
+// Limit: the most letters the command takes (0: no limit).
+std::variant<std::string, int> Verb(const std::vector<std::string> &Words, std::ostream &Err,
+                                    std::size_t Limit = 0)
 {
-    auto Prepared = PrepareVerb(JoinWords(Words));
+    auto Prepared = PrepareVerb(JoinWords(Words), TTyped::Verb, Limit);
     if (const auto *Error = std::get_if<TVerbError>(&Prepared)) {
         Err << Program << ": " << Error->Message << '\n';
         return Error->Usage ? ExitUsage : ExitRefused;
@@ -236,7 +242,7 @@ int RunCli(const std::vector<std::string> &Args, std::ostream &Out, std::ostream
                 return *Code;
             return RunConjugate(c, Request, std::get<std::string>(Prepared), Out, Err, Terminal);
         }
-        const auto Prepared = Verb(p.Verb, Err);
+        const auto Prepared = Verb(p.Verb, Err, MaxLetters);
         if (const auto *Code = std::get_if<int>(&Prepared))
             return *Code;
         return RunParadigm(p, std::get<std::string>(Prepared), Out, Err);

@@ -155,20 +155,6 @@ TEST(Conjugate, ColourOnlyOnATerminal)
     EXPECT_EQ(RunTool(Markup, true).Out.find('\x1b'), std::string::npos);
 }
 
-TEST(Conjugate, HarmonyWarningInsteadOfTheTable)
-{
-    const TRun r = RunTool({"conjugate", "gelmak", "--tense", "pres"});
-    EXPECT_EQ(r.Code, Cli::ExitRefused);
-    // The warning is the window's English text "txtNoHarmony".
-    EXPECT_EQ(r.Out, "gelmak: the infinitive ending does not follow the verb's vowel harmony: "
-                     "write -mek after e, i, ö, ü and -mak after a, ı, o, u\n");
-
-    const TRun Tagged = RunTool({"conjugate", "yapmek", "--markup"});
-    EXPECT_EQ(Tagged.Code, Cli::ExitRefused);
-    EXPECT_EQ(Tagged.Out, "{warn}yapmek: the infinitive ending does not follow the verb's vowel "
-                          "harmony: write -mek after e, i, ö, ü and -mak after a, ı, o, u{end}\n");
-}
-
 TEST(Conjugate, LongVerbIsConjugated)
 {
     std::string Verb;

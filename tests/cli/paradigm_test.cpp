@@ -123,7 +123,7 @@ TEST(Paradigm, RefusedVerbsWriteNothingToStandardOutput)
     const TRun Disharmonic = RunTool({"paradigm", "gelmak"});
     EXPECT_EQ(Disharmonic.Code, Cli::ExitRefused);
     EXPECT_EQ(Disharmonic.Out, "");
-    EXPECT_NE(Disharmonic.Err.find("gelmak: the infinitive ending does not follow"), std::string::npos);
+    EXPECT_NE(Disharmonic.Err.find("cannot conjugate \"gelmak\": the infinitive ending does not follow"), std::string::npos);
 
     const TRun NoVowel = RunTool({"paradigm", "ptk", "--format", "json"});
     EXPECT_EQ(NoVowel.Code, Cli::ExitRefused);

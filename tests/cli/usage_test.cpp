@@ -1,3 +1,4 @@
+#include "cli/verb.h"
 #include "run.h"
 
 #include <gtest/gtest.h>
@@ -70,14 +71,50 @@ TEST(Usage, VerbsTheEngineCannotTakeAreRefused)
     });
 }
 
-TEST(Usage, DigitsAndPunctuationAreConjugatedAsTheyStand)
+TEST(Usage, CharactersNoTurkishVerbHasAreRefusedByEveryCommand)
 {
-    // Code page 1254 holds them, so the engine gets them as typed, like the window does.
-    for (const char *Verb : {"gel2mek", "ge-l!mek", "yap.", "café"}) {
+    const int Refused = Cli::ExitRefused;
+    ExpectErrors({
+        {"a digit", {"conjugate", "gel1mek"}, Refused,
+         "tubiro-cli: the verb contains a character that no Turkish verb has: 1 (U+0031)"},
+        {"a full stop", {"paradigm", "gel.mek"}, Refused, "no Turkish verb has: . (U+002E)"},
+        {"the euro sign", {"conjugate", "gel€mek"}, Refused, "€ (U+20AC)"},
+        {"a dash", {"conjugate", "ge-lmek"}, Refused, "- (U+002D)"},
+        {"a letter of another language", {"paradigm", "café"}, Refused, "é (U+00E9)"},
+    });
+    // Turkish letters, the circumflexed vowels and blanks between words are all a verb needs.
+    for (const char *Verb : {"ÇÖZMEK", "hâllenmek", "geri  gitmek", "canı_istemek"}) {
         SCOPED_TRACE(Verb);
-        const TRun r = RunTool({"conjugate", Verb, "--tense", "pres"});
-        EXPECT_EQ(r.Code, 0) << r.Err;
+        EXPECT_EQ(RunTool({"conjugate", Verb, "--tense", "pres"}).Code, 0);
     }
+}
+
+TEST(Usage, HarmonyRefusalGoesToStandardErrorInEveryCommand)
+{
+    const std::string Message = "tubiro-cli: cannot conjugate \"gelmak\": the infinitive ending "
+                                "does not follow the verb's vowel harmony: write -mek after e, i, "
+                                "ö, ü and -mak after a, ı, o, u\n";
+    for (const char *Command : {"conjugate", "paradigm"}) {
+        SCOPED_TRACE(Command);
+        const TRun r = RunTool({Command, "gelmak"});
+        EXPECT_EQ(r.Code, Cli::ExitRefused);
+        EXPECT_EQ(r.Out, "");
+        EXPECT_EQ(r.Err, Message);
+    }
+}
+
+TEST(Usage, ParadigmRefusesAVerbLongerThanAnyTurkishVerb)
+{
+    std::string Longest;
+    while (Longest.size() < Cli::MaxLetters - 3)
+        Longest += "yap";
+    Longest.resize(Cli::MaxLetters - 3);
+    EXPECT_EQ(RunTool({"paradigm", Longest + "mak"}).Code, 0);
+    EXPECT_EQ(RunTool({"paradigm", Longest + "lmak"}).Code, Cli::ExitRefused);
+    const TRun r = RunTool({"paradigm", std::string(128 * 1024, 'a') + "mak"});
+    EXPECT_EQ(r.Code, Cli::ExitRefused);
+    EXPECT_EQ(r.Out, "");
+    EXPECT_EQ(r.Err, "tubiro-cli: the verb has 131075 letters; no Turkish verb has more than 64\n");
 }
 
 TEST(Usage, HelpAndVersion)

@@ -72,10 +72,10 @@ TEST(AnalyseCommand, StandardInputGivesARowEvenWithoutHit) {
     EXPECT_EQ(Run.Out, "input\tstem\tinfinitive\tgloss\tperson\n"
                        "yiyor\tye\tyemek\tPres\tsg3\n"
                        "xqzt\t\t\t\t\n"
-                       "\xFF\t\t\t\t\n"
+                       "\xEF\xBF\xBD\t\t\t\t\n"
                        "gelmiş\tgel\tgelmek\tPastIndef\tsg3\n"
                        "gelmiş\tgel\tgelmek\tMiş_Part\tsg3\n");
-    EXPECT_NE(Run.Err.find("not UTF-8"), std::string::npos);
+    EXPECT_NE(Run.Err.find("not valid UTF-8"), std::string::npos);
 
     const auto Rows = nlohmann::json::parse(Analyse({"-"}, "json", "xqzt\ngidiyor\n").Out);
     ASSERT_EQ(Rows.size(), 2u);
@@ -84,6 +84,32 @@ TEST(AnalyseCommand, StandardInputGivesARowEvenWithoutHit) {
         nlohmann::json(
             {{"input", "xqzt"}, {"stem", ""}, {"infinitive", ""}, {"gloss", ""}, {"person", ""}}));
     EXPECT_EQ(Rows[1]["infinitive"], "gitmek");
+}
+
+TEST(AnalyseCommand, ControlCharactersAreRefusedAndNeverEchoed) {
+    const std::string Esc = "gel\x1b[2Jiyorum";
+    const std::string Nul = std::string("gel\0iyorum", 10);
+    const TRun Run = Analyse({"-"}, "tsv", Esc + "\n" + Nul + "\ngel1iyor\n");
+    EXPECT_EQ(Run.Code, 0);
+    EXPECT_EQ(Run.Out, "input\tstem\tinfinitive\tgloss\tperson\n"
+                       "gel\xEF\xBF\xBD[2Jiyorum\t\t\t\t\n"
+                       "gel\xEF\xBF\xBDiyorum\t\t\t\t\n"
+                       "gel1iyor\t\t\t\t\n");
+    EXPECT_EQ(Run.Err, "tubiro-cli: \"gel\xEF\xBF\xBD[2Jiyorum\": the form contains a control "
+                       "character (U+001B); nothing to look up\n"
+                       "tubiro-cli: \"gel\xEF\xBF\xBDiyorum\": the form contains a control "
+                       "character (U+0000); nothing to look up\n"
+                       "tubiro-cli: \"gel1iyor\": the form contains a character that no Turkish "
+                       "verb has: 1 (U+0031); nothing to look up\n");
+    // The marks the lookup reads stay allowed.
+    EXPECT_NE(Analyse({"gel-iyor", "mu?"}).Out.find("gelmek"), std::string::npos);
+}
+
+TEST(AnalyseCommand, FormLongerThanAnyVerbFormIsRefused) {
+    const TRun Run = Analyse({std::string(50000, 'a') + "iyor"});
+    EXPECT_EQ(Run.Out, "stem\tinfinitive\tgloss\tperson\n");
+    EXPECT_NE(Run.Err.find("the form has 50004 letters; no Turkish verb form has more than 64"),
+              std::string::npos);
 }
 
 TEST(AnalyseCommand, BadUsageFails) {
