@@ -2,6 +2,7 @@
 
 #include "cli/codepage.h"
 #include "engine/request.h"
+#include "util/palette.h"
 
 #include <array>
 #include <cstdio>
@@ -10,27 +11,16 @@ namespace Cli {
 
 namespace {
 
-struct TColour {
-    char Code;
-    int Red, Green, Blue;
-    bool Italic;
-};
-
-// The window's colour table. Its first entry, 0x0E, is black there because black is the
+// The view's palette. Its first entry, end of form, is black there because black is the
 // view's base colour; a terminal's base colour is its own default foreground, and black
-// would vanish on a dark background, so 0x0E returns to the default instead.
-constexpr std::array<TColour, 10> Colours{{
-    {Markup::Passive, 128, 128, 0, false},
-    {Markup::Ability, 248, 96, 64, false},
-    {Markup::Negation, 0, 0, 255, false},
-    {Markup::Tense, 0, 128, 0, false},
-    {Markup::Copula, 128, 0, 128, false},
-    {Markup::Question, 128, 0, 0, false},
-    {Markup::Person, 255, 0, 0, false},
-    {Markup::NoForm, 128, 128, 128, false},
-    {Markup::Warning, 240, 64, 0, false},
-    {Markup::Example, 0, 128, 128, true},
-}};
+// would vanish on a dark background, so end of form returns to the default instead.
+const Util::TClassColour *ClassOf(char Code)
+{
+    for (const Util::TClassColour &c : Util::ClassColours)
+        if (c.Code == Code && Code != Markup::EndOfForm)
+            return &c;
+    return nullptr;
+}
 
 struct TTag {
     char Code;
@@ -57,11 +47,11 @@ constexpr const char *SuperscriptTwo = "\u00B2";
 constexpr const char *DefaultColour = "\x1b[39;23m";
 constexpr const char *Reset = "\x1b[0m";
 
-std::string ColourEscape(const TColour &c)
+std::string ColourEscape(const Util::TClassColour &c)
 {
     char Buf[32];
-    std::snprintf(Buf, sizeof Buf, "\x1b[38;2;%d;%d;%d;%dm", c.Red, c.Green, c.Blue,
-                  c.Italic ? 3 : 23);
+    std::snprintf(Buf, sizeof Buf, "\x1b[38;2;%d;%d;%d;%dm", c.Colour.Red, c.Colour.Green,
+                  c.Colour.Blue, c.Italic ? 3 : 23);
     return Buf;
 }
 
@@ -122,12 +112,10 @@ std::string ToTerminal(std::string_view Markup, bool Colour)
         } else if (Colour && c == Markup::HighlightOff) {
             Out += "\x1b[24m";
         } else if (Colour) {
-            for (const TColour &Entry : Colours)
-                if (Entry.Code == c) {
-                    Out += ColourEscape(Entry);
-                    Escaped = true;
-                    break;
-                }
+            if (const Util::TClassColour *Entry = ClassOf(c)) {
+                Out += ColourEscape(*Entry);
+                Escaped = true;
+            }
         }
     }
     Flush(Markup.size());

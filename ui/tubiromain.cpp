@@ -6,6 +6,7 @@
 #include "messages.h"
 #include "richview.h"
 #include "version.h"
+#include "util/palette.h"
 
 #include <QAction>
 #include <QApplication>
@@ -85,12 +86,17 @@ constexpr OptionRow GerundRows[] = {
     {"-esiye", "rbaEsiye", "lblEsiyeGerund", "-esiye", 200},
 };
 
-const QColor Olive(128, 128, 0);
-const QColor AbilityRed(248, 96, 64);
-const QColor Blue(0, 0, 255);
-const QColor Green(0, 128, 0);
-const QColor Purple(128, 0, 128);
-const QColor Maroon(128, 0, 0);
+// The option labels take the colour of the morpheme class they add.
+QColor ClassColour(char Code) {
+    const Util::TRgb c = Util::ClassColour(Code);
+    return QColor(c.Red, c.Green, c.Blue);
+}
+const QColor Olive = ClassColour(Markup::Passive);
+const QColor AbilityRed = ClassColour(Markup::Ability);
+const QColor Blue = ClassColour(Markup::Negation);
+const QColor Green = ClassColour(Markup::Tense);
+const QColor Purple = ClassColour(Markup::Copula);
+const QColor Maroon = ClassColour(Markup::Question);
 
 void SetTextColour(QWidget *W, const QColor &C) {
     QPalette P = W->palette();
@@ -312,8 +318,10 @@ void TMainForm::CreateRightPanel(QWidget *Parent) {
     re = new TRichView(MemoPanel);
     re->setObjectName(QStringLiteral("re"));
     re->setGeometry(8, 8, 331, 284);
+    // The palette's contrast is measured against this background, whatever the desktop theme.
     QPalette P = re->palette();
-    P.setColor(QPalette::Base, P.color(QPalette::Window));
+    const Util::TRgb Background = Util::ViewBackground;
+    P.setColor(QPalette::Base, QColor(Background.Red, Background.Green, Background.Blue));
     re->setPalette(P);
 
     DownPanel = new QWidget(Parent);

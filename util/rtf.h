@@ -2,6 +2,7 @@
 // The RTF writer: markup text (code page 1254 with colour codes) to one RTF document, and
 // the escaping of interface-language text before it joins markup.
 
+#include "util/palette.h"
 #include "util/textresources.h"
 
 #include <array>
@@ -12,23 +13,24 @@
 
 namespace Util {
 
-// The code table of the conjugation view and its colours (0x00BBGGRR), entry for entry.
-// The last code (example lines) also turns italics on.
-inline constexpr std::array<char, 11> ConjugationCodes = {
-    '\x0E', '\x12', '\x13', '\x14', '\x15', '\x16', '\x17', '\x18', '\x19', '\x1A', '\x1B'};
-inline constexpr std::array<std::uint32_t, 11> ConjugationColours = {
-    0x000000, // black: end of form
-    0x008080, // olive: passive
-    0x4060F8, // 248, 96, 64: ability
-    0xFF0000, // blue: negation
-    0x008000, // green: tense
-    0x800080, // purple: copula
-    0x000080, // maroon: question
-    0x0000FF, // red: person
-    0x808080, // grey: no form
-    0x0040F0, // 240, 64, 0: warning
-    0x808000, // teal: example line
-};
+// The code table of the conjugation view and its colours (0x00BBGGRR), entry for entry,
+// taken from the one palette of the morpheme classes. The last code (example lines) also
+// turns italics on.
+inline constexpr std::array<char, 11> ConjugationCodes = [] {
+    std::array<char, 11> Codes{};
+    for (std::size_t i = 0; i < Codes.size(); ++i)
+        Codes[i] = ClassColours[i].Code;
+    return Codes;
+}();
+inline constexpr std::array<std::uint32_t, 11> ConjugationColours = [] {
+    std::array<std::uint32_t, 11> Colours{};
+    for (std::size_t i = 0; i < Colours.size(); ++i) {
+        const TRgb c = ClassColours[i].Colour;
+        Colours[i] = static_cast<std::uint32_t>(c.Blue) << 16 |
+                     static_cast<std::uint32_t>(c.Green) << 8 | c.Red;
+    }
+    return Colours;
+}();
 
 // The whole RTF document for markup: font table with fontName and charset, colour table
 // (colour k has index k + 2), then one token per character. Backslashes and braces pass

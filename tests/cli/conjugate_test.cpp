@@ -142,7 +142,7 @@ TEST(Conjugate, ColourOnlyOnATerminal)
     const std::vector<std::string> Args{"conjugate", "gelmek", "--tense", "pres"};
     const TRun Coloured = RunTool(Args, true);
     // The tense suffix in the window's green, the personal ending in its red.
-    EXPECT_NE(Coloured.Out.find("gel\x1b[38;2;0;128;0;23miyor\x1b[38;2;255;0;0;23mum\x1b[0m\n"),
+    EXPECT_NE(Coloured.Out.find("gel\x1b[38;2;0;125;0;23miyor\x1b[38;2;217;0;0;23mum\x1b[0m\n"),
               std::string::npos)
         << Coloured.Out;
     EXPECT_EQ(RunTool(Args, false).Out.find('\x1b'), std::string::npos);

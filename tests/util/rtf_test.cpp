@@ -13,10 +13,10 @@ constexpr std::string_view Header =
     "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1052{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset162"
     "{\\*\\fname Arial;}Arial;}}\r\n"
     "{\\colortbl ;\\red0\\green0\\blue0;"
-    "\\red0\\green0\\blue0;\\red128\\green128\\blue0;\\red248\\green96\\blue64;"
-    "\\red0\\green0\\blue255;\\red0\\green128\\blue0;\\red128\\green0\\blue128;"
-    "\\red128\\green0\\blue0;\\red255\\green0\\blue0;\\red128\\green128\\blue128;"
-    "\\red240\\green64\\blue0;\\red0\\green128\\blue128;}\r\n"
+    "\\red0\\green0\\blue0;\\red111\\green111\\blue0;\\red182\\green71\\blue47;"
+    "\\red0\\green0\\blue255;\\red0\\green125\\blue0;\\red128\\green0\\blue128;"
+    "\\red128\\green0\\blue0;\\red217\\green0\\blue0;\\red107\\green107\\blue107;"
+    "\\red200\\green53\\blue0;\\red0\\green120\\blue120;}\r\n"
     "\\viewkind4\\uc1\\pard\\cf1\\b\\f0\\fs20 ";
 constexpr std::string_view Footer = "\\cf0\\b0\\f1\\par}\r\n";
 
