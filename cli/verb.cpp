@@ -1,9 +1,13 @@
 #include "cli/verb.h"
 
+#include "cli/app.h"
 #include "cli/codepage.h"
+#include "cli/texts.h"
 #include "engine/turkish.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <ostream>
 
 namespace Cli {
 
@@ -57,6 +61,24 @@ std::variant<std::string, TVerbError> PrepareVerb(std::string_view Utf8)
         Verb += Out;
     }
     return TTurkish::TurkishLowerCase(std::move(Verb));
+}
+
+int VerbRefused(const std::string &Verb, std::ostream &WarningOut, TStyle Style,
+                std::ostream &Err) {
+    const TTurkish Turkish;
+    std::string Message;
+    if (Turkish.CheckVerb(Verb, WindowText("txtNoHarmony"), Message))
+        return 0;
+    if (Message.empty()) {
+        std::string Shown = Verb;
+        std::replace(Shown.begin(), Shown.end(), '_', ' ');
+        Err << "tubiro-cli: cannot conjugate \"" << AnsiToUtf8(Shown)
+            << "\": a Turkish verb needs at least one vowel and one consonant\n";
+    } else {
+        std::replace(Message.begin(), Message.end(), '_', ' ');
+        WarningOut << RenderMarkup(Message, Style) << '\n';
+    }
+    return ExitRefused;
 }
 
 } // namespace Cli
