@@ -112,8 +112,11 @@ CLI::App *AddParadigmCommand(CLI::App &App, TParadigmOptions &Options) {
         ->required();
     Command->add_option("--format", Options.Format, "Output format: tsv (default) or json")
         ->check(CLI::IsMember({"tsv", "json"}));
-    Command->add_option("--gloss", Options.Glosses,
-                        "Keep only the rows of this gloss, e.g. Passive+Past (repeatable)");
+    // One value an occurrence, so that a verb after --gloss G stays a verb.
+    Command
+        ->add_option("--gloss", Options.Glosses,
+                     "Keep only the rows of this gloss, e.g. Passive+Past (repeatable)")
+        ->allow_extra_args(false);
     AddLanguageOption(*Command, Options.Language,
                       "Add the column sentence: the model sentences of this interface "
                       "language, several joined by \" / \"");

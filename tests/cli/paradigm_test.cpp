@@ -165,8 +165,9 @@ TEST(Paradigm, GlossesKeepOnlyTheirRowsInWalkOrder) {
 }
 
 TEST(Paradigm, SeveralVerbsGetAVerbColumnAndALanguageASentenceColumn) {
+    // A verb after --gloss G is a verb, not another gloss.
     const TRun r =
-        RunTool({"paradigm", "gelmek", "acele etmek", "--gloss", "Past", "--language", "fr"});
+        RunTool({"paradigm", "gelmek", "--gloss", "Past", "acele etmek", "--language", "fr"});
     ASSERT_EQ(r.Code, 0) << r.Err;
     const auto Table = TsvRows(r.Out);
     ASSERT_EQ(Table.size(), 1u + 12u);
