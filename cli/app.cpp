@@ -2,12 +2,15 @@
 
 #include "cli/analyse_command.h"
 #include "cli/codepage.h"
+#include "cli/language.h"
 #include "cli/names.h"
-#include "cli/paradigm.h"
+#include "cli/paradigm_command.h"
 #include "cli/render.h"
+#include "cli/sentences.h"
 #include "cli/table.h"
 #include "cli/texts.h"
 #include "cli/verb.h"
+#include "cli/verbs_command.h"
 #include "engine/turkish.h"
 
 #include <CLI/CLI.hpp>
@@ -37,11 +40,7 @@ struct TConjugateOptions {
     bool Dashes = false;
     bool NoColour = false;
     bool Markup = false;
-};
-
-struct TParadigmOptions {
-    std::vector<std::string> Verb;
-    std::string Format = "tsv";
+    std::string Language;
 };
 
 std::string JoinWords(const std::vector<std::string> &Words)
@@ -92,30 +91,6 @@ TConjugationRequest RequestFrom(const TConjugateOptions &o)
     return R;
 }
 
-// Runs the engine's own check of the verb. Returns the exit code for a refused verb
-// (after saying why on Err), or 0 when the verb can be conjugated.
-int VerbRefused(const std::string &Verb, std::ostream &Err)
-{
-    const TTurkish Turkish;
-    std::string Message;
-    if (Turkish.CheckVerb(Verb, WindowText("txtNoHarmony"), Message))
-        return 0;
-    std::string Shown = Verb;
-    std::replace(Shown.begin(), Shown.end(), '_', ' ');
-    if (Message.empty()) {
-        Err << Program << ": cannot conjugate \"" << AnsiToUtf8(Shown)
-            << "\": a Turkish verb needs at least one vowel and one consonant\n";
-    } else {
-        // The window's warning starts with the verb itself: "gelmak: the infinitive ...".
-        std::replace(Message.begin(), Message.end(), '_', ' ');
-        const std::string Reason = RenderMarkup(Message, TStyle::Plain);
-        const std::string Prefix = AnsiToUtf8(Shown) + ": ";
-        Err << Program << ": cannot conjugate \"" << AnsiToUtf8(Shown) << "\": "
-            << (Reason.starts_with(Prefix) ? Reason.substr(Prefix.size()) : Reason) << '\n';
-    }
-    return ExitRefused;
-}
-
 int RunConjugate(const TConjugateOptions &o, const TConjugationRequest &Request,
                  const std::string &Verb, std::ostream &Out, std::ostream &Err, bool Terminal)
 {
@@ -124,16 +99,38 @@ int RunConjugate(const TConjugateOptions &o, const TConjugationRequest &Request,
                                                    : TStyle::Plain;
     if (const int Refused = VerbRefused(Verb, Err))
         return Refused;
-
-    const TTableLines Lines = ConjugationLines(Verb, Request, o.Dashes);
-    std::size_t Count = Lines.size();
-    while (Count > 0 && Lines[Count - 1].empty())
-        --Count;
-    bool NotRecommended = false;
-    for (std::size_t i = 0; i < Count; ++i) {
-        Out << RenderMarkup(Lines[i], Style) << '\n';
-        NotRecommended |= Lines[i].find(Markup::NotRecommended) != std::string::npos;
+    Present::TLanguageData Language;
+    try {
+        Language = LanguageData(o.Language);
+    } catch (const std::exception &e) {
+        Err << Program << ": the language data cannot be read: " << e.what() << '\n';
+        return ExitRefused;
     }
+
+    // Each line of the table with the model sentences under its form, as the window shows
+    // them; the empty lines at the end are dropped.
+    std::vector<std::string> Lines;
+    bool NotTranslated = false;
+    bool NotRecommended = false;
+    for (const TTableLine &Line : ConjugationLines(Verb, Request, o.Dashes)) {
+        std::string Text = RenderMarkup(Line.Markup, Style);
+        NotRecommended |= Line.Markup.find(Markup::NotRecommended) != std::string::npos;
+        if (Line.Used) {
+            const Present::TSentences Sentences =
+                Language.Sentences(Verb, Line.Request, Line.ExamplePerson);
+            NotTranslated |= Sentences.NotTranslated;
+            for (const std::string &Sentence :
+                 SentenceLines(Sentences, Style, Language.CodeTable()))
+                Text += '\n' + Sentence;
+        }
+        Lines.push_back(std::move(Text));
+    }
+    while (!Lines.empty() && Lines.back().empty())
+        Lines.pop_back();
+    for (const std::string &Line : Lines)
+        Out << Line << '\n';
+    if (NotTranslated)
+        Out << '\n' << NotTranslatedNote(Verb, Style) << '\n';
     if (NotRecommended)
         Out << '\n'
             << RenderMarkup(std::string(1, Markup::NotRecommended), Style) << ") "
@@ -141,24 +138,10 @@ int RunConjugate(const TConjugateOptions &o, const TConjugationRequest &Request,
     return 0;
 }
 
-int RunParadigm(const TParadigmOptions &o, const std::string &Verb, std::ostream &Out,
-                std::ostream &Err)
-{
-    if (const int Refused = VerbRefused(Verb, Err))
-        return Refused;
-    if (o.Format == "json")
-        WriteParadigmJson(Verb, Out);
-    else
-        WriteParadigmTsv(Verb, Out);
-    return 0;
-}
-
 // The verb as the engine takes it, or the exit code after saying what is wrong with it.
-// Limit: the most letters the command takes (0: no limit).
-std::variant<std::string, int> Verb(const std::vector<std::string> &Words, std::ostream &Err,
-                                    std::size_t Limit = 0)
+std::variant<std::string, int> Verb(const std::vector<std::string> &Words, std::ostream &Err)
 {
-    auto Prepared = PrepareVerb(JoinWords(Words), TTyped::Verb, Limit);
+    auto Prepared = PrepareVerb(JoinWords(Words));
     if (const auto *Error = std::get_if<TVerbError>(&Prepared)) {
         Err << Program << ": " << Error->Message << '\n';
         return Error->Usage ? ExitUsage : ExitRefused;
@@ -196,6 +179,9 @@ int RunCli(const std::vector<std::string> &Args, std::ostream &Out, std::ostream
     Conjugate->add_flag("--dashes", c.Dashes, "Keep the dashes between morphemes");
     Conjugate->add_flag("--no-colour", c.NoColour, "No colours even on a terminal");
     Conjugate->add_flag("--markup", c.Markup, "Print the markup, each code as a tag like {tense}");
+    AddLanguageOption(*Conjugate, c.Language,
+                      "Print under each form its model sentences in this interface language, "
+                      "as the window shows them");
     Tense->check(ChoiceValidator(TChoice::Tense));
     Participle->check(ChoiceValidator(TChoice::Participle));
     Gerund->check(ChoiceValidator(TChoice::Gerund));
@@ -209,20 +195,20 @@ int RunCli(const std::vector<std::string> &Args, std::ostream &Out, std::ostream
     }
 
     TParadigmOptions p;
-    auto *ParadigmCommand = App.add_subcommand(
-        "paradigm", "Print every form of a verb, one row per request and person");
-    ParadigmCommand->add_option("verb", p.Verb, "The verb: an infinitive or a stem")->required();
-    ParadigmCommand->add_option("--format", p.Format, "Output format: tsv (default) or json")
-        ->check(CLI::IsMember({"tsv", "json"}));
+    auto *ParadigmCommand = AddParadigmCommand(App, p);
+    TVerbsOptions v;
+    auto *VerbsCommand = AddVerbsCommand(App, v);
 
     TAnalyseOptions a;
     auto *AnalyseCommand = AddAnalyseCommand(App, a);
 
     // Without this a mistyped command gets only "A subcommand is required".
     if (!Args.empty() && !Args[0].starts_with('-') && Args[0] != Conjugate->get_name() &&
-        Args[0] != ParadigmCommand->get_name() && Args[0] != AnalyseCommand->get_name()) {
+        Args[0] != ParadigmCommand->get_name() && Args[0] != AnalyseCommand->get_name() &&
+        Args[0] != VerbsCommand->get_name()) {
         Err << Program << ": unknown command \"" << Args[0]
-            << "\"; use conjugate, paradigm or analyse\nRun with --help for more information.\n";
+            << "\"; use conjugate, paradigm, verbs or analyse\nRun with --help for more "
+               "information.\n";
         return ExitUsage;
     }
 
@@ -242,10 +228,9 @@ int RunCli(const std::vector<std::string> &Args, std::ostream &Out, std::ostream
                 return *Code;
             return RunConjugate(c, Request, std::get<std::string>(Prepared), Out, Err, Terminal);
         }
-        const auto Prepared = Verb(p.Verb, Err, MaxLetters);
-        if (const auto *Code = std::get_if<int>(&Prepared))
-            return *Code;
-        return RunParadigm(p, std::get<std::string>(Prepared), Out, Err);
+        if (VerbsCommand->parsed())
+            return RunVerbs(v, Out, Err);
+        return RunParadigm(p, std::cin, Out, Err);
     } catch (const CLI::ParseError &e) {
         const int Code = App.exit(e, Out, Err);
         return Code == 0 ? 0 : ExitUsage;

@@ -2,6 +2,7 @@
 
 #include "cli/codepage.h"
 #include "cli/render.h"
+#include "cli/sentences.h"
 #include "engine/turkish.h"
 
 #include <algorithm>
@@ -30,54 +31,79 @@ std::string Shown(std::string Text)
 
 } // namespace
 
-void WalkParadigm(const std::string &Verb, const std::function<void(const TParadigmRow &)> &Emit)
-{
-    const TTurkish Turkish;
-    TParadigmRow Row;
+std::vector<TParadigmStep> ParadigmSteps() {
+    std::vector<TParadigmStep> Steps;
     for (const TVoicePair &Pair : VoicePairs) {
         TConjugationRequest Request;
         std::uint8_t Person = 0;
         TTurkish::ResetRequest(Request, Person, false);
         Request.Passive = Pair.Passive;
         Request.Voice = Pair.Voice;
-        do {
-            const std::string Line = Shown(Turkish.Conjugate({}, Verb, Request, Person, false));
-            std::string Form = Line;
-            T_Language::PlainForm(Form);
-            T_Language::RemoveDashes(Form);
-            Row.Gloss = AnsiToUtf8(TTurkish::Gloss(Request));
-            Row.Person = TTurkish::PersonGloss(Person);
-            Row.Form = AnsiToUtf8(Form);
-            Row.Markup = RenderMarkup(Line, TStyle::Tags);
-            Emit(Row);
-        } while (TTurkish::NextRequest(Request, Person));
+        do
+            Steps.push_back({Request, Person, TTurkish::Gloss(Request)});
+        while (TTurkish::NextRequest(Request, Person));
+    }
+    return Steps;
+}
+
+void WalkParadigm(const std::string &Verb, const std::vector<TParadigmStep> &Steps,
+                  const Present::TLanguageData *Language,
+                  const std::function<void(const TParadigmRow &)> &Emit) {
+    const TTurkish Turkish;
+    TParadigmRow Row;
+    Row.Verb = AnsiToUtf8(Shown(Verb));
+    for (const TParadigmStep &Step : Steps) {
+        const std::string Line =
+            Shown(Turkish.Conjugate({}, Verb, Step.Request, Step.Person, false));
+        std::string Form = Line;
+        T_Language::PlainForm(Form);
+        T_Language::RemoveDashes(Form);
+        Row.Gloss = AnsiToUtf8(Step.Gloss);
+        Row.Person = TTurkish::PersonGloss(Step.Person);
+        Row.Form = AnsiToUtf8(Form);
+        Row.Markup = RenderMarkup(Line, TStyle::Tags);
+        if (Language)
+            Row.Sentence = SentenceField(Language->Sentences(Verb, Step.Request, Step.Person),
+                                         Language->CodeTable());
+        Emit(Row);
     }
 }
 
-void WriteParadigmTsv(const std::string &Verb, std::ostream &Out)
-{
-    Out << "gloss\tperson\tform\tmarkup\n";
-    WalkParadigm(Verb, [&Out](const TParadigmRow &Row) {
-        Out << Row.Gloss << '\t' << Row.Person << '\t' << Row.Form << '\t' << Row.Markup << '\n';
-    });
+TParadigmWriter::TParadigmWriter(std::ostream &Out, bool Json, bool WithVerb, bool WithSentence)
+    : FOut(Out), FJson(Json), FWithVerb(WithVerb), FWithSentence(WithSentence) {
+    if (!FJson)
+        FOut << (FWithVerb ? "verb\t" : "") << "gloss\tperson\tform\tmarkup"
+             << (FWithSentence ? "\tsentence\n" : "\n");
 }
 
-void WriteParadigmJson(const std::string &Verb, std::ostream &Out)
-{
+void TParadigmWriter::Write(const TParadigmRow &Row) {
+    if (!FJson) {
+        if (FWithVerb)
+            FOut << Row.Verb << '\t';
+        FOut << Row.Gloss << '\t' << Row.Person << '\t' << Row.Form << '\t' << Row.Markup;
+        if (FWithSentence)
+            FOut << '\t' << Row.Sentence;
+        FOut << '\n';
+        return;
+    }
     // One object per line inside the array: still one JSON document, and line tools work.
-    // ordered_json keeps the fields in the order of the TSV header; the one object is
-    // refilled for every row.
-    nlohmann::ordered_json Object{{"gloss", ""}, {"person", ""}, {"form", ""}, {"markup", ""}};
-    const char *Separator = "[\n";
-    WalkParadigm(Verb, [&](const TParadigmRow &Row) {
-        Object["gloss"] = Row.Gloss;
-        Object["person"] = Row.Person;
-        Object["form"] = Row.Form;
-        Object["markup"] = Row.Markup;
-        Out << Separator << Object.dump();
-        Separator = ",\n";
-    });
-    Out << "\n]\n";
+    // ordered_json keeps the fields in the order of the TSV header.
+    nlohmann::ordered_json Object;
+    if (FWithVerb)
+        Object["verb"] = Row.Verb;
+    Object["gloss"] = Row.Gloss;
+    Object["person"] = Row.Person;
+    Object["form"] = Row.Form;
+    Object["markup"] = Row.Markup;
+    if (FWithSentence)
+        Object["sentence"] = Row.Sentence;
+    FOut << FSeparator << Object.dump();
+    FSeparator = ",\n";
+}
+
+void TParadigmWriter::Finish() {
+    if (FJson)
+        FOut << (FSeparator[0] == '[' ? "[\n]\n" : "\n]\n");
 }
 
 } // namespace Cli

@@ -1,27 +1,59 @@
 #pragma once
 // Every form of a verb, in the order of the engine's request walk.
 
+#include "present/languagedata.h"
+
 #include <functional>
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 namespace Cli {
 
-struct TParadigmRow {
-    std::string Gloss;  // e.g. Passive+Neg+Pres+Interrog
-    std::string Person; // sg1 ... pl3, empty for none
-    std::string Form;   // the bare form without dashes; empty when Turkish has none
-    std::string Markup; // the markup with dashes, codes as tags
+// One step of the walk: a request and a person, with the request's gloss (code page 1254).
+struct TParadigmStep {
+    TConjugationRequest Request;
+    std::uint8_t Person = 0;
+    std::string Gloss;
 };
 
-// Walks every request and person for each (Passive, Voice) pair in the order (0,0), (1,0),
-// (0,1), (1,1), (0,2), (1,2), (0,3), (1,3), 859 rows each, and hands each row to Emit. Verb
-// as for ConjugationLines; all text of the rows is UTF-8. The row is reused between calls.
-void WalkParadigm(const std::string &Verb, const std::function<void(const TParadigmRow &)> &Emit);
+// The request walk for each (Passive, Voice) pair in the order (0,0), (1,0), (0,1), (1,1),
+// (0,2), (1,2), (0,3), (1,3), 859 steps each. The same for every verb: built once, walked
+// for as many verbs as there are.
+std::vector<TParadigmStep> ParadigmSteps();
 
-// The walk written as it goes, so memory stays flat: a header line and tab-separated
-// rows, or a JSON array of objects with the same fields.
-void WriteParadigmTsv(const std::string &Verb, std::ostream &Out);
-void WriteParadigmJson(const std::string &Verb, std::ostream &Out);
+struct TParadigmRow {
+    std::string Verb;     // the verb as conjugated, words separated by blanks
+    std::string Gloss;    // e.g. Passive+Neg+Pres+Interrog
+    std::string Person;   // sg1 ... pl3, empty for none
+    std::string Form;     // the bare form without dashes; empty when Turkish has none
+    std::string Markup;   // the markup with dashes, codes as tags
+    std::string Sentence; // the model sentences joined by " / " (see SentenceField)
+};
+
+// Hands the row of each step to Emit. Verb as for ConjugationLines; all text of the rows is
+// UTF-8. Sentences come from Language when it is given, else stay empty. The row is reused
+// between calls.
+void WalkParadigm(const std::string &Verb, const std::vector<TParadigmStep> &Steps,
+                  const Present::TLanguageData *Language,
+                  const std::function<void(const TParadigmRow &)> &Emit);
+
+// Writes rows as they come, so memory stays flat: a header line and tab-separated rows, or
+// a JSON array of objects with the same fields, one object a line. The columns verb and
+// sentence are written only when asked for.
+class TParadigmWriter {
+public:
+    TParadigmWriter(std::ostream &Out, bool Json, bool WithVerb, bool WithSentence);
+    void Write(const TParadigmRow &Row);
+    // Closes the JSON array; nothing for TSV.
+    void Finish();
+
+private:
+    std::ostream &FOut;
+    bool FJson;
+    bool FWithVerb;
+    bool FWithSentence;
+    const char *FSeparator = "[\n";
+};
 
 } // namespace Cli

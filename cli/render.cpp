@@ -26,7 +26,7 @@ struct TTag {
     char Code;
     const char *Name;
 };
-constexpr std::array<TTag, 13> Tags{{
+constexpr std::array<TTag, 15> Tags{{
     {Markup::Passive, "{pass}"},
     {Markup::Ability, "{abil}"},
     {Markup::Negation, "{neg}"},
@@ -37,7 +37,9 @@ constexpr std::array<TTag, 13> Tags{{
     {Markup::NoForm, "{none}"},
     {Markup::Warning, "{warn}"},
     {Markup::EndOfForm, "{end}"},
+    {Markup::Note1, "{note1}"},
     {Markup::NotRecommended, "{note2}"},
+    {Markup::Example, "{ex}"},
     {Markup::HighlightOn, "{hl}"},
     {Markup::HighlightOff, "{/hl}"},
 }};
@@ -61,15 +63,14 @@ void TrimRight(std::string &s)
         s.pop_back();
 }
 
-std::string ToTags(std::string_view Markup)
-{
+std::string ToTags(std::string_view Markup, const Util::CodeTable &Table) {
     std::string Out;
     std::size_t Start = 0;
     for (std::size_t i = 0; i < Markup.size(); ++i) {
         const auto b = static_cast<unsigned char>(Markup[i]);
         if (b >= 0x20)
             continue;
-        Out += AnsiToUtf8(Markup.substr(Start, i - Start));
+        Out += AnsiToUtf8(Markup.substr(Start, i - Start), Table);
         Start = i + 1;
         bool Named = false;
         for (const TTag &Tag : Tags)
@@ -84,16 +85,17 @@ std::string ToTags(std::string_view Markup)
             Out += Buf;
         }
     }
-    return Out + AnsiToUtf8(Markup.substr(Start));
+    return Out + AnsiToUtf8(Markup.substr(Start), Table);
 }
 
 // Plain and Colour share one walk: text passes through, codes become an escape or nothing.
-std::string ToTerminal(std::string_view Markup, bool Colour)
-{
+std::string ToTerminal(std::string_view Markup, bool Colour, const Util::CodeTable &Table) {
     std::string Out;
     bool Escaped = false;
     std::size_t Start = 0;
-    auto Flush = [&](std::size_t End) { Out += AnsiToUtf8(Markup.substr(Start, End - Start)); };
+    auto Flush = [&](std::size_t End) {
+        Out += AnsiToUtf8(Markup.substr(Start, End - Start), Table);
+    };
     for (std::size_t i = 0; i < Markup.size(); ++i) {
         const char c = Markup[i];
         if (static_cast<unsigned char>(c) >= 0x20)
@@ -127,17 +129,16 @@ std::string ToTerminal(std::string_view Markup, bool Colour)
 
 } // namespace
 
-std::string RenderMarkup(std::string_view Markup, TStyle Style)
-{
+std::string RenderMarkup(std::string_view Markup, TStyle Style, const Util::CodeTable &Table) {
     switch (Style) {
     case TStyle::Tags:
-        return ToTags(Markup);
+        return ToTags(Markup, Table);
     case TStyle::Colour:
-        return ToTerminal(Markup, true);
+        return ToTerminal(Markup, true, Table);
     case TStyle::Plain:
         break;
     }
-    return ToTerminal(Markup, false);
+    return ToTerminal(Markup, false, Table);
 }
 
 } // namespace Cli

@@ -1,6 +1,8 @@
 #pragma once
 // Markup (code page 1254 with the engine's control codes) written for a terminal or a script.
 
+#include "util/textresources.h"
+
 #include <string>
 #include <string_view>
 
@@ -12,7 +14,8 @@ enum class TStyle {
     Tags,   // every code as a readable tag: {tense}, {pers}, ...
 };
 
-// One markup line as UTF-8. Plain and Colour drop blanks at the end of the line.
-std::string RenderMarkup(std::string_view Markup, TStyle Style);
+// One markup line as UTF-8, its text read through Table (language text; code page 1254 when
+// the table records nothing). Plain and Colour drop blanks at the end of the line.
+std::string RenderMarkup(std::string_view Markup, TStyle Style, const Util::CodeTable &Table = {});
 
 } // namespace Cli

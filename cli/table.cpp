@@ -29,18 +29,19 @@ TTableLines ConjugationLines(const std::string &Verb, TConjugationRequest Reques
     if (Request.Category == 3 && TTurkish::GerundTakesTenses(Request.GerundKind)) {
         for (std::size_t i = 0; i < KenTenses.size(); ++i) {
             Request.Tense = KenTenses[i];
-            Lines[i] = Turkish.Conjugate({}, Verb, Request, 0, false);
+            Lines[i] = {Turkish.Conjugate({}, Verb, Request, 0, false), true, Request, 0};
         }
     } else if (TTurkish::TakesPersons(Request)) {
         for (const auto &Line : PronounLines)
-            Lines[Line.Slot] = Turkish.Conjugate(Line.Pronoun, Verb, Request, Line.Person, false);
+            Lines[Line.Slot] = {Turkish.Conjugate(Line.Pronoun, Verb, Request, Line.Person, false),
+                                true, Request, Line.Person};
     } else {
-        Lines[0] = Turkish.Conjugate({}, Verb, Request, 1, false);
+        Lines[0] = {Turkish.Conjugate({}, Verb, Request, 1, false), true, Request, 0};
     }
-    for (std::string &Line : Lines) {
+    for (TTableLine &Line : Lines) {
         if (!Dashes)
-            T_Language::RemoveDashes(Line);
-        std::replace(Line.begin(), Line.end(), '_', ' ');
+            T_Language::RemoveDashes(Line.Markup);
+        std::replace(Line.Markup.begin(), Line.Markup.end(), '_', ' ');
     }
     return Lines;
 }

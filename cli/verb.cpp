@@ -1,10 +1,15 @@
 #include "cli/verb.h"
 
+#include "cli/app.h"
 #include "cli/codepage.h"
+#include "cli/render.h"
+#include "cli/texts.h"
 #include "engine/letters.h"
 #include "engine/turkish.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <ostream>
 
 namespace Cli {
 
@@ -119,6 +124,28 @@ std::string Printable(std::string_view Utf8)
         i += Length;
     }
     return Shown;
+}
+
+int VerbRefused(const std::string &Verb, std::ostream &Err)
+{
+    const TTurkish Turkish;
+    std::string Message;
+    if (Turkish.CheckVerb(Verb, WindowText("txtNoHarmony"), Message))
+        return 0;
+    std::string Shown = Verb;
+    std::replace(Shown.begin(), Shown.end(), '_', ' ');
+    if (Message.empty()) {
+        Err << "tubiro-cli: cannot conjugate \"" << AnsiToUtf8(Shown)
+            << "\": a Turkish verb needs at least one vowel and one consonant\n";
+    } else {
+        // The window's warning starts with the verb itself: "gelmak: the infinitive ...".
+        std::replace(Message.begin(), Message.end(), '_', ' ');
+        const std::string Reason = RenderMarkup(Message, TStyle::Plain);
+        const std::string Prefix = AnsiToUtf8(Shown) + ": ";
+        Err << "tubiro-cli: cannot conjugate \"" << AnsiToUtf8(Shown) << "\": "
+            << (Reason.starts_with(Prefix) ? Reason.substr(Prefix.size()) : Reason) << '\n';
+    }
+    return ExitRefused;
 }
 
 } // namespace Cli

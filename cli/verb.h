@@ -3,6 +3,7 @@
 // and the one check of typed text that every command applies alike.
 
 #include <cstddef>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -37,5 +38,9 @@ std::variant<std::string, TVerbError> PrepareVerb(std::string_view Utf8,
 // characters that would move the cursor become U+FFFD, so an echo never becomes a terminal
 // command.
 std::string Printable(std::string_view Utf8);
+
+// Runs the engine's own check of a prepared verb. Returns ExitRefused after saying why on Err,
+// or 0 when the verb can be conjugated.
+int VerbRefused(const std::string &Verb, std::ostream &Err);
 
 } // namespace Cli

@@ -249,7 +249,8 @@ std::string TMainForm::ExampleLines(const std::string &Verb, const TConjugationR
     std::string Result;
     if (!EquivalentExample1->isChecked())
         return Result;
-    const std::string Sentences = TranslateForm(Verb, Request, Person);
+    const auto [Sentences, NotTranslated] = FLanguageData.Sentences(Verb, Request, Person);
+    FNotTranslated |= NotTranslated;
     const Util::CodeTable &Table = FLanguages[FLanguageIndex].CodeTable;
     std::size_t Start = 0;
     while (Start < Sentences.size()) {

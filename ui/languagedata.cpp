@@ -3,7 +3,6 @@
 #include "markuptext.h"
 #include "messages.h"
 #include "resourcedata.h"
-#include "util/sections.h"
 
 #include <QAction>
 #include <QDir>
@@ -14,11 +13,6 @@
 #include <stdexcept>
 
 namespace {
-
-// Built-in data of language Index: Turkish (1) shares the data of English (0).
-int DataResource(int Base, std::uint8_t Index) {
-    return Base + (Index == 1 ? 0 : Index);
-}
 
 std::string ReadFileBytes(const QString &Path) {
     QFile File(Path);
@@ -39,32 +33,32 @@ std::string ResourceText(int Resource) {
 
 } // namespace
 
+std::string TMainForm::ReadLanguageBytes(const TInterfaceLanguage &L, const QString &File,
+                                         int Resource) {
+    return L.FromFiles ? ReadFileBytes(LanguageFilePath(L, File)) : ResourceText(Resource);
+}
+
 std::string TMainForm::ReadLanguageText(const TInterfaceLanguage &L, const QString &File,
                                         int Resource) {
-    std::string Bytes =
-        L.FromFiles ? ReadFileBytes(LanguageFilePath(L, File)) : ResourceText(Resource);
-    return Util::ReadAnsiText(std::move(Bytes), FLanguages[FLanguageIndex].CodeTable);
+    return Util::ReadAnsiText(ReadLanguageBytes(L, File, Resource),
+                              FLanguages[FLanguageIndex].CodeTable);
 }
 
 void TMainForm::LoadLanguageData(std::uint8_t Index) {
+    using Present::DataResource;
     const TInterfaceLanguage &L = FLanguages[Index];
     // Read everything first, so that a failure leaves the current data whole.
-    std::string Translations = ReadLanguageText(L, L.TranslationsFile, DataResource(300, Index));
-    Util::RuleData Rules =
-        Util::ReadRuleData(ReadLanguageText(L, L.DictionaryFile, DataResource(400, Index)));
+    Present::TLanguageData Data(ReadLanguageBytes(L, L.TranslationsFile, DataResource(300, Index)),
+                                ReadLanguageBytes(L, L.DictionaryFile, DataResource(400, Index)),
+                                Index >= 2 ? ResourceText(400) : std::string(),
+                                FLanguages[FLanguageIndex].CodeTable);
     // The explanations are read (a missing file is an error) but kept only for the tense
     // label's own display mode.
-    ReadLanguageText(L, L.ExplFile, DataResource(600, Index));
-    std::string Lookup = Rules.Dictionary;
-    if (Index >= 2)
-        Lookup = Util::GetSection(
-                     Util::ReadAnsiText(ResourceText(400), FLanguages[FLanguageIndex].CodeTable),
-                     "Dictionary") +
-                 Rules.Dictionary;
+    Util::CodeTable Table = Data.CodeTable();
+    Util::ReadAnsiText(ReadLanguageBytes(L, L.ExplFile, DataResource(600, Index)), Table);
 
-    FTranslations = std::move(Translations);
-    FRuleData = std::move(Rules);
-    FLookupDictionary = std::move(Lookup);
+    FLanguages[FLanguageIndex].CodeTable = Table;
+    FLanguageData = std::move(Data);
     LoadExplanations();
 }
 
@@ -77,63 +71,12 @@ void TMainForm::LoadExplanations() {
     // to the data it shares.
     int Resource = 600 + FLanguageIndex;
     if (!L.FromFiles && ResourceBytes(Resource).isEmpty())
-        Resource = DataResource(600, FLanguageIndex);
+        Resource = Present::DataResource(600, FLanguageIndex);
     try {
         FExplanations = ReadLanguageText(L, L.ExplFile, Resource);
     } catch (const std::exception &E) {
         ShowErrorMessage(this, QString::fromStdString(E.what()));
     }
-}
-
-std::string TMainForm::TranslateForm(const std::string &Verb, const TConjugationRequest &Request,
-                                     std::uint8_t Person) {
-    const std::string Key = '[' + TTurkish::Gloss(Request) + ']';
-    const std::size_t At = FTranslations.find(Key);
-    if (At == std::string::npos)
-        return {};
-    const std::size_t SectionEnd = FTranslations.find('[', At + 1);
-    const std::string_view Section =
-        std::string_view(FTranslations)
-            .substr(At, SectionEnd == std::string::npos ? std::string::npos : SectionEnd - At);
-    const std::size_t Match = Section.find(TTurkish::PersonGloss(Person) + '=');
-    if (Match == std::string_view::npos)
-        return {};
-    std::string_view Rest = Section.substr(Match + 1);
-    const std::size_t Eol = Rest.find("\r\n");
-    if (Eol == std::string_view::npos)
-        return {};
-    Rest.remove_prefix(Eol + 2);
-    std::string_view Line = Rest.substr(0, Rest.find("\r\n"));
-    if (Line.find('=') != std::string_view::npos)
-        return {};
-    while (!Line.empty() && static_cast<unsigned char>(Line.front()) <= ' ')
-        Line.remove_prefix(1);
-    while (!Line.empty() && static_cast<unsigned char>(Line.back()) <= ' ')
-        Line.remove_suffix(1);
-    if (Line.empty())
-        return {};
-    const Util::Examples E = Util::BuildExamples(Line, Verb, Request, Person, FRuleData);
-    FNotTranslated = E.Value.empty() && Verb != "yaz";
-    return E.Sentences;
-}
-
-std::string TMainForm::TranslationBlock(const TConjugationRequest &R) {
-    std::string Body;
-    const bool Persons = TTurkish::TakesPersons(R);
-    for (std::uint8_t p = Persons ? 1 : 0; p <= (Persons ? 6 : 0); ++p) {
-        std::string f = FTurkish.Conjugate("", "yaz", R, p, false);
-        StripColourCodes(f);
-        StripDashes(f);
-        if (f.empty())
-            continue;
-        Body += TTurkish::PersonGloss(p) + '=' + f + "\r\n";
-        const std::string t = TranslateForm("yazmak", R, p);
-        if (!t.empty())
-            Body += "  " + t + "\r\n";
-    }
-    if (Body.empty())
-        return {};
-    return '[' + TTurkish::Gloss(R) + "]\r\n" + Body + "\r\n";
 }
 
 void TMainForm::ExportTranslations() {
@@ -161,7 +104,7 @@ void TMainForm::ExportTranslations() {
             TTurkish::ResetRequest(r, person, false);
             do {
                 do {
-                    Text += TranslationBlock(r);
+                    Text += FLanguageData.TranslationBlock(r);
                     person = 6; // NextRequest then steps to the next request
                     r.Passive ^= 1;
                     if (r.Passive == 0 && ++r.Voice > 3)

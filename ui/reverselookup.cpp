@@ -93,8 +93,8 @@ void TMainForm::ReverseLookup1Click() {
     re->clear();
     re->repaint();
     try {
-        TLookupResult Result =
-            ReverseLookup(WideToAnsi(FInputForm->VerbEdit->text().trimmed()), FLookupDictionary);
+        TLookupResult Result = ReverseLookup(WideToAnsi(FInputForm->VerbEdit->text().trimmed()),
+                                             FLanguageData.LookupDictionary());
         FLookupInput = std::move(Result.LookupInput);
         FHits = std::move(Result.Hits);
         if (!FHits.empty()) {

@@ -15,7 +15,7 @@
 #include "engine/turkish.h"
 #include "fonts.h"
 #include "lookup/lookup_hit.h"
-#include "util/sentences.h"
+#include "present/languagedata.h"
 #include "util/textresources.h"
 
 #include <QIcon>
@@ -91,9 +91,6 @@ public:
     void ApplyLanguage();
     void LoadLanguageData(std::uint8_t Index);
     void ExportTranslations();
-    std::string TranslationBlock(const TConjugationRequest &R);
-    std::string TranslateForm(const std::string &Verb, const TConjugationRequest &Request,
-                              std::uint8_t Person);
     std::string ExampleLines(const std::string &Verb, const TConjugationRequest &Request,
                              std::uint8_t Person);
     void ShowTenseLabel(const QString &Gloss);
@@ -139,6 +136,7 @@ private:
     void RemoveInternalFont();
     void SetWindowSize(int Width, int Height);
     void LoadExplanations();
+    std::string ReadLanguageBytes(const TInterfaceLanguage &L, const QString &File, int Resource);
     std::string ReadLanguageText(const TInterfaceLanguage &L, const QString &File, int Resource);
     void SetCaption(const QString &Name, const QString &Caption);
     bool TryApplyLanguage(std::uint8_t Index);
@@ -227,9 +225,7 @@ private:
     std::string FExternalCode;
     bool FHasDevelopmentLanguage = false;
     bool FDevelopmentTools = false;
-    std::string FTranslations;
-    Util::RuleData FRuleData;
-    std::string FLookupDictionary;
+    Present::TLanguageData FLanguageData;
     std::vector<QIcon> FFlags;
 
     // Fonts.

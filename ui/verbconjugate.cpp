@@ -14,8 +14,9 @@ void TMainForm::VerbList1Click() {
     if (!FDevelopmentTools)
         return;
     const TInterfaceLanguage &L = FLanguages[FLanguageIndex];
-    TVerbListForm Form(FRuleData, FExternalCode, L.Code, L.DisplayName, L.CodeTable, this);
-    Form.FVerbs = TVerbListForm::DictionaryWords(FRuleData.Dictionary);
+    TVerbListForm Form(FLanguageData.Rules(), FExternalCode, L.Code, L.DisplayName, L.CodeTable,
+                       this);
+    Form.FVerbs = TVerbListForm::DictionaryWords(FLanguageData.Rules().Dictionary);
     Form.exec();
 }
 
@@ -29,10 +30,10 @@ void TMainForm::VerbConjugate1Click() {
     const std::string Word = WideToLanguageText(Answer.trimmed(), L.CodeTable);
     if (Word.empty())
         return;
-    const std::vector<std::string> Items = Util::ExpandEntry(Word, FRuleData);
+    const std::vector<std::string> Items = Util::ExpandEntry(Word, FLanguageData.Rules());
     std::string Text;
-    for (std::size_t k = 0; k < Items.size() && k < FRuleData.Themes.size(); ++k)
-        Text += FRuleData.Themes[k] + '\t' + Items[k] + "\r\n";
+    for (std::size_t k = 0; k < Items.size() && k < FLanguageData.Rules().Themes.size(); ++k)
+        Text += FLanguageData.Rules().Themes[k] + '\t' + Items[k] + "\r\n";
     QMessageBox::information(this, QCoreApplication::applicationName(),
                              LanguageTextToWide(Text, L.CodeTable));
 }

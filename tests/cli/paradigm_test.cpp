@@ -1,6 +1,7 @@
 #include "run.h"
 
 #include "cli/paradigm.h"
+#include "cli/paradigm_command.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -136,12 +137,91 @@ TEST(Paradigm, LongVerbKeepsEveryRow)
     const std::string Verb = std::string(9995, 'a') + "lmak";
     std::size_t Count = 0;
     std::size_t Longest = 0;
-    Cli::WalkParadigm(Verb, [&](const Cli::TParadigmRow &Row) {
+    Cli::WalkParadigm(Verb, Cli::ParadigmSteps(), nullptr, [&](const Cli::TParadigmRow &Row) {
         ++Count;
         Longest = std::max(Longest, Row.Form.size());
     });
     EXPECT_EQ(Count, Rows);
     EXPECT_GT(Longest, 9995u);
+}
+
+// Runs "paradigm" with Input as standard input.
+TRun RunParadigm(const Cli::TParadigmOptions &Options, const std::string &Input) {
+    std::istringstream In(Input);
+    std::ostringstream Out;
+    std::ostringstream Err;
+    const int Code = Cli::RunParadigm(Options, In, Out, Err);
+    return {Code, Out.str(), Err.str()};
+}
+
+TEST(Paradigm, GlossesKeepOnlyTheirRowsInWalkOrder) {
+    const TRun r = RunTool({"paradigm", "gelmek", "--gloss", "Passive+Past", "--gloss", "Inf"});
+    ASSERT_EQ(r.Code, 0) << r.Err;
+    const auto Table = TsvRows(r.Out);
+    ASSERT_EQ(Table.size(), 1u + 1u + 6u);
+    EXPECT_EQ(Table[1], (std::vector<std::string>{"Inf", "", "gelmek", "gel{tense}-mek"}));
+    EXPECT_EQ(Table[2][0], "Passive+Past");
+    EXPECT_EQ(Table[2][2], "gelindim");
+}
+
+TEST(Paradigm, SeveralVerbsGetAVerbColumnAndALanguageASentenceColumn) {
+    // A verb after --gloss G is a verb, not another gloss.
+    const TRun r =
+        RunTool({"paradigm", "gelmek", "--gloss", "Past", "acele etmek", "--language", "fr"});
+    ASSERT_EQ(r.Code, 0) << r.Err;
+    const auto Table = TsvRows(r.Out);
+    ASSERT_EQ(Table.size(), 1u + 12u);
+    EXPECT_EQ(Table[0],
+              (std::vector<std::string>{"verb", "gloss", "person", "form", "markup", "sentence"}));
+    EXPECT_EQ(Table[1],
+              (std::vector<std::string>{"gelmek", "Past", "sg1", "geldim", "gel{tense}-di{pers}-m",
+                                        "Je suis venu. / Je suis arrivé."}));
+    EXPECT_EQ(Table[12][0], "acele etmek");
+    EXPECT_EQ(Table[12][2], "pl3");
+
+    const TRun Json = RunTool({"paradigm", "gelmek", "acele etmek", "--gloss", "Past", "--language",
+                               "fr", "--format", "json"});
+    ASSERT_EQ(Json.Code, 0) << Json.Err;
+    const auto Parsed = nlohmann::json::parse(Json.Out);
+    ASSERT_EQ(Parsed.size(), 12u);
+    for (std::size_t i = 0; i < Parsed.size(); ++i) {
+        const auto &Row = Parsed[i];
+        const std::vector<std::string> Fields{Row.at("verb"), Row.at("gloss"),  Row.at("person"),
+                                              Row.at("form"), Row.at("markup"), Row.at("sentence")};
+        EXPECT_EQ(Fields, Table[i + 1]) << "row " << i;
+    }
+}
+
+TEST(Paradigm, OneVerbALineFromStandardInput) {
+    Cli::TParadigmOptions Options;
+    Options.Verbs = {"-"};
+    Options.Glosses = {"Inf"};
+    Options.Language = "de";
+    // Blank lines are skipped, the first tab-separated field is the verb (the output of
+    // verbs --language), a verb that cannot be conjugated is reported and skipped.
+    const TRun r = RunParadigm(Options, "gelmek\r\n\n  \nacele etmek\tsich beeilen\nptk\nbakmak\n");
+    EXPECT_EQ(r.Code, Cli::ExitRefused);
+    EXPECT_NE(r.Err.find("cannot conjugate \"ptk\""), std::string::npos) << r.Err;
+    const auto Table = TsvRows(r.Out);
+    ASSERT_EQ(Table.size(), 4u);
+    EXPECT_EQ(Table[0][0], "verb");
+    EXPECT_EQ(Table[1][0], "gelmek");
+    EXPECT_EQ(Table[2][0], "acele etmek");
+    EXPECT_EQ(Table[2][5], "sich beeilen / eilen");
+    EXPECT_EQ(Table[3][0], "bakmak");
+
+    // Empty input: the header only, or an empty JSON array.
+    EXPECT_EQ(RunParadigm(Options, "").Out, "verb\tgloss\tperson\tform\tmarkup\tsentence\n");
+    Options.Format = "json";
+    EXPECT_EQ(nlohmann::json::parse(RunParadigm(Options, "").Out), nlohmann::json::array());
+}
+
+TEST(Paradigm, AVerbOutsideTheDictionaryHasAnEmptySentenceColumn) {
+    const TRun r = RunTool({"paradigm", "blogmak", "--gloss", "Past", "--language", "en"});
+    ASSERT_EQ(r.Code, 0);
+    EXPECT_NE(r.Err.find("\"blogmak\" is not in the dictionary"), std::string::npos) << r.Err;
+    for (const auto &Row : TsvRows(r.Out))
+        EXPECT_EQ(Row.back(), Row == TsvRows(r.Out)[0] ? "sentence" : "");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "markuptext.h"
 #include "messages.h"
+#include "present/languagedata.h"
 #include "resourcedata.h"
 
 #include <QAbstractButton>
@@ -360,6 +361,19 @@ void TestLanguages::export_writesTranslationFiles() {
     QVERIFY(Text.startsWith("UK English\r\n\r\n["));
     QVERIFY(Text.contains("]\r\nsg1=yaz"));
     QVERIFY(Text.contains("\r\n  "));
+    // Each file holds the blocks of the language data that the command-line tool prints from.
+    TConjugationRequest Past;
+    Past.Tense = 1;
+    const std::pair<const char *, std::uint8_t> Languages[] = {
+        {"UK", 0}, {"SE", 2}, {"NL", 3}, {"DE", 4}, {"FR", 5}};
+    for (const auto &[Code, Index] : Languages) {
+        QFile File(Out + QStringLiteral("/$") + QLatin1String(Code) +
+                   QStringLiteral("_Translations.txt"));
+        QVERIFY(File.open(QIODevice::ReadOnly));
+        const std::string Block = Present::TLanguageData::BuiltIn(Index).TranslationBlock(Past);
+        QVERIFY2(Block.starts_with("[Past]\r\nsg1="), Code);
+        QVERIFY2(File.readAll().toStdString().find("\r\n" + Block) != std::string::npos, Code);
+    }
     // The program goes on with the language it had.
     QCOMPARE(int(P.Main->LanguageIndex()), 0);
     P.Main->findChild<QLineEdit *>(QStringLiteral("VerbEdit"))->setText(QStringLiteral("gelmek"));
