@@ -17,7 +17,8 @@ namespace {
 // matcher remembers such states and does not search them again. It prunes only searches
 // already known to fail, so it finds exactly the result that plain backtracking finds, in
 // the same order, while the number of states it can visit is bounded by pattern length x
-// input length x 4 modes x 257 last characters.
+// input length x 4 modes x 2 kinds x 257 last characters, and each state costs constant
+// work besides its class test.
 class Matcher {
 public:
     Matcher(std::string out, std::string_view input, std::string_view pattern)
@@ -35,10 +36,16 @@ private:
     std::string_view FPattern;
     std::unordered_set<std::uint64_t> FFailed;
 
-    std::uint64_t StateKey(std::size_t pp, std::size_t ip, PatternMode mode) const {
+    // A state of the search: the matcher at a pattern position (or, for a class run, inside
+    // the repeated class that starts there) and an input position, in a mode, with the
+    // last output character.
+    enum class Kind : std::uint64_t { Match, ClassRun };
+
+    std::uint64_t StateKey(std::size_t pp, std::size_t ip, PatternMode mode,
+                           Kind kind = Kind::Match) const {
         const std::uint64_t last = FOut.empty() ? 256u : static_cast<unsigned char>(FOut.back());
-        return ((static_cast<std::uint64_t>(pp) * (FInput.size() + 1) + ip) * 4 +
-                static_cast<std::uint64_t>(mode)) *
+        return ((static_cast<std::uint64_t>(pp) * (FInput.size() + 1) + ip) * 8 +
+                static_cast<std::uint64_t>(mode) * 2 + static_cast<std::uint64_t>(kind)) *
                    257 +
                last;
     }
@@ -128,20 +135,41 @@ private:
         const std::size_t close = FPattern.find('}', pp + 1);
         const std::size_t textEnd = close == std::string_view::npos ? FPattern.size() : close;
         const std::size_t rest = close == std::string_view::npos ? FPattern.size() : close + 1;
-        std::string classText(FPattern.substr(pp + 1, textEnd - pp - 1));
+        const std::string_view classText = FPattern.substr(pp + 1, textEnd - pp - 1);
         const std::size_t star = classText.find('*');
-        if (star == std::string::npos) {
+        if (star == std::string_view::npos) {
             const std::size_t n = ClassMatch(FInput.substr(ip), classText);
             return n != 0 && Step(rest, ip, mode, FInput.substr(ip, n));
         }
-        // A repeated class: one or more characters, each matching alone, shortest run first.
-        classText.erase(star, 1);
-        for (std::size_t k = 1; ip + k <= FInput.size(); ++k) {
-            if (ClassMatch(FInput.substr(ip + k - 1, 1), classText) == 0)
-                return false;
-            if (Step(rest, ip, mode, FInput.substr(ip, k)))
+        std::string repeated(classText);
+        repeated.erase(star, 1);
+        return ClassRun(pp, rest, ip, mode, repeated);
+    }
+
+    // A repeated class: one or more input characters, each matching alone, shortest run
+    // first. The run is input, so it is always there to consume: it grows one character at
+    // a time, output unless deleting, and an ensured run switches to keep mode. Like "*",
+    // it is walked in a loop whose states (the run ending at each input position) are
+    // remembered as failed.
+    bool ClassRun(std::size_t pp, std::size_t rest, std::size_t ip, PatternMode mode,
+                  std::string_view classText) {
+        const PatternMode after = mode == PatternMode::Ensure ? PatternMode::Keep : mode;
+        const std::size_t outSize = FOut.size();
+        std::vector<std::uint64_t> visited;
+        for (std::size_t next = ip; next < FInput.size(); ++next) {
+            if (ClassMatch(FInput.substr(next, 1), classText) == 0)
+                break;
+            if (mode != PatternMode::Delete)
+                FOut += FInput[next];
+            const std::uint64_t key = StateKey(pp, next + 1, mode, Kind::ClassRun);
+            if (FFailed.contains(key))
+                break;
+            visited.push_back(key);
+            if (Match(rest, next + 1, after))
                 return true;
         }
+        FFailed.insert(visited.begin(), visited.end());
+        FOut.resize(outSize);
         return false;
     }
 
@@ -177,10 +205,8 @@ private:
     }
 };
 
-// The matcher recurses once per pattern element, so a pattern's length bounds the depth of
-// its stack; real rules are a few dozen characters, and a longer one can only come from a
-// damaged file.
-constexpr std::size_t MaxPatternLength = 4096;
+constexpr std::size_t MaxPatternLength = 256;
+constexpr std::size_t MaxInputLength = 256;
 
 std::string_view TrimBlanks(std::string_view text) {
     while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ')
@@ -194,10 +220,10 @@ std::string_view TrimBlanks(std::string_view text) {
 
 std::string MatchPattern(std::string out, std::string_view input, std::string_view pattern,
                          PatternMode mode) {
-    if (pattern.size() > MaxPatternLength)
-        return {};
     // A dictionary word may carry a note after two blanks and a slash; it is not matched.
     input = input.substr(0, input.find("  /"));
+    if (pattern.size() > MaxPatternLength || input.size() > MaxInputLength)
+        return {};
     return Matcher(std::move(out), input, pattern).Run(mode);
 }
 
