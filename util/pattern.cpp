@@ -22,7 +22,8 @@ namespace {
 class Matcher {
 public:
     Matcher(std::string out, std::string_view input, std::string_view pattern)
-        : FOut(std::move(out)), FInput(input), FPattern(pattern) {}
+        : FOut(std::move(out)), FInput(input), FPattern(pattern),
+          FFailedLast((pattern.size() + 1) * (input.size() + 1) * 8) {}
 
     std::string Run(PatternMode mode) {
         if (Match(0, 0, mode) && !FOut.empty())
@@ -31,23 +32,47 @@ public:
     }
 
 private:
-    std::string FOut;
-    std::string_view FInput;
-    std::string_view FPattern;
-    std::unordered_set<std::uint64_t> FFailed;
-
     // A state of the search: the matcher at a pattern position (or, for a class run, inside
     // the repeated class that starts there) and an input position, in a mode, with the
     // last output character.
-    enum class Kind : std::uint64_t { Match, ClassRun };
+    enum class Kind : std::size_t { Match, ClassRun };
+    struct State {
+        std::size_t Slot;
+        std::uint16_t Last;
+    };
 
-    std::uint64_t StateKey(std::size_t pp, std::size_t ip, PatternMode mode,
-                           Kind kind = Kind::Match) const {
-        const std::uint64_t last = FOut.empty() ? 256u : static_cast<unsigned char>(FOut.back());
-        return ((static_cast<std::uint64_t>(pp) * (FInput.size() + 1) + ip) * 8 +
-                static_cast<std::uint64_t>(mode) * 2 + static_cast<std::uint64_t>(kind)) *
-                   257 +
-               last;
+    std::string FOut;
+    std::string_view FInput;
+    std::string_view FPattern;
+    // The failed states: for each position pair, mode and kind, the last output character
+    // (plus one; 0 for none yet) of the first state there that failed, and the keys of the
+    // rare further ones with another last character.
+    std::vector<std::uint16_t> FFailedLast;
+    std::unordered_set<std::uint64_t> FFailedMore;
+    // The states that the loops of "*" and repeated classes walked, as a stack shared by the
+    // nested loops: each marks them failed when it fails and pops them.
+    std::vector<State> FVisited;
+
+    State StateOf(std::size_t pp, std::size_t ip, PatternMode mode, Kind kind = Kind::Match) const {
+        const std::uint16_t last =
+            FOut.empty() ? 1 : static_cast<std::uint16_t>(static_cast<unsigned char>(FOut.back()) + 2);
+        return {((pp * (FInput.size() + 1) + ip) * 4 + static_cast<std::size_t>(mode)) * 2 +
+                    static_cast<std::size_t>(kind),
+                last};
+    }
+
+    bool HasFailed(State state) const {
+        const std::uint16_t first = FFailedLast[state.Slot];
+        return first == state.Last ||
+               (first != 0 && FFailedMore.contains(state.Slot * 258 + state.Last));
+    }
+
+    void SetFailed(State state) {
+        std::uint16_t &first = FFailedLast[state.Slot];
+        if (first == 0)
+            first = state.Last;
+        else if (first != state.Last)
+            FFailedMore.insert(state.Slot * 258 + state.Last);
     }
 
     bool InputStartsWith(std::size_t ip, std::string_view x) const {
@@ -55,14 +80,14 @@ private:
     }
 
     bool Match(std::size_t pp, std::size_t ip, PatternMode mode) {
-        const std::uint64_t key = StateKey(pp, ip, mode);
-        if (FFailed.contains(key))
+        const State state = StateOf(pp, ip, mode);
+        if (HasFailed(state))
             return false;
         const std::size_t outSize = FOut.size();
         if (Search(pp, ip, mode))
             return true;
         FOut.resize(outSize);
-        FFailed.insert(key);
+        SetFailed(state);
         return false;
     }
 
@@ -96,21 +121,29 @@ private:
     // its states are remembered as failed like those that Match enters.
     bool Star(std::size_t pp, std::size_t ip, PatternMode mode) {
         const std::size_t outSize = FOut.size();
-        std::vector<std::uint64_t> visited;
+        const std::size_t mark = FVisited.size();
         for (std::size_t next = ip;; ++next) {
-            if (Match(pp + 1, next, mode))
+            if (Match(pp + 1, next, mode)) {
+                FVisited.resize(mark);
                 return true;
+            }
             if (next == FInput.size())
                 break;
             FOut += FInput[next];
-            const std::uint64_t key = StateKey(pp, next + 1, mode);
-            if (FFailed.contains(key))
+            const State state = StateOf(pp, next + 1, mode);
+            if (HasFailed(state))
                 break;
-            visited.push_back(key);
+            FVisited.push_back(state);
         }
-        FFailed.insert(visited.begin(), visited.end());
+        FailWalked(mark);
         FOut.resize(outSize);
         return false;
+    }
+
+    void FailWalked(std::size_t mark) {
+        for (std::size_t i = mark; i < FVisited.size(); ++i)
+            SetFailed(FVisited[i]);
+        FVisited.resize(mark);
     }
 
     // "$": doubles the last output character when inserting, consumes it when deleting.
@@ -155,20 +188,22 @@ private:
                   std::string_view classText) {
         const PatternMode after = mode == PatternMode::Ensure ? PatternMode::Keep : mode;
         const std::size_t outSize = FOut.size();
-        std::vector<std::uint64_t> visited;
+        const std::size_t mark = FVisited.size();
         for (std::size_t next = ip; next < FInput.size(); ++next) {
             if (ClassMatch(FInput.substr(next, 1), classText) == 0)
                 break;
             if (mode != PatternMode::Delete)
                 FOut += FInput[next];
-            const std::uint64_t key = StateKey(pp, next + 1, mode, Kind::ClassRun);
-            if (FFailed.contains(key))
+            const State state = StateOf(pp, next + 1, mode, Kind::ClassRun);
+            if (HasFailed(state))
                 break;
-            visited.push_back(key);
-            if (Match(rest, next + 1, after))
+            FVisited.push_back(state);
+            if (Match(rest, next + 1, after)) {
+                FVisited.resize(mark);
                 return true;
+            }
         }
-        FFailed.insert(visited.begin(), visited.end());
+        FailWalked(mark);
         FOut.resize(outSize);
         return false;
     }

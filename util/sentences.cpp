@@ -104,15 +104,16 @@ void CollapseBlanks(std::string &text) {
         text.end());
 }
 
-// The key under which a substitution line is indexed: the first three bytes of its old text
-// (all of it when shorter), with their number, so that keys of different lengths differ.
-std::uint32_t SubstitutionKey(std::string_view bytes) {
-    std::uint32_t key = static_cast<std::uint32_t>(bytes.size());
-    for (char ch : bytes)
-        key = key << 8 | static_cast<unsigned char>(ch);
-    return key;
+// The key under which a substitution line is indexed: the run of word characters that
+// starts its old text, or its first character when that is no word character. ReplaceWord
+// replaces whole words only, so where it replaces old the text has the same run there (or
+// the same character).
+std::string_view LeadingKey(std::string_view text) {
+    std::size_t length = 0;
+    while (length < text.size() && IsWordChar(text[length]))
+        ++length;
+    return text.substr(0, std::max<std::size_t>(length, 1));
 }
-constexpr std::size_t SubstitutionKeyLength = 3;
 
 // The text of an irregular line up to its first blank, or the part of a word that such a
 // text would equal: up to the first blank or CR LF.
@@ -141,9 +142,9 @@ struct RuleIndex {
         bool ViaRead; // New holds Old: ReplaceWord may change words "read" of a text without Old
     };
     std::vector<Substitution> SubstitutionTexts;
-    // The indices of the substitution lines, in order, under the SubstitutionKey of their
-    // old text, and those that go via "read" also under that of "read".
-    std::unordered_map<std::uint32_t, std::vector<std::size_t>> Substitutions;
+    // The indices of the substitution lines, in order, under the LeadingKey of their old
+    // text, and those that go via "read" also under "read".
+    std::unordered_map<std::string, std::vector<std::size_t>> Substitutions;
 
     std::string_view RuleValue(std::string_view name) const {
         const auto found = RuleValues.find(LowerAscii(name));
@@ -171,18 +172,17 @@ struct RuleIndex {
     std::vector<std::size_t> SubstitutionsFor(std::string_view lowered, std::size_t first) const {
         const bool holdsRead = lowered.find(Intermediate) != std::string_view::npos;
         std::vector<std::size_t> lines;
-        for (std::size_t at = 0; at < lowered.size(); ++at) {
-            for (std::size_t length = 1;
-                 length <= SubstitutionKeyLength && at + length <= lowered.size(); ++length) {
-                const auto found = Substitutions.find(SubstitutionKey(lowered.substr(at, length)));
-                if (found == Substitutions.end())
-                    continue;
-                for (const std::size_t i : found->second) {
-                    const Substitution &line = SubstitutionTexts[i];
-                    if (i >= first && (lowered.find(line.Old) != std::string_view::npos ||
-                                       (line.ViaRead && holdsRead)))
-                        lines.push_back(i);
-                }
+        for (std::size_t at = 0; at < lowered.size();) {
+            const std::string_view key = LeadingKey(lowered.substr(at));
+            at += key.size();
+            const auto found = Substitutions.find(std::string(key));
+            if (found == Substitutions.end())
+                continue;
+            for (const std::size_t i : found->second) {
+                const Substitution &line = SubstitutionTexts[i];
+                if (i >= first && (lowered.find(line.Old) != std::string_view::npos ||
+                                   (line.ViaRead && holdsRead)))
+                    lines.push_back(i);
             }
         }
         std::sort(lines.begin(), lines.end());
@@ -215,10 +215,9 @@ std::shared_ptr<const RuleIndex> BuildIndex(const RuleData &data) {
         index->SubstitutionTexts.push_back({std::string(old), std::string(replacement), viaRead});
         if (old.empty())
             continue;
-        index->Substitutions[SubstitutionKey(old.substr(0, SubstitutionKeyLength))].push_back(i);
+        index->Substitutions[std::string(LeadingKey(old))].push_back(i);
         if (viaRead)
-            index->Substitutions[SubstitutionKey(Intermediate.substr(0, SubstitutionKeyLength))]
-                .push_back(i);
+            index->Substitutions[std::string(Intermediate)].push_back(i);
     }
     return index;
 }
