@@ -17,11 +17,13 @@ namespace {
 // matcher remembers such states and does not search them again. It prunes only searches
 // already known to fail, so it finds exactly the result that plain backtracking finds, in
 // the same order, while the number of states it can visit is bounded by pattern length x
-// input length x 4 modes x 257 last characters.
+// input length x 4 modes x 2 kinds x 257 last characters, and each state costs constant
+// work besides its class test.
 class Matcher {
 public:
     Matcher(std::string out, std::string_view input, std::string_view pattern)
-        : FOut(std::move(out)), FInput(input), FPattern(pattern) {}
+        : FOut(std::move(out)), FInput(input), FPattern(pattern),
+          FFailedLast((pattern.size() + 1) * (input.size() + 1) * 8) {}
 
     std::string Run(PatternMode mode) {
         if (Match(0, 0, mode) && !FOut.empty())
@@ -30,17 +32,47 @@ public:
     }
 
 private:
+    // A state of the search: the matcher at a pattern position (or, for a class run, inside
+    // the repeated class that starts there) and an input position, in a mode, with the
+    // last output character.
+    enum class Kind : std::size_t { Match, ClassRun };
+    struct State {
+        std::size_t Slot;
+        std::uint16_t Last;
+    };
+
     std::string FOut;
     std::string_view FInput;
     std::string_view FPattern;
-    std::unordered_set<std::uint64_t> FFailed;
+    // The failed states: for each position pair, mode and kind, the last output character
+    // (plus one; 0 for none yet) of the first state there that failed, and the keys of the
+    // rare further ones with another last character.
+    std::vector<std::uint16_t> FFailedLast;
+    std::unordered_set<std::uint64_t> FFailedMore;
+    // The states that the loops of "*" and repeated classes walked, as a stack shared by the
+    // nested loops: each marks them failed when it fails and pops them.
+    std::vector<State> FVisited;
 
-    std::uint64_t StateKey(std::size_t pp, std::size_t ip, PatternMode mode) const {
-        const std::uint64_t last = FOut.empty() ? 256u : static_cast<unsigned char>(FOut.back());
-        return ((static_cast<std::uint64_t>(pp) * (FInput.size() + 1) + ip) * 4 +
-                static_cast<std::uint64_t>(mode)) *
-                   257 +
-               last;
+    State StateOf(std::size_t pp, std::size_t ip, PatternMode mode, Kind kind = Kind::Match) const {
+        const std::uint16_t last =
+            FOut.empty() ? 1 : static_cast<std::uint16_t>(static_cast<unsigned char>(FOut.back()) + 2);
+        return {((pp * (FInput.size() + 1) + ip) * 4 + static_cast<std::size_t>(mode)) * 2 +
+                    static_cast<std::size_t>(kind),
+                last};
+    }
+
+    bool HasFailed(State state) const {
+        const std::uint16_t first = FFailedLast[state.Slot];
+        return first == state.Last ||
+               (first != 0 && FFailedMore.contains(state.Slot * 258 + state.Last));
+    }
+
+    void SetFailed(State state) {
+        std::uint16_t &first = FFailedLast[state.Slot];
+        if (first == 0)
+            first = state.Last;
+        else if (first != state.Last)
+            FFailedMore.insert(state.Slot * 258 + state.Last);
     }
 
     bool InputStartsWith(std::size_t ip, std::string_view x) const {
@@ -48,14 +80,14 @@ private:
     }
 
     bool Match(std::size_t pp, std::size_t ip, PatternMode mode) {
-        const std::uint64_t key = StateKey(pp, ip, mode);
-        if (FFailed.contains(key))
+        const State state = StateOf(pp, ip, mode);
+        if (HasFailed(state))
             return false;
         const std::size_t outSize = FOut.size();
         if (Search(pp, ip, mode))
             return true;
         FOut.resize(outSize);
-        FFailed.insert(key);
+        SetFailed(state);
         return false;
     }
 
@@ -89,21 +121,29 @@ private:
     // its states are remembered as failed like those that Match enters.
     bool Star(std::size_t pp, std::size_t ip, PatternMode mode) {
         const std::size_t outSize = FOut.size();
-        std::vector<std::uint64_t> visited;
+        const std::size_t mark = FVisited.size();
         for (std::size_t next = ip;; ++next) {
-            if (Match(pp + 1, next, mode))
+            if (Match(pp + 1, next, mode)) {
+                FVisited.resize(mark);
                 return true;
+            }
             if (next == FInput.size())
                 break;
             FOut += FInput[next];
-            const std::uint64_t key = StateKey(pp, next + 1, mode);
-            if (FFailed.contains(key))
+            const State state = StateOf(pp, next + 1, mode);
+            if (HasFailed(state))
                 break;
-            visited.push_back(key);
+            FVisited.push_back(state);
         }
-        FFailed.insert(visited.begin(), visited.end());
+        FailWalked(mark);
         FOut.resize(outSize);
         return false;
+    }
+
+    void FailWalked(std::size_t mark) {
+        for (std::size_t i = mark; i < FVisited.size(); ++i)
+            SetFailed(FVisited[i]);
+        FVisited.resize(mark);
     }
 
     // "$": doubles the last output character when inserting, consumes it when deleting.
@@ -128,20 +168,43 @@ private:
         const std::size_t close = FPattern.find('}', pp + 1);
         const std::size_t textEnd = close == std::string_view::npos ? FPattern.size() : close;
         const std::size_t rest = close == std::string_view::npos ? FPattern.size() : close + 1;
-        std::string classText(FPattern.substr(pp + 1, textEnd - pp - 1));
+        const std::string_view classText = FPattern.substr(pp + 1, textEnd - pp - 1);
         const std::size_t star = classText.find('*');
-        if (star == std::string::npos) {
+        if (star == std::string_view::npos) {
             const std::size_t n = ClassMatch(FInput.substr(ip), classText);
             return n != 0 && Step(rest, ip, mode, FInput.substr(ip, n));
         }
-        // A repeated class: one or more characters, each matching alone, shortest run first.
-        classText.erase(star, 1);
-        for (std::size_t k = 1; ip + k <= FInput.size(); ++k) {
-            if (ClassMatch(FInput.substr(ip + k - 1, 1), classText) == 0)
-                return false;
-            if (Step(rest, ip, mode, FInput.substr(ip, k)))
+        std::string repeated(classText);
+        repeated.erase(star, 1);
+        return ClassRun(pp, rest, ip, mode, repeated);
+    }
+
+    // A repeated class: one or more input characters, each matching alone, shortest run
+    // first. The run is input, so it is always there to consume: it grows one character at
+    // a time, output unless deleting, and an ensured run switches to keep mode. Like "*",
+    // it is walked in a loop whose states (the run ending at each input position) are
+    // remembered as failed.
+    bool ClassRun(std::size_t pp, std::size_t rest, std::size_t ip, PatternMode mode,
+                  std::string_view classText) {
+        const PatternMode after = mode == PatternMode::Ensure ? PatternMode::Keep : mode;
+        const std::size_t outSize = FOut.size();
+        const std::size_t mark = FVisited.size();
+        for (std::size_t next = ip; next < FInput.size(); ++next) {
+            if (ClassMatch(FInput.substr(next, 1), classText) == 0)
+                break;
+            if (mode != PatternMode::Delete)
+                FOut += FInput[next];
+            const State state = StateOf(pp, next + 1, mode, Kind::ClassRun);
+            if (HasFailed(state))
+                break;
+            FVisited.push_back(state);
+            if (Match(rest, next + 1, after)) {
+                FVisited.resize(mark);
                 return true;
+            }
         }
+        FailWalked(mark);
+        FOut.resize(outSize);
         return false;
     }
 
@@ -177,10 +240,8 @@ private:
     }
 };
 
-// The matcher recurses once per pattern element, so a pattern's length bounds the depth of
-// its stack; real rules are a few dozen characters, and a longer one can only come from a
-// damaged file.
-constexpr std::size_t MaxPatternLength = 4096;
+constexpr std::size_t MaxPatternLength = 256;
+constexpr std::size_t MaxInputLength = 256;
 
 std::string_view TrimBlanks(std::string_view text) {
     while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ')
@@ -194,10 +255,10 @@ std::string_view TrimBlanks(std::string_view text) {
 
 std::string MatchPattern(std::string out, std::string_view input, std::string_view pattern,
                          PatternMode mode) {
-    if (pattern.size() > MaxPatternLength)
-        return {};
     // A dictionary word may carry a note after two blanks and a slash; it is not matched.
     input = input.substr(0, input.find("  /"));
+    if (pattern.size() > MaxPatternLength || input.size() > MaxInputLength)
+        return {};
     return Matcher(std::move(out), input, pattern).Run(mode);
 }
 

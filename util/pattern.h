@@ -18,8 +18,10 @@ enum class PatternMode {
 // The output of matching pattern against input, appended to out; empty on failure (an
 // empty output counts as failure). The input is cut before its first "  /". The search is
 // the same depth-first search as plain backtracking and gives the same first result, but
-// remembers the states that failed, so it takes polynomial time on any pattern. A pattern
-// longer than 4096 characters (no real rule comes near) fails.
+// remembers the states that failed, so its work grows with pattern length x input length.
+// Caps keep that small: a pattern longer than 256 characters or an input (after the cut)
+// longer than 256 characters fails. Real alternatives have up to about 110 characters and
+// real words up to about 40.
 std::string MatchPattern(std::string out, std::string_view input, std::string_view pattern,
                          PatternMode mode);
 

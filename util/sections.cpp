@@ -94,6 +94,8 @@ bool FindPlain(std::string_view dictionary, std::string_view key, std::string &v
             break;
         if (end - start >= 2 && (ch == '\t' || ch == ' '))
             break;
+        if (end - start == MaxValueLength)
+            return false;
         ++end;
     }
     value.assign(dictionary.substr(start, end - start));

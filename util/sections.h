@@ -22,9 +22,14 @@ std::string GetSection(std::string_view text, std::string_view name);
 // characters; empty lines are dropped.
 std::vector<std::string> GetSectionLines(std::string_view text, std::string_view name);
 
+// A dictionary value longer than this (real ones have a few dozen characters) is taken for
+// a damaged line: the lookup does not find it.
+constexpr std::size_t MaxValueLength = 512;
+
 // The value of the first CR LF + key + "=" line of dictionary, up to the first tab, CR or
 // blank from its third character on, or to the end of the text; a value never runs past
-// its line, even when it is empty or one character long. With
+// its line, even when it is empty or one character long. Nothing when the line is missing
+// or its value is longer than MaxValueLength. With
 // vowelVariants and a key ending in a vowel, the key itself and then the key with its last
 // letter replaced by e, i, ü, ö, a, ı, u, o are tried; key is set to the variant found.
 std::optional<std::string> LookupDictionary(std::string &key, std::string_view dictionary,

@@ -90,20 +90,46 @@ TEST(MatchPattern, ManyStarsAndRepeatedClassesFinish) {
     for (int i = 0; i < 12; ++i)
         pattern += "*{a*}{~b*}";
     pattern += "c";
-    const std::string word = std::string(300, 'a') + "b";
+    const std::string word = std::string(250, 'a') + "b";
     EXPECT_EQ(Util::MatchPattern({}, word, pattern, Util::PatternMode::Keep), "");
-    EXPECT_EQ(Util::MatchPattern({}, std::string(300, 'a') + "c", pattern, Util::PatternMode::Keep),
-              std::string(300, 'a') + "c");
+    EXPECT_EQ(Util::MatchPattern({}, std::string(250, 'a') + "c", pattern, Util::PatternMode::Keep),
+              std::string(250, 'a') + "c");
 }
 
-TEST(MatchPattern, LongWordsAndPatternsFromDamagedFiles) {
-    // A "*" walks a long word in a loop, so the word's length does not deepen the stack.
-    const std::string word(200000, 'a');
+TEST(MatchPattern, RepeatedClassRunsOnLongWords) {
+    std::string word;
+    for (int i = 0; i < 255; ++i)
+        word += "abc"[i % 3];
+    const struct {
+        const char *pattern;
+        Util::PatternMode mode;
+        std::string expected;
+    } cases[] = {
+        {"{abc*}", Util::PatternMode::Keep, word},
+        {"*{abc*}q", Util::PatternMode::Keep, ""},
+        {"{abc*}{abc*}q", Util::PatternMode::Keep, ""},
+        {"*{abc*}+q", Util::PatternMode::Keep, word + "q"},
+        {"a-{bc*}=*", Util::PatternMode::Keep, "a" + word.substr(2)},
+        {"/{abc*}+x", Util::PatternMode::Keep, word + "x"},
+        {"/{~q*}$", Util::PatternMode::Keep, ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.pattern);
+        EXPECT_EQ(Util::MatchPattern({}, word, c.pattern, c.mode), c.expected);
+    }
+}
+
+TEST(MatchPattern, WordsAndPatternsBeyondTheCapsFail) {
+    // Real alternatives have about a hundred characters at most and real words a few dozen;
+    // up to 256 of each are matched, longer ones fail.
+    const std::string word(256, 'a');
     EXPECT_EQ(Util::ApplyRule(word, "*+ed"), word + "ed");
-    // No real rule comes near 4096 characters; a longer one fails instead of recursing
-    // once per element.
-    EXPECT_EQ(Util::ApplyRule("a", std::string(4097, '+')), "");
-    EXPECT_EQ(Util::ApplyRule("a", std::string(4000, '=') + "a"), "a");
+    EXPECT_EQ(Util::ApplyRule(word + "a", "*+ed"), "");
+    EXPECT_EQ(Util::ApplyRule(word + "  /" + std::string(1000, 'x'), "*+ed"), word + "ed")
+        << "the note after two blanks and a slash does not count";
+    EXPECT_EQ(Util::ApplyRule("a", std::string(255, '=') + "a"), "a");
+    EXPECT_EQ(Util::ApplyRule("a", std::string(256, '=') + "a"), "");
+    EXPECT_EQ(Util::ApplyRule(std::string(2000, 'a'), std::string(4000, '*') + "q"), "");
 }
 
 } // namespace

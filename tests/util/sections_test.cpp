@@ -81,6 +81,10 @@ TEST(LookupDictionary, ValuesWithoutVariants) {
         {"a one-letter value", "\r\nol=x\r\n", "ol", "x"},
         {"a value at the end of the text is whole", "\r\ngel=come", "gel", "come"},
         {"Turkish keys", Ansi("\r\nçık=leave\r\n"), Ansi("çık"), "leave"},
+        {"a value of the longest length", "\r\ngel=" + std::string(512, 'a') + "\r\n", "gel",
+         std::string(512, 'a')},
+        {"a longer value is a damaged line", "\r\ngel=" + std::string(513, ',') + "\r\n", "gel",
+         std::nullopt},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.description);

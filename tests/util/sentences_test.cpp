@@ -132,6 +132,11 @@ TEST(ReplaceWord, WholeWords) {
         {"the capital of e acute", "Write!", "write", "\xE9" "cris", true, "\xC9" "cris!"},
         {"no capital without one", "du schreibst", "schreibst", "\xF6" "ffnest", true,
          "du \xF6" "ffnest"},
+        // The search goes on after what it inserted, which holds old in other letters.
+        {"new holding old with a capital", "I write, write", "write", "x-Write", true,
+         "I x-Write, x-Write"},
+        {"new holding old after a blank", "I am, Am I?", "am", "x Am", true,
+         "I x Am, X Am I?"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.description);
@@ -210,6 +215,106 @@ TEST(BuildExamples, ModelSentences) {
             Util::BuildExamples(c.templateText, c.verb, c.request, c.person, data);
         EXPECT_EQ(examples.Sentences, c.sentences);
         EXPECT_EQ(examples.Value, c.value);
+    }
+}
+
+TEST(BuildExamples, NewWordsHoldingTheDefaultWordAreNotReplacedAgain) {
+    const Util::RuleData data = Util::ReadRuleData("[Rules]\r\ntheme=a\r\ndefault_a=write\r\n"
+                                                   "[Substitute]\r\n\"am\" \"x Am\"\r\n"
+                                                   "[Dictionary]\r\ngel=x-Write\r\n");
+    TConjugationRequest present;
+    present.Tense = 4;
+    EXPECT_EQ(Util::BuildExamples("I am, I write", "gelmek", present, 3, data).Sentences,
+              "I x Am, I x-Write");
+}
+
+TEST(BuildExamples, ValuesBeyondTheCapsCountAsMissing) {
+    Util::RuleData data;
+    data.Rules = {"theme=inf", "default_inf=write"};
+    data.Themes = {"inf"};
+    const std::string longEntry(Util::MaxEntryLength, 'a');
+    std::string entries = "w";
+    std::string sentences = "I w";
+    for (std::size_t i = 1; i < Util::MaxEntriesPerValue; ++i) {
+        entries += ",w";
+        sentences += "|I w";
+    }
+    data.Dictionary = "\r\nbir=" + entries + "\r\niki=" + entries + ",w\r\nuc=" + longEntry +
+                      "\r\ndort=" + longEntry + "a\r\n";
+    const std::string untranslated = "I write\x0E   \x01 ";
+    TConjugationRequest present;
+    present.Tense = 4;
+    const struct {
+        const char *description;
+        const char *verb;
+        std::string sentences;
+        std::string value;
+    } cases[] = {
+        {"the most entries", "bir", sentences, entries},
+        {"one entry more", "iki", untranslated, ""},
+        {"the longest entry", "uc", "I " + longEntry, longEntry},
+        {"a longer entry", "dort", untranslated, ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.description);
+        const Util::Examples examples = Util::BuildExamples("I write", c.verb, present, 1, data);
+        EXPECT_EQ(examples.Sentences, c.sentences);
+        EXPECT_EQ(examples.Value, c.value);
+    }
+}
+
+TEST(BuildExamples, SubstitutionLinesApplyInOrderToTheChangedSentence) {
+    Util::RuleData data;
+    data.Rules = {"theme=inf", "default_inf=write"};
+    data.Themes = {"inf"};
+    data.Dictionary = "\r\nyaz=write\r\n";
+    data.Substitutes = {"\"i  will\" \"we\"", "\"q\" \"x\"", "\"p\" \"q\"", "\"q\" \"r\"",
+                        "{sg2}\"write\" \"rewrite\""};
+    Util::IndexRuleData(data);
+    TConjugationRequest present;
+    present.Tense = 4;
+    const struct {
+        const char *description;
+        const char *templateText;
+        std::uint8_t person;
+        const char *expected;
+    } cases[] = {
+        {"the first line sees the blanks of the template", "I  will write", 1, "We write"},
+        {"the later ones see them collapsed", "I  p  q", 1, "I r x"},
+        {"a line sees what an earlier one made", "p", 1, "r"},
+        {"an earlier line does not come back", "q p", 1, "x r"},
+        {"a new word holding the old goes through read", "I read, I write", 2,
+         "I rewrite, I rewrite"},
+        {"unless its condition fails", "I write", 1, "I write"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.description);
+        EXPECT_EQ(Util::BuildExamples(c.templateText, "yaz", present, c.person, data).Sentences,
+                  c.expected);
+    }
+}
+
+TEST(ExpandWord, IrregularLineOfTheWholeBase) {
+    Util::RuleData data;
+    data.Themes = {"inf", "past"};
+    data.Rules = {"past=*+ed"};
+    data.Irregulars =
+        "\r\ngo\r\ngo  \r\ngo went\r\ngone gone\r\nsee saw  \r\nlook after looked_after\r\n";
+    Util::IndexRuleData(data);
+    const struct {
+        const char *word;
+        Forms expected;
+    } cases[] = {
+        {"go", {"go", "goed"}}, // the first line that starts with "go " has an empty past
+        {"gon", {"gon", "goned"}},
+        {"gone", {"gone", "gone"}},
+        {"see", {"see", "saw"}},
+        {"go went", {"go went", "go wented"}}, // no line starts with "go went "
+        {"look after", {"look", "after"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.word);
+        EXPECT_EQ(Util::ExpandWord(c.word, data), c.expected);
     }
 }
 
