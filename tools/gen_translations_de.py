@@ -48,7 +48,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from rule_model import (  # noqa: E402  (the generators run as scripts)
-    PERSONS, apply_rule, features, find_cli, is_word_char, paradigm, parse_gloss)
+    PERSONS, Rules, find_cli, paradigm, parse_gloss)
 
 ROOT = Path(__file__).resolve().parent.parent
 OUT = ROOT / "resources/lang/de/translations.txt"
@@ -948,12 +948,17 @@ HEADER = """; German dictionary and inflection rules of the model sentences.
 """
 
 
-def write_dictionary(text, write=True):
-    text = "\n" + text
-    at = text.find("\n[Dictionary]")
+def dictionary_section(text):
+    """The text after "[Dictionary]", which is written by hand."""
+    at = ("\n" + text).find("\n[Dictionary]")
     if at < 0:
         sys.exit("dictionary.txt has no [Dictionary] section")
-    dictionary = text[at + len("\n[Dictionary]"):]
+    return text[at + len("[Dictionary]"):]
+
+
+def write_dictionary(text, data, write=True):
+    """The dictionary text the tool writes; data is left holding it."""
+    dictionary = dictionary_section(text)
     tokens = sorted({e.split("_")[0] for _, e in entries_of(dictionary)} | {"schreiben"})
     parsed = {t: parse_entry(t) for t in tokens}
     out = [HEADER, "[Rules]", "theme=" + " ".join(CORE + TEMPLATE_THEMES)]
@@ -967,7 +972,7 @@ def write_dictionary(text, write=True):
     phrases = {e["apart"] for e in parsed.values()} - {""}
     out += ["", "[Substitute]"] + substitutes(particles, phrases)
     out += ["", "[Irregular]"]
-    data = RuleData("\n".join(out) + "\n[Dictionary]\n")
+    data.load("\n".join(out) + "\n[Dictionary]\n")
     for token in tokens:
         e = parsed[token]
         verb = e["verb"]
@@ -984,89 +989,10 @@ def write_dictionary(text, write=True):
             out.append(" ".join(forms))
     out.append("")
     result = "\n".join(out) + "\n[Dictionary]" + dictionary
+    data.load(result)
     if write:
         DICTIONARY.write_text(result, encoding="utf-8")
     return result
-
-
-# ---- A model of the program's sentence building: word expansion, whole-word replacement
-# and substitution lines (the pattern language itself is in rule_model.py).
-
-
-class RuleData:
-    def __init__(self, text):
-        text = re.sub(r";[^\n]*", "", text)
-        sections = dict(re.findall(r"\[(\w+)\]([^\[]*)", text))
-        self.rules = {}
-        for line in sections["Rules"].splitlines():
-            name, sep, value = line.strip().partition("=")
-            if sep and name.lower() not in self.rules:
-                self.rules[name.lower()] = value
-        self.themes = self.rules["theme"].split(" ")
-        self.irregular = {line.split(" ")[0]: line.split(" ")
-                          for line in sections.get("Irregular", "").split("\n") if line.strip()}
-        self.substitutes = [line.strip() for line in sections["Substitute"].splitlines()
-                            if line.strip()]
-        self.dictionary = sections.get("Dictionary", "")
-
-    def expand_word(self, word):
-        base, _, tag = word.partition("<")
-        tag = "<" + tag if tag else ""
-        forms = [base] + [""] * (len(self.themes) - 1)
-        for k, piece in enumerate(self.irregular.get(base, [])[:len(forms)]):
-            forms[k] = piece
-        rules = [self.rules.get((t + tag).lower(), "") for t in self.themes]
-        for k in range(1, len(forms)):
-            if not forms[k] and not rules[k].startswith("<"):
-                forms[k] = apply_rule(base, rules[k])
-        for k in range(1, len(forms)):
-            if not forms[k] and rules[k].startswith("<"):
-                name, _, pat = rules[k][1:].partition(">")
-                source = forms[self.themes.index(name)] if name in self.themes else ""
-                forms[k] = apply_rule(source, pat)
-        return forms
-
-    def expand_entry(self, entry):
-        word, sep, suffix = entry.partition("_")
-        return [f + sep + suffix for f in self.expand_word(word)]
-
-
-def replace_word(text, old, new):
-    if not old:
-        return text
-    if old in new:
-        return replace_word(replace_word(text, old, "read"), "read", new)
-    if old == new:
-        return text
-    p = 0
-    while True:
-        i = text.lower().find(old, p)
-        if i < 0:
-            return text
-        before = i > 0 and is_word_char(text[i - 1])
-        after = i + len(old) < len(text) and is_word_char(text[i + len(old)])
-        if before or after:
-            p = i + 1
-            continue
-        rep = new[:1].upper() + new[1:] if "A" <= text[i] <= "Z" else new
-        text = text[:i] + rep + text[i + len(old):]
-        p = i + 1
-
-
-def build_example(template, entry, data, r, person):
-    forms = data.expand_entry(entry)
-    s = template
-    for theme, form in zip(data.themes, forms):
-        s = replace_word(s, data.rules.get("default_" + theme.lower(), ""), form)
-    s = s.replace("_", " ").replace("{", "").replace("}", "")
-    feats = features(r, person)
-    for line in data.substitutes:
-        conds = re.findall(r"\{(~?)([^}]*)\}", line.split('"')[0].lower())
-        if all((("{" + f + "}") in feats) != bool(neg) for neg, f in conds):
-            parts = line.split('"')
-            s = replace_word(s, parts[1], parts[3] if len(parts) > 3 else "")
-        s = re.sub(" +", " ", s)
-    return s
 
 
 # Sentences the dictionary's data must build for verbs that need every part of it.
@@ -1118,12 +1044,12 @@ EXPECTED = [
 ]
 
 
-def check(sections, data):
+def check(sections, data, dictionary):
     problems = []
     templates = {g: {p: german(parse_gloss(g), p) for p, _ in persons}
                  for g, persons in sections}
     for entry, gloss, person, want in EXPECTED:
-        got = build_example(templates[gloss][person], entry, data, parse_gloss(gloss), person)
+        got = data.example(templates[gloss][person], entry, gloss, person)
         if got != want:
             problems.append(f"{entry} {gloss} {person}: {got!r} != {want!r}")
     # A substitution line must never fire on the words of a template itself (a particle
@@ -1134,7 +1060,7 @@ def check(sections, data):
         old = line.split('"')[1] if line.count('"') >= 2 and not line.startswith("{") else ""
         if old and " " + old + " " in words:
             problems.append(f"substitution {line} fires on a template")
-    for key, entry in entries_of(data.dictionary):
+    for key, entry in entries_of(dictionary_section(dictionary)):
         forms = data.expand_entry(entry)
         if not all(forms):
             problems.append(f"{key}={entry}: a form is empty: {forms}")
@@ -1148,9 +1074,10 @@ def check(sections, data):
 def verify(cli):
     """Builds both files in memory and compares them with the committed ones."""
     dictionary = DICTIONARY.read_text(encoding="utf-8")
-    fresh = write_dictionary(dictionary, write=False)
+    data = Rules(cli, "")
+    fresh = write_dictionary(dictionary, data, write=False)
     sections = paradigm(cli, ken_optative=False)
-    problems = check(sections, RuleData(fresh))
+    problems = check(sections, data, fresh)
     if fresh != dictionary:
         problems.append("dictionary.txt is not what the tool writes")
     if write_translations(sections, write=False) != OUT.read_text(encoding="utf-8"):
@@ -1170,25 +1097,28 @@ def main():
     ap.add_argument("--verify", action="store_true",
                     help="check that the committed files are what the tool writes; change nothing")
     args = ap.parse_args()
+    cli = args.cli or find_cli()
     if args.verify:
-        return verify(args.cli or find_cli())
+        return verify(cli)
+    data = Rules(cli, "")
     if not args.check_only:
-        write_dictionary(DICTIONARY.read_text(encoding="utf-8"))
-    sections = paradigm(args.cli or find_cli(), ken_optative=False)
-    data = RuleData(DICTIONARY.read_text(encoding="utf-8"))
+        write_dictionary(DICTIONARY.read_text(encoding="utf-8"), data)
+    sections = paradigm(cli, ken_optative=False)
+    dictionary = DICTIONARY.read_text(encoding="utf-8")
+    data.load(dictionary)
     if args.sample or args.verbs:
         rnd = random.Random(args.sample)
-        entries = list(entries_of(data.dictionary))
+        entries = list(entries_of(dictionary_section(dictionary)))
         pool = [(g, p) for g, persons in sections for p, _ in persons]
         picks = [(g, p, rnd.choice(entries)) for g, p in rnd.sample(pool, args.sample)] \
             if args.sample else [(g, p, ("", e)) for e in args.verbs for g, persons in sections
                                  for p, _ in persons]
         for g, p, (key, entry) in picks:
             r = parse_gloss(g)
-            built = build_example(german(r, p), entry, data, r, p)
+            built = data.example(german(r, p), entry, g, p)
             print(f"{key:14} {entry:18} {g:34} {PERSONS[p - 1] if p else '-':4} {built}")
         return 0
-    problems = check(sections, data)
+    problems = check(sections, data, dictionary)
     for p in problems[:60]:
         print(p)
     if problems:

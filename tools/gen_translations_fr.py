@@ -45,7 +45,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from rule_model import (  # noqa: E402  (the generators run as scripts)
-    PERSONS, class_match, features, find_cli, paradigm, parse_gloss)
+    PERSONS, Rules, find_cli, paradigm, parse_gloss)
 
 ROOT = Path(__file__).resolve().parent.parent
 OUT = ROOT / "resources/lang/fr/translations.txt"
@@ -713,19 +713,20 @@ def french(r, person):
     return gerund(r)
 
 
-def build_templates(sections):
+def build_templates(sections, rules):
     """Walks the grammar once (which registers the theme words), fixes the defaults, then
     renders every template."""
     for gloss, forms in sections:
         for person, _ in forms:
             french(parse_gloss(gloss), person)
-    assign_defaults(core_forms("écrire", ""))
-    templates = {}
+    assign_defaults(core_forms("écrire"))
+    templates, theme_words = {}, {}
     for gloss, forms in sections:
         for person, _ in forms:
             USED_PARTS.clear()
             templates[(gloss, person)] = french(parse_gloss(gloss), person)
-            check_literals(templates[(gloss, person)], USED_PARTS)
+            theme_words[(gloss, person)] = sum(p.theme is not None for p in USED_PARTS)
+    check_literals(templates, theme_words, rules)
     return templates
 
 
@@ -740,16 +741,14 @@ def translations_text(sections, templates):
     return "\n".join(lines)
 
 
-def check_literals(template, parts):
+def check_literals(templates, theme_words, rules):
     """Replacing the defaults in the program's order must hit exactly the theme words: no
     literal word of a template may be taken for a default."""
-    held = [p for p in parts if p.theme is not None]
-    text = template
-    for t in ORDER:
-        text = replace_word(text, t.default, "\x01")
-    if text.count("\x01") != len(held):
-        raise SystemExit(f"{template!r}: {text.count(chr(1))} replacements for "
-                         f"{len(held)} theme words")
+    texts = rules.replace_words(templates.values(), [(t.default, "\x01") for t in ORDER])
+    for (key, template), text in zip(templates.items(), texts):
+        if text.count("\x01") != theme_words[key]:
+            raise SystemExit(f"{template!r}: {text.count(chr(1))} replacements for "
+                             f"{theme_words[key]} theme words")
 
 
 # ---------------------------------------------------------------------------------------------
@@ -915,95 +914,32 @@ def given_forms(verb):
 
 
 # ---------------------------------------------------------------------------------------------
-# A model of the program's word expansion (pattern language, rules, irregular lines), so that
-# this tool writes irregular lines with every core form and can show sentences for checks.
-# Its matcher differs from the one in rule_model.py: it cuts no "  /" remark off the word,
-# and no French rule uses $, so meeting one is an error rather than a failed match. So
-# match, step and apply_rule stay here.
+# The core forms, expanded by the program from the irregular forms and the rules above.
 
-def match(out, inp, pat, mode):
-    if not pat:
-        return out if not inp else ""
-    c, rest = pat[0], pat[1:]
-    if c == "*":
-        r = match(out, inp, rest, mode)
-        if not r and inp:
-            r = match(out + inp[0], inp[1:], pat, mode)
-        return r
-    if c in "+-=/":
-        return match(out, inp, rest, {"+": "i", "-": "d", "=": "k", "/": "e"}[c])
-    if c == "$":
-        raise ValueError("$ is not used by the French rules")
-    if c == "{":
-        if mode == "i" or not inp:
-            return ""
-        end = rest.find("}")
-        cls, rest = (rest[:end], rest[end + 1:]) if end >= 0 else (rest, "")
-        if "*" in cls:
-            cls = cls.replace("*", "", 1)
-            for k in range(1, len(inp) + 1):
-                if not class_match(inp[k - 1], cls):
-                    return ""
-                r = step(out, inp, inp[:k], rest, mode)
-                if r:
-                    return r
-            return ""
-        n = class_match(inp, cls)
-        return step(out, inp, inp[:n], rest, mode) if n else ""
-    return step(out, inp, c, rest, mode)
+CORE_FORMS = {}
 
 
-def step(out, inp, x, rest, mode):
-    if mode == "i":
-        return match(out + x, inp, rest, mode)
-    if not inp.startswith(x):
-        return match(out + x, inp, rest, "i") if mode == "e" else ""
-    if mode == "d":
-        return match(out, inp[len(x):], rest, mode)
-    return match(out + x, inp[len(x):], rest, "k")
+def expand_core_forms(verbs, rules):
+    """Fills CORE_FORMS for the verbs; rules is left holding their irregular lines."""
+    lines = ["[Rules]", "theme=" + " ".join(CORE)]
+    lines += [f"{name}={CORE_RULES[name]}" for name in CORE[1:]]
+    lines.append("[Irregular]")
+    for verb in verbs:
+        given = given_forms(verb)
+        if given:
+            lines.append(" ".join([verb] + [given.get(t, "") for t in CORE[1:]]))
+    rules.load("\n".join(lines) + "\n")
+    for verb, forms in zip(verbs, rules.ask_many([("expand", v) for v in verbs])):
+        CORE_FORMS[verb] = dict(zip(CORE, forms))
 
 
-def apply_rule(word, rule):
-    word = word.strip()
-    while True:
-        alt, _, rule = rule.partition(":")
-        alt = alt.strip()
-        if not alt:
-            return ""
-        r = match("", word, alt, "k")
-        if r:
-            return r
-
-
-def expand(base, rules, themes, given):
-    """ExpandWord: given forms first, rules on the base, then rules on other forms."""
-    forms = {t: given.get(t, "") for t in themes}
-    forms[themes[0]] = base
-    for t in themes[1:]:
-        if not forms[t] and not rules[t].startswith("<"):
-            forms[t] = apply_rule(base, rules[t])
-    for t in themes[1:]:
-        if not forms[t] and rules[t].startswith("<"):
-            name, _, pat = rules[t][1:].partition(">")
-            forms[t] = apply_rule(forms.get(name, ""), pat)
-    return forms
-
-
-def etre_forms():
-    return core_forms("être", "")
-
-
-def core_forms(verb, tag):
+def core_forms(verb):
     """Every core form of a verb: its irregular forms, the rest by the rules."""
-    given = given_forms(verb)
-    return expand(verb, CORE_RULES, CORE, given)
-
-
-ETRE = None
+    return dict(CORE_FORMS[verb])
 
 
 def full_core(verb, tag):
-    forms = core_forms(verb, tag)
+    forms = core_forms(verb)
     if tag == "<se>":
         # lave-toi, lavez-vous, lavons-nous: a hyphen, which no rule can insert.
         forms["impr2"] = forms["imp2"] + "-toi"
@@ -1100,9 +1036,18 @@ SUBSTITUTES = """; Possessive and reflexive words inside multi-word entries foll
 """
 
 
+def dictionary_section(text):
+    return text.split("\n[Dictionary]", 1)[1] if "\n[Dictionary]" in text else "\n"
+
+
+def dictionary_words(text):
+    """(base, tag) of every entry of the text's [Dictionary] section."""
+    return sorted({word_and_tag(e) for _, e in entries_of(dictionary_section(text))})
+
+
 def dictionary_text(text):
-    section = text.split("\n[Dictionary]", 1)[1] if "\n[Dictionary]" in text else "\n"
-    words = sorted({word_and_tag(e) for _, e in entries_of(section)})
+    section = dictionary_section(text)
+    words = dictionary_words(text)
     irregular = []
     seen = set()
     for base, tag in words:
@@ -1120,84 +1065,6 @@ def dictionary_text(text):
             irregular.append(" ".join(forms[t] for t in CORE))
     return (HEADER + "\n[Rules]\n" + rules_text() + "\n\n[Substitute]\n" + SUBSTITUTES +
             "\n[Irregular]\n" + "\n".join(irregular) + "\n\n[Dictionary]" + section)
-
-
-# ---------------------------------------------------------------------------------------------
-# Sentences as the program builds them, for reading.
-
-class RuleData:
-    def __init__(self, text):
-        text = re.sub(r";[^\n]*", "", text)
-        sections = dict(re.findall(r"\[(\w+)\]([^\[]*)", text))
-        self.rules = {}
-        for line in sections["Rules"].splitlines():
-            name, sep, value = line.strip().partition("=")
-            if sep and name.lower() not in self.rules:
-                self.rules[name.lower()] = value.strip()
-        self.themes = self.rules["theme"].split(" ")
-        self.irregular = {line.split(" ")[0]: line.split(" ")
-                          for line in sections["Irregular"].split("\n") if line.strip()}
-        self.substitutes = []
-        for line in sections["Substitute"].splitlines():
-            if line.strip():
-                parts = line.strip().split('"')
-                conds = re.findall(r"\{(~?)([^}]*)\}", parts[0].lower())
-                self.substitutes.append(([("{" + f + "}", bool(neg)) for neg, f in conds],
-                                         parts[1] if len(parts) > 1 else "",
-                                         parts[3] if len(parts) > 3 else ""))
-
-    def expand_entry(self, entry):
-        prefix, s = "", entry
-        while s.startswith("(") and ")" in s:
-            prefix += s[:s.index(")") + 1]
-            s = s[s.index(")") + 1:]
-        while s.startswith("_"):
-            prefix += "_"
-            s = s[1:]
-        word, sep, suffix = s.partition("_")
-        base, _, tag = word.partition("<")
-        tag = "<" + tag if tag else ""
-        given = dict(zip(self.themes, self.irregular.get(base, [])))
-        rules = {t: self.rules.get(t.lower() + tag, "") for t in self.themes}
-        forms = expand(base, rules, self.themes, given)
-        return [prefix + forms[t] + sep + suffix for t in self.themes]
-
-
-def replace_word(text, old, new):
-    if not old or old == new:
-        return text
-    p = 0
-    while True:
-        i = lower_ascii(text).find(old, p)
-        if i < 0:
-            return text
-        before = i > 0 and is_word_char(text[i - 1])
-        after = i + len(old) < len(text) and is_word_char(text[i + len(old)])
-        if before or after:
-            p = i + 1
-            continue
-        rep = new[:1].upper() + new[1:] if "A" <= text[i] <= "Z" else new
-        text = text[:i] + rep + text[i + len(old):]
-        p = i + len(rep)
-
-
-def is_word_char(c):
-    return c.isalnum() or c == "_" or ord(c) >= 0x80
-
-
-def build_example(template, entry, data, r, person):
-    forms = data.expand_entry(entry)
-    s = template
-    for theme_name, form in zip(data.themes, forms):
-        s = replace_word(s, data.rules.get("default_" + theme_name.lower(), ""), form)
-    s = s.replace("_", " ").replace("{", "").replace("}", "")
-    feats = features(r, person)
-    for conds, old, new in data.substitutes:
-        if all((group in feats) != negated for group, negated in conds):
-            s = replace_word(s, old, new)
-        while "  " in s:
-            s = s.replace("  ", " ")
-    return s
 
 
 # Sentences that the dictionary's data must give, as a teacher reads them.
@@ -1258,8 +1125,7 @@ EXPECTED = [
 def check(templates, data):
     problems = []
     for gloss, person, entry, want in EXPECTED:
-        r = parse_gloss(gloss)
-        got = build_example(templates[(gloss, person)], entry, data, r, person)
+        got = data.example(templates[(gloss, person)], entry, gloss, person)
         if got != want:
             problems.append(f"{entry} {gloss} {person}: {got!r} != {want!r}")
     return problems
@@ -1276,20 +1142,23 @@ def main():
     ap.add_argument("--seed", type=int, default=0)
     args = ap.parse_args()
     global ETRE
-    ETRE = etre_forms()
-    sections = paradigm(args.cli or find_cli())
-    templates = build_templates(sections)
+    cli = args.cli or find_cli()
+    data = Rules(cli, "")
     old_dictionary = DICTIONARY.read_text(encoding="utf-8")
+    expand_core_forms(sorted({base for base, _ in dictionary_words(old_dictionary)} |
+                             {"écrire", "être"}), data)
+    ETRE = core_forms("être")
+    sections = paradigm(cli)
+    templates = build_templates(sections, data)
     dictionary = dictionary_text(old_dictionary)
-    data = RuleData(dictionary)
+    data.load(dictionary)
     if args.sample:
         rnd = random.Random(args.seed or args.sample)
         entries = entries_of(dictionary.split("\n[Dictionary]")[1])
         pool = [(g, p) for g, persons in sections for p, _ in persons]
         for g, p in rnd.sample(pool, args.sample):
             key, entry = rnd.choice(entries)
-            r = parse_gloss(g)
-            built = build_example(templates[(g, p)], entry, data, r, p)
+            built = data.example(templates[(g, p)], entry, g, p)
             print(f"{key:16} {g:34} {PERSONS[p - 1] if p else '-':4} {built}")
         return 0
     problems = check(templates, data)

@@ -53,7 +53,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from rule_model import (  # noqa: E402  (the generators run as scripts)
-    PERSONS, class_match, features, find_cli, is_word_char, paradigm, parse_gloss)
+    PERSONS, Rules, find_cli, paradigm, parse_gloss)
 
 ROOT = Path(__file__).resolve().parent.parent
 OUT = ROOT / "resources/lang/nl/translations.txt"
@@ -514,172 +514,6 @@ def _irregular_line(word):
                 pp = particle + "%" + pp
         return " ".join([word] + finite + [pp])
     return None
-
-
-# ---------------------------------------------------------------------------------------
-# A model of the program's sentence building: pattern language, word expansion,
-# whole-word replacement and substitution lines. This matcher loops over *, the mode
-# marks and $ where the one in rule_model.py calls itself again, so it keeps its own
-# match, step and apply_rule.
-
-def match(out, inp, pat, mode):
-    cut = inp.find("  /")
-    if cut >= 0:
-        inp = inp[:cut]
-    while True:
-        if not pat:
-            return out if not inp else ""
-        c, rest = pat[0], pat[1:]
-        if c == "*":
-            r = match(out, inp, rest, mode)
-            if r or not inp:
-                return r
-            out, inp = out + inp[0], inp[1:]
-            continue
-        if c in "+-=/":
-            pat, mode = rest, {"+": "i", "-": "d", "=": "k", "/": "e"}[c]
-            continue
-        if c == "$":
-            if mode == "i":
-                out, pat = out + out[-1:], rest
-                continue
-            if mode == "d":
-                if out:
-                    if inp[:1] != out[-1]:
-                        return ""
-                    inp = inp[1:]
-                pat = rest
-                continue
-            return ""
-        if c == "{":
-            if mode == "i" or not inp:
-                return ""
-            end = rest.find("}")
-            cls, rest = (rest[:end], rest[end + 1:]) if end >= 0 else (rest, "")
-            if "*" in cls:
-                cls = cls.replace("*", "", 1)
-                for k in range(1, len(inp) + 1):
-                    if not class_match(inp[k - 1], cls):
-                        return ""
-                    r = step(out, inp, inp[:k], rest, mode)
-                    if r:
-                        return r
-                return ""
-            n = class_match(inp, cls)
-            return step(out, inp, inp[:n], rest, mode) if n else ""
-        return step(out, inp, c, rest, mode)
-
-
-def step(out, inp, x, rest, mode):
-    if mode == "i":
-        return match(out + x, inp, rest, mode)
-    if not inp.startswith(x):
-        return match(out + x, inp, rest, "i") if mode == "e" else ""
-    if mode == "d":
-        return match(out, inp[len(x):], rest, mode)
-    return match(out + x, inp[len(x):], rest, "k")
-
-
-def apply_rule(word, rule):
-    word = word.strip()
-    while True:
-        alt, _, rule = rule.partition(":")
-        alt = alt.strip()
-        if not alt:
-            return ""
-        r = match("", word, alt, "k")
-        if r:
-            return r
-
-
-class RuleData:
-    def __init__(self, rules, substitutes, irregular):
-        self.rules = {}
-        for line in rules:
-            name, sep, value = line.partition("=")
-            if sep and name.lower() not in self.rules:
-                self.rules[name.lower()] = value
-        self.themes = self.rules["theme"].split(" ")
-        self.irregular = {}
-        for line in irregular:
-            self.irregular.setdefault(line.split(" ")[0], line.split(" "))
-        self.substitutes = []
-        for line in substitutes:
-            parts = line.split('"')
-            conds = re.findall(r"\{(~?)([^}]*)\}", parts[0].lower())
-            self.substitutes.append(([("{" + g + "}", bool(n)) for n, g in conds], parts[1],
-                                     parts[3] if len(parts) > 3 else ""))
-        self.expanded = {}
-
-    def expand_word(self, word):
-        base, _, tag = word.partition("<")
-        tag = "<" + tag if tag else ""
-        forms = [base] + [""] * (len(self.themes) - 1)
-        for k, piece in enumerate(self.irregular.get(base, [])[:len(forms)]):
-            forms[k] = piece
-        rules = [self.rules.get(t.lower() + tag, "") for t in self.themes]
-        for k in range(1, len(forms)):
-            if not forms[k] and not rules[k].startswith("<"):
-                forms[k] = apply_rule(base, rules[k])
-        for k in range(1, len(forms)):
-            if not forms[k] and rules[k].startswith("<"):
-                name, _, pat = rules[k][1:].partition(">")
-                source = forms[self.themes.index(name)] if name in self.themes else ""
-                forms[k] = apply_rule(source, pat)
-        return forms
-
-    def expand_entry(self, entry):
-        if entry not in self.expanded:
-            self.expanded[entry] = self._expand_entry(entry)
-        return self.expanded[entry]
-
-    def _expand_entry(self, entry):
-        prefix, s = "", entry
-        while s.startswith("{") and "}" in s:
-            prefix, s = s[:s.index("}") + 1], s[s.index("}") + 1:]
-        while s.startswith("(") and ")" in s:
-            prefix, s = prefix + s[:s.index(")") + 1], s[s.index(")") + 1:]
-        while s.startswith("_"):
-            prefix, s = prefix + "_", s[1:]
-        while "_" in s and re.search(r"[({]", s[:s.index("_")]):
-            prefix, s = prefix + s[:s.index("_") + 1], s[s.index("_") + 1:]
-        word, sep, suffix = s.partition("_")
-        return [prefix + f + sep + suffix for f in self.expand_word(word)]
-
-
-def replace_word(text, old, new):
-    if old and old in new:
-        return replace_word(replace_word(text, old, "read"), "read", new)
-    if old == new or not old:
-        return text
-    p = 0
-    while True:
-        i = text.lower().find(old, p)
-        if i < 0:
-            return text
-        before = i > 0 and is_word_char(text[i - 1])
-        after = i + len(old) < len(text) and is_word_char(text[i + len(old)])
-        if before or after:
-            p = i + 1
-            continue
-        rep = new[:1].upper() + new[1:] if "A" <= text[i] <= "Z" else new
-        text = text[:i] + rep + text[i + len(old):]
-        p = i + 1
-
-
-def build_example(template, entry, data, r, person):
-    forms = data.expand_entry(entry)
-    s = template
-    for theme, form in zip(data.themes, forms):
-        s = replace_word(s, data.rules.get("default_" + theme.lower(), ""), form)
-    s = s.replace("_", " ").replace("{", "").replace("}", "")
-    feats = features(r, person)
-    for conds, old, new in data.substitutes:
-        if all((group in feats) != negated for group, negated in conds):
-            s = replace_word(s, old, new)
-        while "  " in s:
-            s = s.replace("  ", " ")
-    return s
 
 
 # ---------------------------------------------------------------------------------------
@@ -1234,12 +1068,6 @@ def write_dictionary(text):
     return out
 
 
-def rule_data(text):
-    rules, subs, irregular = generated_sections(text)
-    return RuleData([l for l in rules if l and not l.startswith(";")],
-                    [l for l in subs if not l.startswith(";")], irregular)
-
-
 # Forms the data must give: base, c1, c2, c3, cv, cw, pp and the f, n, s sets.
 CHECK_FORMS = {
     "zijn<z>": "ben bent is was waren geweest",
@@ -1305,7 +1133,7 @@ def check(data, sections, dictionary):
         r = parse_gloss(gloss)
         for person, _ in persons:
             t = dutch(r, person)
-            got = build_example(t, "schrijven", data, r, person)
+            got = data.example(t, "schrijven", gloss, person)
             if "{" in got or "  " in got or re.search(r" [.?!](?!\.)", got) \
                     or got != got.strip():
                 problems.append(f"{gloss} {person}: {got!r}")
@@ -1323,16 +1151,18 @@ def main():
     ap.add_argument("--entry", action="append", default=[],
                     help="print every sentence of this dictionary entry and stop")
     args = ap.parse_args()
-    sections = paradigm(args.cli or find_cli())
+    cli = args.cli or find_cli()
+    sections = paradigm(cli)
     dictionary = DICTIONARY.read_text(encoding="utf-8")
-    data = rule_data(dictionary)
+    new_dictionary = write_dictionary(dictionary)
+    data = Rules(cli, new_dictionary)
     if args.entry:
         for entry in args.entry:
             for gloss, persons in sections:
                 r = parse_gloss(gloss)
                 for p, _ in persons:
                     print(f"{gloss:34} {PERSONS[p - 1] if p else '-':4} "
-                          f"{build_example(dutch(r, p), entry, data, r, p)}")
+                          f"{data.example(dutch(r, p), entry, gloss, p)}")
         return 0
     if args.sample:
         rnd = random.Random(args.sample)
@@ -1340,7 +1170,7 @@ def main():
         pool = [(g, p) for g, persons in sections for p, _ in persons]
         for g, p in rnd.sample(pool, args.sample):
             key, entry = rnd.choice(entries)
-            built = build_example(dutch(parse_gloss(g), p), entry, data, parse_gloss(g), p)
+            built = data.example(dutch(parse_gloss(g), p), entry, g, p)
             print(f"{key:18} {g:34} {PERSONS[p - 1] if p else '-':4} {built}")
         return 0
     # Every entry through the rules takes most of the time; the data tests expand them all
@@ -1352,7 +1182,6 @@ def main():
         print(f"{len(problems)} problems", file=sys.stderr)
         return 1
     text = translations_text(sections)
-    new_dictionary = write_dictionary(dictionary)
     if args.verify:
         if OUT.read_text(encoding="utf-8") != text or new_dictionary != dictionary:
             print("the Dutch data is not what the tool writes: run it again", file=sys.stderr)

@@ -52,7 +52,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from rule_model import (  # noqa: E402  (the generators run as scripts)
-    PERSONS, apply_rule, features, find_cli, is_word_char, paradigm, parse_gloss)
+    PERSONS, Rules, find_cli, paradigm, parse_gloss)
 
 ROOT = Path(__file__).resolve().parent.parent
 OUT = ROOT / "resources/lang/sv/translations.txt"
@@ -607,11 +607,11 @@ def irregular_table(words):
     return lines
 
 
-def passive_lines(words, tags, lines):
+def passive_lines(words, tags, lines, data):
     """Irregular lines of the s-forms in the dictionary (förklaras, skrivas): the passive
     forms of the active verb, which the rules or an irregular line give."""
-    data = RuleData(rules_text() + "[Substitute]\n[Irregular]\n" +
-                    "\n".join(" ".join(v) for v in lines.values()) + "\n")
+    data.load(rules_text() + "[Substitute]\n[Irregular]\n" +
+              "\n".join(" ".join(v) for v in lines.values()) + "\n")
     result = {}
     for word in sorted(words):
         if not word.endswith("s") or word in lines:
@@ -792,7 +792,8 @@ HEADER = """; Swedish dictionary and inflection rules of the model sentences.
 """
 
 
-def write_dictionary(text, check_only=False):
+def write_dictionary(text, data):
+    """The dictionary text the tool writes; data is left holding it."""
     section = text.split("[Dictionary]", 1)[1]
     entries = entries_of(section) + [("", e) for e in CHECK_ENTRIES]
     words = {split_entry(e)[0].split("<")[0] for _, e in entries}
@@ -802,109 +803,15 @@ def write_dictionary(text, check_only=False):
         if tag:
             tags[word] = "<" + tag
     irregular = irregular_table(words)
-    irregular.update(passive_lines(words, tags, irregular))
+    irregular.update(passive_lines(words, tags, irregular, data))
     head = rules_text()
     irr = "[Irregular]\n" + "\n".join(" ".join(irregular[w]) for w in sorted(irregular)) + "\n"
-    data = RuleData(head + "[Substitute]\n" + irr)
+    data.load(head + "[Substitute]\n" + irr)
     subs = substitutes(entries, data)
     new = (HEADER + "\n" + head + "\n[Substitute]\n" + "\n".join(subs) + "\n\n" + irr +
            "\n[Dictionary]" + section)
+    data.load(new)
     return new
-
-
-# A model of the program's sentence building, to check the dictionary's data against the
-# grammar above: word expansion, whole-word replacement and substitution lines (the pattern
-# language itself is in rule_model.py).
-
-
-class RuleData:
-    def __init__(self, text):
-        text = re.sub(r";[^\n]*", "", text)
-        sections = dict(re.findall(r"\[(\w+)\]([^\[]*)", text))
-        self.rules = {}
-        for line in sections["Rules"].splitlines():
-            name, sep, value = line.strip().partition("=")
-            if sep and name.lower() not in self.rules:
-                self.rules[name.lower()] = value
-        self.themes = self.rules["theme"].split(" ")
-        self.irregular = {line.split(" ")[0]: line.split(" ")
-                          for line in sections["Irregular"].split("\n") if line.strip()}
-        self.substitutes = []
-        for line in sections["Substitute"].splitlines():
-            if line.strip():
-                parts = line.strip().split('"')
-                conds = re.findall(r"\{(~?)([^}]*)\}", parts[0].lower())
-                self.substitutes.append(([("{" + f + "}", bool(neg)) for neg, f in conds],
-                                         parts[1] if len(parts) > 1 else "",
-                                         parts[3] if len(parts) > 3 else ""))
-        self.by_word = {}
-        for i, (_, old, _) in enumerate(self.substitutes):
-            self.by_word.setdefault(old.split(" ")[0].rstrip("!?."), []).append(i)
-
-    def expand_word(self, word):
-        base, _, tag = word.partition("<")
-        tag = "<" + tag if tag else ""
-        forms = [base] + [""] * (len(self.themes) - 1)
-        for k, piece in enumerate(self.irregular.get(base, [])[:len(forms)]):
-            forms[k] = piece
-        rules = [self.rules.get(t.lower() + tag, "") for t in self.themes]
-        for k in range(1, len(forms)):
-            if not forms[k] and not rules[k].startswith("<"):
-                forms[k] = apply_rule(base, rules[k])
-        for k in range(1, len(forms)):
-            if not forms[k] and rules[k].startswith("<"):
-                name, _, pat = rules[k][1:].partition(">")
-                source = forms[self.themes.index(name)] if name in self.themes else ""
-                forms[k] = apply_rule(source, pat)
-        return forms
-
-    def expand_entry(self, entry):
-        word, sep, suffix = entry.partition("_")
-        return [f + sep + suffix for f in self.expand_word(word)]
-
-
-def replace_word(text, old, new):
-    if old in new:
-        return replace_word(replace_word(text, old, "read"), "read", new)
-    if old == new or not old:
-        return text
-    p = 0
-    while True:
-        i = lower_ascii(text).find(old, p)
-        if i < 0:
-            return text
-        before = i > 0 and is_word_char(text[i - 1])
-        after = i + len(old) < len(text) and is_word_char(text[i + len(old)])
-        if before or after:
-            p = i + 1
-            continue
-        # The program capitalises ASCII letters only.
-        first = new[:1].upper() if "a" <= new[:1] <= "z" else new[:1]
-        rep = first + new[1:] if "A" <= text[i] <= "Z" else new
-        text = text[:i] + rep + text[i + len(old):]
-        p = i + 1
-
-
-def lower_ascii(text):
-    return "".join(c.lower() if "A" <= c <= "Z" else c for c in text)
-
-
-def build_example(template, entry, data, r, person, forms=None):
-    forms = forms or data.expand_entry(entry)
-    s = template
-    for theme, form in zip(data.themes, forms):
-        s = replace_word(s, data.rules["default_" + theme.lower()], form)
-    s = s.replace("_", " ").replace("{", "").replace("}", "")
-    feats = features(r, person)
-    present = set(lower_ascii(s).replace("!", " ").replace("?", " ").replace(".", " ").split())
-    candidates = sorted(i for w in present for i in data.by_word.get(w, []))
-    for i in candidates:
-        conds, old, new = data.substitutes[i]
-        if all((group in feats) != negated for group, negated in conds):
-            s = replace_word(s, old, new)
-            while "  " in s:
-                s = s.replace("  ", " ")
-    return s
 
 
 CHECK_ENTRIES = ["skriva", "vara_rädd", "känna<2>_sig_stolt", "ha", "gå", "komma", "ta_upp", "tvätta_sig",
@@ -917,15 +824,14 @@ def check(sections, data):
     builds for it directly. Returns the list of differences."""
     problems = []
     for entry in CHECK_ENTRIES:
-        expanded = data.expand_entry(entry)
         word, refl, rest = split_entry(entry)
         forms = dict(zip(data.themes, data.expand_word(word)))
         verb = Verb(forms, refl, rest)
         for gloss, persons in sections:
             r = parse_gloss(gloss)
             for person, _ in persons:
-                got = build_example(swedish(r, person), entry, data, r, person, expanded)
                 template = swedish(r, person)
+                got = data.example(template, entry, gloss, person)
                 want = swedish(r, person, verb)
                 if template[0].isupper():
                     want = capital(want)
@@ -952,10 +858,11 @@ def main():
     ap.add_argument("--sample", type=int, default=0,
                     help="print N sentences chosen at random (seeded) and stop")
     args = ap.parse_args()
-    sections = paradigm(args.cli or find_cli())
+    cli = args.cli or find_cli()
+    sections = paradigm(cli)
     old_dictionary = DICTIONARY.read_text(encoding="utf-8")
-    dictionary = write_dictionary(old_dictionary)
-    data = RuleData(dictionary)
+    data = Rules(cli, "")
+    dictionary = write_dictionary(old_dictionary, data)
     if args.sample:
         rnd = random.Random(args.sample)
         entries = re.findall(r"^([^=\n;]+)=([^\s]+)$", dictionary.split("[Dictionary]")[1], re.M)
@@ -963,7 +870,7 @@ def main():
         for g, p in rnd.sample(pool, args.sample):
             key, value = rnd.choice(entries)
             entry = value.split(",")[0]
-            built = build_example(swedish(parse_gloss(g), p), entry, data, parse_gloss(g), p)
+            built = data.example(swedish(parse_gloss(g), p), entry, g, p)
             print(f"{key:18} {g:34} {PERSONS[p - 1] if p else '-':4} {built}")
         return 0
     # The check builds every sentence of the test entries (a minute or two); --verify only
