@@ -823,25 +823,24 @@ def check(sections, data):
     """Every test entry through the dictionary's data gives the sentence the grammar
     builds for it directly. Returns the list of differences."""
     problems = []
+    places = [(gloss, person) for gloss, persons in sections for person, _ in persons]
+    templates = [swedish(parse_gloss(gloss), person) for gloss, person in places]
     for entry in CHECK_ENTRIES:
         word, refl, rest = split_entry(entry)
-        forms = dict(zip(data.themes, data.expand_word(word)))
-        verb = Verb(forms, refl, rest)
-        for gloss, persons in sections:
-            r = parse_gloss(gloss)
-            for person, _ in persons:
-                template = swedish(r, person)
-                got = data.example(template, entry, gloss, person)
-                want = swedish(r, person, verb)
-                if template[0].isupper():
-                    want = capital(want)
-                if person:
-                    want = re.sub(r"\bsig\b", REFLEXIVE[person], want)
-                pair = plural_predicate(entry)
-                if pair and person in (4, 5, 6):
-                    want = re.sub(r"\b%s\b" % pair[0], pair[1], want)
-                if got != want:
-                    problems.append(f"{entry} {gloss} {person}: {got!r} != {want!r}")
+        verb = Verb(dict(zip(data.themes, data.expand_word(word))), refl, rest)
+        built = data.examples([(template, entry, gloss, person)
+                               for template, (gloss, person) in zip(templates, places)])
+        for template, (gloss, person), got in zip(templates, places, built):
+            want = swedish(parse_gloss(gloss), person, verb)
+            if template[0].isupper():
+                want = capital(want)
+            if person:
+                want = re.sub(r"\bsig\b", REFLEXIVE[person], want)
+            pair = plural_predicate(entry)
+            if pair and person in (4, 5, 6):
+                want = re.sub(r"\b%s\b" % pair[0], pair[1], want)
+            if got != want:
+                problems.append(f"{entry} {gloss} {person}: {got!r} != {want!r}")
     return problems
 
 

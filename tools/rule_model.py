@@ -46,6 +46,12 @@ def parse_gloss(gloss):
     return r
 
 
+def read_table(path):
+    """The lines of a word table: one entry a line; "#" starts a comment line."""
+    return [line for line in Path(path).read_text(encoding="utf-8").splitlines()
+            if line.strip() and not line.startswith("#")]
+
+
 def find_cli():
     found = sorted(glob.glob(str(ROOT / "build*/cli/tubiro-cli")))
     if not found:
