@@ -2,14 +2,8 @@
 """Writes the German model sentences (resources/lang/de/translations.txt) and the generated
 sections of the German dictionary (resources/lang/de/dictionary.txt).
 
-Every form the engine builds for the model verb "yazmak" gets one section, named by its
-gloss, in the order of the request walk and its eight (Passive, Voice) variants. Inside a
-section each person has two lines: "sg1=yazarım" (the Turkish form, from
-
-    tubiro-cli paradigm yazmak --format tsv
-
-so the tool needs a built command-line program: --cli PATH, or the first
-build*/cli/tubiro-cli of the source tree) and the German template written for "schreiben".
+The sections, one a form of yazmak, are laid out as tools/translation_tool.py says; each
+holds the German template written for "schreiben".
 
 The German side is a small grammar of the German verb group: a finite element (a form of
 the verb, of werden, sein, können, müssen, sollen, wollen, or the perfect auxiliary that the
@@ -38,10 +32,8 @@ perfect auxiliary. This tool writes, from the entries of the [Dictionary] sectio
 
 The [Dictionary] section itself is written by hand and kept as it is.
 
-Usage: gen_translations_de.py [--cli PATH] [--check-only] [--verify] [--sample N] [--verbs ...]
+Usage: gen_translations_de.py [--cli PATH] [--check-only | --verify] [--sample N] [--entry E]
 """
-import argparse
-import random
 import re
 import sys
 from pathlib import Path
@@ -49,26 +41,13 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from lang_de.dictionary import dictionary_section, dictionary_text, entries_of  # noqa: E402
 from lang_de.grammar import german  # noqa: E402
-from rule_model import (  # noqa: E402  (the generators run as scripts)
-    PERSONS, Rules, find_cli, paradigm, parse_gloss)
+from rule_model import parse_gloss  # noqa: E402  (the generators run as scripts)
+from translation_tool import (  # noqa: E402
+    arguments, finish, show_sentences, start, template_of, translations_text)
 
 ROOT = Path(__file__).resolve().parent.parent
 OUT = ROOT / "resources/lang/de/translations.txt"
 DICTIONARY = ROOT / "resources/lang/de/dictionary.txt"
-
-
-def write_translations(sections, write=True):
-    lines = ["; German model sentences, written by tools/gen_translations_de.py.", ""]
-    for gloss, forms in sections:
-        r = parse_gloss(gloss)
-        lines.append(f"[{gloss}]")
-        for person, form in forms:
-            lines.append(f"{PERSONS[person - 1] if person else ''}={form}")
-            lines.append("  " + german(r, person))
-        lines.append("")
-    if write:
-        OUT.write_text("\n".join(lines), encoding="utf-8")
-    return "\n".join(lines)
 
 
 # Sentences the dictionary's data must build for verbs that need every part of it.
@@ -147,63 +126,18 @@ def check(sections, data, dictionary):
     return problems
 
 
-def verify(cli):
-    """Builds both files in memory and compares them with the committed ones."""
-    dictionary = DICTIONARY.read_text(encoding="utf-8")
-    data = Rules(cli, "")
-    fresh = dictionary_text(dictionary, data)
-    sections = paradigm(cli, ken_optative=False)
-    problems = check(sections, data, fresh)
-    if fresh != dictionary:
-        problems.append("dictionary.txt is not what the tool writes")
-    if write_translations(sections, write=False) != OUT.read_text(encoding="utf-8"):
-        problems.append("translations.txt is not what the tool writes")
-    for p in problems[:60]:
-        print(p)
-    return 1 if problems else 0
-
-
 def main():
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--cli")
-    ap.add_argument("--check-only", action="store_true")
-    ap.add_argument("--sample", type=int, default=0,
-                    help="print N sentences chosen at random (seeded) and stop")
-    ap.add_argument("--verbs", nargs="*", help="print every sentence of these entries")
-    ap.add_argument("--verify", action="store_true",
-                    help="check that the committed files are what the tool writes; change nothing")
-    args = ap.parse_args()
-    cli = args.cli or find_cli()
-    if args.verify:
-        return verify(cli)
-    data = Rules(cli, "")
-    if not args.check_only:
-        DICTIONARY.write_text(dictionary_text(DICTIONARY.read_text(encoding="utf-8"), data),
-                              encoding="utf-8")
-    sections = paradigm(cli, ken_optative=False)
-    dictionary = DICTIONARY.read_text(encoding="utf-8")
-    data.load(dictionary)
-    if args.sample or args.verbs:
-        rnd = random.Random(args.sample)
-        entries = list(entries_of(dictionary_section(dictionary)))
-        pool = [(g, p) for g, persons in sections for p, _ in persons]
-        picks = [(g, p, rnd.choice(entries)) for g, p in rnd.sample(pool, args.sample)] \
-            if args.sample else [(g, p, ("", e)) for e in args.verbs for g, persons in sections
-                                 for p, _ in persons]
-        for g, p, (key, entry) in picks:
-            r = parse_gloss(g)
-            built = data.example(german(r, p), entry, g, p)
-            print(f"{key:14} {entry:18} {g:34} {PERSONS[p - 1] if p else '-':4} {built}")
+    args = arguments("translations.txt or dictionary.txt").parse_args()
+    sections, data = start(args, ken_optative=False)
+    dictionary = dictionary_text(DICTIONARY.read_text(encoding="utf-8"), data)
+    template = template_of(german)
+    if show_sentences(args, sections, data, template,
+                      list(entries_of(dictionary_section(dictionary)))):
         return 0
-    problems = check(sections, data, dictionary)
-    for p in problems[:60]:
-        print(p)
-    if problems:
-        print(f"{len(problems)} problems", file=sys.stderr)
-        return 1
-    if not args.check_only:
-        write_translations(sections)
-    return 0
+    header = ["; German model sentences, written by tools/gen_translations_de.py.", ""]
+    translations = translations_text(sections, template, header)
+    return finish(args, check(sections, data, dictionary),
+                  {DICTIONARY: dictionary, OUT: translations})
 
 
 if __name__ == "__main__":

@@ -1,16 +1,8 @@
 #!/usr/bin/env python3
 """Writes resources/lang/en/translations.txt, the English model sentences.
 
-Every form the engine builds for the model verb "yazmak" gets one section, named by its
-gloss, in the order of the request walk and its eight (Passive, Voice) variants. Inside a
-section each person has two lines: "sg1=yazarım" (the Turkish form, from the engine) and
-the English template written for "write" below it; forms without persons have "=" and
-the form. The Turkish forms come from
-
-    tubiro-cli paradigm yazmak --format tsv
-
-so the tool needs a built command-line program (--cli PATH, or the first
-build*/cli/tubiro-cli of the source tree).
+The sections, one a form of yazmak, are laid out as tools/translation_tool.py says; each
+holds the English template written for "write".
 
 The English side is a small grammar of the English verb group: a finite element (present,
 past or a modal), the chain of auxiliaries (perfect, progressive, "be able to", "be going
@@ -25,20 +17,16 @@ rules, irregular forms and substitution lines turn the templates into the right
 sentences for a set of test entries such as "be_afraid", "look_after" and
 "wash_oneself"; it does so on every run and writes nothing when a sentence differs.
 
-Usage: gen_translations_en.py [--cli PATH] [--check-only | --verify] [--sample N]
-  --check-only  only the check above
-  --verify      fail when translations.txt is not what the tool writes
-  --sample N    print N forms of random dictionary verbs, built as the program builds them
+Usage: gen_translations_en.py [--cli PATH] [--check-only | --verify] [--sample N] [--entry E]
 """
-import argparse
-import random
 import re
 import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from rule_model import (  # noqa: E402  (the generators run as scripts)
-    PERSONS, Rules, find_cli, paradigm, parse_gloss)
+from rule_model import parse_gloss  # noqa: E402  (the generators run as scripts)
+from translation_tool import (  # noqa: E402
+    arguments, finish, show_sentences, start, template_of, translations_text)
 
 ROOT = Path(__file__).resolve().parent.parent
 OUT = ROOT / "resources/lang/en/translations.txt"
@@ -410,18 +398,6 @@ def english(r, person, verb=WRITE):
     return gerund(r, verb)
 
 
-def translations_text(sections):
-    lines = []
-    for gloss, forms in sections:
-        r = parse_gloss(gloss)
-        lines.append(f"[{gloss}]")
-        for person, form in forms:
-            lines.append(f"{PERSONS[person - 1] if person else ''}={form}")
-            lines.append("  " + english(r, person))
-        lines.append("")
-    return "\n".join(lines)
-
-
 CHECK_ENTRIES = ["be_afraid", "be_deceived", "have", "look_after", "give_up", "wash_oneself",
                  "go", "stop", "lie_down", "try", "make_up_one's_mind"]
 
@@ -462,44 +438,16 @@ def reflexive(text, person):
 
 
 def main():
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--cli")
-    ap.add_argument("--check-only", action="store_true")
-    ap.add_argument("--verify", action="store_true",
-                    help="fail when translations.txt is not what the tool writes")
-    ap.add_argument("--sample", type=int, default=0,
-                    help="print N sentences chosen at random (seeded) and stop")
-    args = ap.parse_args()
-    cli = args.cli or find_cli()
-    sections = paradigm(cli)
-    data = Rules(cli, DICTIONARY.read_text(encoding="utf-8"))
-    if args.sample:
-        # What a learner sees: a random form of a random dictionary verb, built by the
-        # program's rules from the template.
-        rnd = random.Random(args.sample)
-        entries = re.findall(r"^([^=\n]+)=([^\s]+)$", DICTIONARY.read_text(
-            encoding="utf-8").split("[Dictionary]")[1], re.M)
-        pool = [(g, p) for g, persons in sections for p, _ in persons]
-        for g, p in rnd.sample(pool, args.sample):
-            key, value = rnd.choice(entries)
-            entry = value.split(",")[0]
-            built = data.example(english(parse_gloss(g), p), entry, g, p)
-            print(f"{key:18} {g:34} {PERSONS[p - 1] if p else '-':4} {built}")
+    args = arguments("translations.txt").parse_args()
+    sections, data = start(args)
+    dictionary = DICTIONARY.read_text(encoding="utf-8")
+    data.load(dictionary)
+    template = template_of(english)
+    entries = [(key, value.split(",")[0]) for key, value in re.findall(
+        r"^([^=\n]+)=([^\s]+)$", dictionary.split("[Dictionary]")[1], re.M)]
+    if show_sentences(args, sections, data, template, entries):
         return 0
-    problems = check(sections, data)
-    for p in problems[:40]:
-        print(p)
-    if problems:
-        print(f"{len(problems)} sentences differ", file=sys.stderr)
-        return 1
-    text = translations_text(sections)
-    if args.verify:
-        if OUT.read_text(encoding="utf-8") != text:
-            print(f"{OUT} is not what the tool writes: run it again", file=sys.stderr)
-            return 1
-    elif not args.check_only:
-        OUT.write_text(text, encoding="utf-8")
-    return 0
+    return finish(args, check(sections, data), {OUT: translations_text(sections, template)})
 
 
 if __name__ == "__main__":

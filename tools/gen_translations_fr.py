@@ -2,14 +2,8 @@
 """Writes the French model sentences (resources/lang/fr/translations.txt) and the generated
 sections of the French dictionary (resources/lang/fr/dictionary.txt).
 
-Every form the engine builds for the model verb "yazmak" gets one section, named by its
-gloss, in the order of the request walk and its eight (Passive, Voice) variants. Inside a
-section each person has two lines: "sg1=yazarım" (the Turkish form, from
-
-    tubiro-cli paradigm yazmak --format tsv
-
-so the tool needs a built command-line program: --cli PATH, or the first
-build*/cli/tubiro-cli of the source tree) and the French template written for "écrire".
+The sections, one a form of yazmak, are laid out as tools/translation_tool.py says; each
+holds the French template written for "écrire".
 
 The French side is a small grammar of the French verb group: a finite verb (the verb itself,
 or pouvoir, devoir, aller, être, avoir), "ne ... pas" around it, the infinitive or the
@@ -35,18 +29,17 @@ lavé, lave-toi), hurler<h> begins with an aspirated h (je hurle). This tool wri
 
 The [Dictionary] section itself is written by hand and kept as it is.
 
-Usage: gen_translations_fr.py [--cli PATH] [--check-only | --verify] [--sample N]
+Usage: gen_translations_fr.py [--cli PATH] [--check-only | --verify] [--sample N] [--entry E]
 """
-import argparse
-import random
 import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from lang_fr.dictionary import (  # noqa: E402  (the generators run as scripts)
     dictionary_text, dictionary_words, entries_of, expand_core_forms)
-from lang_fr.grammar import build_templates, translations_text  # noqa: E402
-from rule_model import PERSONS, Rules, find_cli, paradigm  # noqa: E402
+from lang_fr.grammar import build_templates  # noqa: E402
+from translation_tool import (  # noqa: E402
+    arguments, finish, show_sentences, start, translations_text)
 
 ROOT = Path(__file__).resolve().parent.parent
 OUT = ROOT / "resources/lang/fr/translations.txt"
@@ -118,48 +111,23 @@ def check(templates, data):
 
 
 def main():
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--cli")
-    ap.add_argument("--check-only", action="store_true")
-    ap.add_argument("--verify", action="store_true",
-                    help="fail when the committed files are not what the tool writes")
-    ap.add_argument("--sample", type=int, default=0,
-                    help="print N sentences chosen at random (seeded) and stop")
-    ap.add_argument("--seed", type=int, default=0)
-    args = ap.parse_args()
-    cli = args.cli or find_cli()
-    data = Rules(cli, "")
+    args = arguments("translations.txt or dictionary.txt").parse_args()
+    sections, data = start(args)
     old_dictionary = DICTIONARY.read_text(encoding="utf-8")
     expand_core_forms(sorted({base for base, _ in dictionary_words(old_dictionary)} |
                              {"écrire", "être"}), data)
-    sections = paradigm(cli)
     templates = build_templates(sections, data)
     dictionary = dictionary_text(old_dictionary)
     data.load(dictionary)
-    if args.sample:
-        rnd = random.Random(args.seed or args.sample)
-        entries = entries_of(dictionary.split("\n[Dictionary]")[1])
-        pool = [(g, p) for g, persons in sections for p, _ in persons]
-        for g, p in rnd.sample(pool, args.sample):
-            key, entry = rnd.choice(entries)
-            built = data.example(templates[(g, p)], entry, g, p)
-            print(f"{key:16} {g:34} {PERSONS[p - 1] if p else '-':4} {built}")
+
+    def template(gloss, person):
+        return templates[(gloss, person)]
+
+    if show_sentences(args, sections, data, template,
+                      entries_of(dictionary.split("\n[Dictionary]")[1])):
         return 0
-    problems = check(templates, data)
-    for p in problems:
-        print(p)
-    if problems:
-        print(f"{len(problems)} sentences differ", file=sys.stderr)
-        return 1
-    text = translations_text(sections, templates)
-    if args.verify:
-        if OUT.read_text(encoding="utf-8") != text or old_dictionary != dictionary:
-            print("the French data is not what the tool writes: run it again", file=sys.stderr)
-            return 1
-    elif not args.check_only:
-        OUT.write_text(text, encoding="utf-8")
-        DICTIONARY.write_text(dictionary, encoding="utf-8")
-    return 0
+    return finish(args, check(templates, data),
+                  {OUT: translations_text(sections, template), DICTIONARY: dictionary})
 
 
 if __name__ == "__main__":

@@ -42,11 +42,9 @@ right and that no template leaves a stray blank or brace (run on every write; wi
 dictionary verbs built as the program builds them, with --entry E every sentence of one
 entry.
 
-Usage: gen_translations_nl.py [--cli PATH] [--check-only | --verify] [--sample N]
+Usage: gen_translations_nl.py [--cli PATH] [--check-only | --verify] [--sample N] [--entry E]
                               [--entry ENTRY]
 """
-import argparse
-import random
 import re
 import sys
 from pathlib import Path
@@ -54,8 +52,10 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from lang_nl.dictionary import (  # noqa: E402  (the generators run as scripts)
     CHECK_FORMS, dictionary_words, write_dictionary)
-from lang_nl.grammar import dutch, translations_text  # noqa: E402
-from rule_model import PERSONS, Rules, find_cli, paradigm, parse_gloss  # noqa: E402
+from lang_nl.grammar import dutch, tidy  # noqa: E402
+from rule_model import parse_gloss  # noqa: E402
+from translation_tool import (  # noqa: E402
+    arguments, finish, show_sentences, start, template_of, translations_text)
 
 ROOT = Path(__file__).resolve().parent.parent
 OUT = ROOT / "resources/lang/nl/translations.txt"
@@ -88,55 +88,19 @@ def check(data, sections, dictionary):
 
 
 def main():
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--cli")
-    ap.add_argument("--check-only", action="store_true")
-    ap.add_argument("--verify", action="store_true",
-                    help="fail when the generated files are not what the tool writes")
-    ap.add_argument("--sample", type=int, default=0,
-                    help="print N sentences of random verbs (seeded) and stop")
-    ap.add_argument("--entry", action="append", default=[],
-                    help="print every sentence of this dictionary entry and stop")
-    args = ap.parse_args()
-    cli = args.cli or find_cli()
-    sections = paradigm(cli)
-    dictionary = DICTIONARY.read_text(encoding="utf-8")
-    new_dictionary = write_dictionary(dictionary)
-    data = Rules(cli, new_dictionary)
-    if args.entry:
-        for entry in args.entry:
-            for gloss, persons in sections:
-                r = parse_gloss(gloss)
-                for p, _ in persons:
-                    print(f"{gloss:34} {PERSONS[p - 1] if p else '-':4} "
-                          f"{data.example(dutch(r, p), entry, gloss, p)}")
-        return 0
-    if args.sample:
-        rnd = random.Random(args.sample)
-        entries = list(dictionary_words(dictionary))
-        pool = [(g, p) for g, persons in sections for p, _ in persons]
-        for g, p in rnd.sample(pool, args.sample):
-            key, entry = rnd.choice(entries)
-            built = data.example(dutch(parse_gloss(g), p), entry, g, p)
-            print(f"{key:18} {g:34} {PERSONS[p - 1] if p else '-':4} {built}")
+    args = arguments("translations.txt or dictionary.txt").parse_args()
+    sections, data = start(args)
+    old_dictionary = DICTIONARY.read_text(encoding="utf-8")
+    dictionary = write_dictionary(old_dictionary)
+    data.load(dictionary)
+    template = template_of(lambda r, person: tidy(dutch(r, person)))
+    if show_sentences(args, sections, data, template, list(dictionary_words(dictionary))):
         return 0
     # Every entry through the rules takes most of the time; the data tests expand them all
     # with the program's own code, so a verification run leaves them out.
     problems = check(data, sections, None if args.verify else dictionary)
-    for p in problems[:60]:
-        print(p)
-    if problems:
-        print(f"{len(problems)} problems", file=sys.stderr)
-        return 1
-    text = translations_text(sections)
-    if args.verify:
-        if OUT.read_text(encoding="utf-8") != text or new_dictionary != dictionary:
-            print("the Dutch data is not what the tool writes: run it again", file=sys.stderr)
-            return 1
-    elif not args.check_only:
-        OUT.write_text(text, encoding="utf-8")
-        DICTIONARY.write_text(new_dictionary, encoding="utf-8")
-    return 0
+    return finish(args, problems,
+                  {OUT: translations_text(sections, template), DICTIONARY: dictionary})
 
 
 if __name__ == "__main__":

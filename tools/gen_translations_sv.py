@@ -38,14 +38,12 @@ The [Dictionary] section itself is written by hand and kept as it is. The tool c
 every run that the dictionary data turn the templates into the sentences the grammar
 builds directly for a set of test entries, and writes nothing when one differs.
 
-Usage: gen_translations_sv.py [--cli PATH] [--check-only | --verify] [--sample N]
+Usage: gen_translations_sv.py [--cli PATH] [--check-only | --verify] [--sample N] [--entry E]
   --check-only  only the check above
   --verify      fail when translations.txt or the generated sections of dictionary.txt
                 are not what the tool writes (without the check, which takes a minute)
   --sample N    print N forms of random dictionary verbs, built as the program builds them
 """
-import argparse
-import random
 import re
 import sys
 from pathlib import Path
@@ -53,8 +51,10 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from lang_sv.dictionary import (  # noqa: E402  (the generators run as scripts)
     CHECK_ENTRIES, plural_predicate, split_entry, write_dictionary)
-from lang_sv.grammar import REFLEXIVE, Verb, swedish, translations_text  # noqa: E402
-from rule_model import PERSONS, Rules, find_cli, paradigm, parse_gloss  # noqa: E402
+from lang_sv.grammar import REFLEXIVE, Verb, swedish  # noqa: E402
+from rule_model import parse_gloss  # noqa: E402
+from translation_tool import (  # noqa: E402
+    arguments, finish, show_sentences, start, template_of, translations_text)
 
 ROOT = Path(__file__).resolve().parent.parent
 OUT = ROOT / "resources/lang/sv/translations.txt"
@@ -91,47 +91,19 @@ def capital(text):
 
 
 def main():
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--cli")
-    ap.add_argument("--check-only", action="store_true")
-    ap.add_argument("--verify", action="store_true",
-                    help="fail when translations.txt or dictionary.txt is not what the tool writes")
-    ap.add_argument("--sample", type=int, default=0,
-                    help="print N sentences chosen at random (seeded) and stop")
-    args = ap.parse_args()
-    cli = args.cli or find_cli()
-    sections = paradigm(cli)
-    old_dictionary = DICTIONARY.read_text(encoding="utf-8")
-    data = Rules(cli, "")
-    dictionary = write_dictionary(old_dictionary, data)
-    if args.sample:
-        rnd = random.Random(args.sample)
-        entries = re.findall(r"^([^=\n;]+)=([^\s]+)$", dictionary.split("[Dictionary]")[1], re.M)
-        pool = [(g, p) for g, persons in sections for p, _ in persons]
-        for g, p in rnd.sample(pool, args.sample):
-            key, value = rnd.choice(entries)
-            entry = value.split(",")[0]
-            built = data.example(swedish(parse_gloss(g), p), entry, g, p)
-            print(f"{key:18} {g:34} {PERSONS[p - 1] if p else '-':4} {built}")
+    args = arguments("translations.txt or dictionary.txt").parse_args()
+    sections, data = start(args)
+    dictionary = write_dictionary(DICTIONARY.read_text(encoding="utf-8"), data)
+    template = template_of(swedish)
+    entries = [(key, value.split(",")[0]) for key, value in re.findall(
+        r"^([^=\n;]+)=([^\s]+)$", dictionary.split("[Dictionary]")[1], re.M)]
+    if show_sentences(args, sections, data, template, entries):
         return 0
-    # The check builds every sentence of the test entries (a minute or two); --verify only
-    # compares, since the files it compares were written after a passed check.
+    # The check builds every sentence of the test entries; --verify only compares, since
+    # the files it compares were written after a passed check.
     problems = [] if args.verify else check(sections, data)
-    for p in problems[:40]:
-        print(p)
-    if problems:
-        print(f"{len(problems)} sentences differ", file=sys.stderr)
-        return 1
-    text = translations_text(sections)
-    if args.verify:
-        if OUT.read_text(encoding="utf-8") != text or old_dictionary != dictionary:
-            print(f"{OUT} or {DICTIONARY} is not what the tool writes: run it again",
-                  file=sys.stderr)
-            return 1
-    elif not args.check_only:
-        OUT.write_text(text, encoding="utf-8")
-        DICTIONARY.write_text(dictionary, encoding="utf-8")
-    return 0
+    return finish(args, problems,
+                  {OUT: translations_text(sections, template), DICTIONARY: dictionary})
 
 
 if __name__ == "__main__":

@@ -4,7 +4,7 @@ import re
 
 from lang_fr.themes import (FIXED, ORDER, SUBJECT, assign_defaults, core_forms, join_clitics,
                             theme)
-from rule_model import PERSONS, parse_gloss
+from rule_model import parse_gloss
 
 # ---------------------------------------------------------------------------------------------
 # The grammar.
@@ -410,17 +410,6 @@ def build_templates(sections, rules):
             theme_words[(gloss, person)] = sum(p.theme is not None for p in USED_PARTS)
     check_literals(templates, theme_words, rules)
     return templates
-
-
-def translations_text(sections, templates):
-    lines = []
-    for gloss, forms in sections:
-        lines.append(f"[{gloss}]")
-        for person, form in forms:
-            lines.append(f"{PERSONS[person - 1] if person else ''}={form}")
-            lines.append("  " + templates[(gloss, person)])
-        lines.append("")
-    return "\n".join(lines)
 
 
 def check_literals(templates, theme_words, rules):

@@ -2,8 +2,6 @@
 and the frames of the Turkish modifiers."""
 import re
 
-from rule_model import PERSONS, parse_gloss
-
 SUBJECT = {0: "men", 1: "ik", 2: "je", 3: "hij", 4: "we", 5: "jullie", 6: "ze"}
 OBJECT = {1: "me", 2: "je", 3: "hem", 4: "ons", 5: "jullie", 6: "ze"}
 
@@ -432,15 +430,3 @@ def dutch(r, person):
 def tidy(template):
     """Blanks as the program leaves them: one between words, none before the end."""
     return re.sub(" +", " ", template).strip()
-
-
-def translations_text(sections):
-    lines = []
-    for gloss, forms in sections:
-        r = parse_gloss(gloss)
-        lines.append(f"[{gloss}]")
-        for person, form in forms:
-            lines.append(f"{PERSONS[person - 1] if person else ''}={form}")
-            lines.append("  " + tidy(dutch(r, person)))
-        lines.append("")
-    return "\n".join(lines)

@@ -1,6 +1,5 @@
 """The Swedish grammar of the model sentences: the verb group, word order and the frames of
 the Turkish modifiers, written for the model verb "skriva"."""
-from rule_model import PERSONS, parse_gloss
 
 # Theme words: infinitive, present, preterite, supine, imperative, and the s-passive of
 # present, preterite, infinitive and supine. The default words are the forms of "skriva".
@@ -305,15 +304,3 @@ def swedish(r, person, verb=WRITE):
         return "(det) " + " ".join(nonfinite(group_for("bare", r["able"], r["passive"]),
                                              verb, r["neg"]))
     return gerund(r, verb)
-
-
-def translations_text(sections):
-    lines = []
-    for gloss, forms in sections:
-        r = parse_gloss(gloss)
-        lines.append(f"[{gloss}]")
-        for person, form in forms:
-            lines.append(f"{PERSONS[person - 1] if person else ''}={form}")
-            lines.append("  " + swedish(r, person))
-        lines.append("")
-    return "\n".join(lines)
