@@ -43,11 +43,9 @@ from lang_de.dictionary import dictionary_section, dictionary_text, entries_of  
 from lang_de.grammar import german  # noqa: E402
 from rule_model import parse_gloss  # noqa: E402  (the generators run as scripts)
 from translation_tool import (  # noqa: E402
-    arguments, finish, show_sentences, start, template_of, translations_text)
+    arguments, finish, language_files, show_sentences, start, template_of, translations_text)
 
-ROOT = Path(__file__).resolve().parent.parent
-OUT = ROOT / "resources/lang/de/translations.txt"
-DICTIONARY = ROOT / "resources/lang/de/dictionary.txt"
+OUT, DICTIONARY = language_files("de")
 
 
 # Sentences the dictionary's data must build for verbs that need every part of it.

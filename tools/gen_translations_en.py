@@ -24,13 +24,11 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from rule_model import parse_gloss  # noqa: E402  (the generators run as scripts)
+from rule_model import finite_parts, parse_gloss  # noqa: E402  (the generators run as scripts)
 from translation_tool import (  # noqa: E402
-    arguments, finish, show_sentences, start, template_of, translations_text)
+    arguments, finish, language_files, show_sentences, start, template_of, translations_text)
 
-ROOT = Path(__file__).resolve().parent.parent
-OUT = ROOT / "resources/lang/en/translations.txt"
-DICTIONARY = ROOT / "resources/lang/en/dictionary.txt"
+OUT, DICTIONARY = language_files("en")
 
 MODALS = {"will", "would", "can", "could", "must", "should", "shall", "may"}
 # Negative questions take the contracted operator ("Don't I write?"), except that
@@ -284,8 +282,7 @@ def wrap(wrapper, question, words):
 
 
 def finite_sentence(r, person, verb):
-    neg, able, passive, q = r["neg"], r["able"], r["passive"], r["question"]
-    tense, m = r["tense"], r["modifier"]
+    neg, able, passive, q, tense, m = finite_parts(r)
     subj = subject_of(person, passive)
     if tense in ("Imp", "Sene"):
         # An order to be able is an order to manage it: yazabil! "Manage to write!"

@@ -39,11 +39,9 @@ from lang_fr.dictionary import (  # noqa: E402  (the generators run as scripts)
     dictionary_text, dictionary_words, entries_of, expand_core_forms)
 from lang_fr.grammar import build_templates  # noqa: E402
 from translation_tool import (  # noqa: E402
-    arguments, finish, show_sentences, start, translations_text)
+    arguments, finish, language_files, show_sentences, start, translations_text)
 
-ROOT = Path(__file__).resolve().parent.parent
-OUT = ROOT / "resources/lang/fr/translations.txt"
-DICTIONARY = ROOT / "resources/lang/fr/dictionary.txt"
+OUT, DICTIONARY = language_files("fr")
 
 
 # Sentences that the dictionary's data must give, as a teacher reads them.

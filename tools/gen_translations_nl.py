@@ -55,11 +55,9 @@ from lang_nl.dictionary import (  # noqa: E402  (the generators run as scripts)
 from lang_nl.grammar import dutch, tidy  # noqa: E402
 from rule_model import parse_gloss  # noqa: E402
 from translation_tool import (  # noqa: E402
-    arguments, finish, show_sentences, start, template_of, translations_text)
+    arguments, finish, language_files, show_sentences, start, template_of, translations_text)
 
-ROOT = Path(__file__).resolve().parent.parent
-OUT = ROOT / "resources/lang/nl/translations.txt"
-DICTIONARY = ROOT / "resources/lang/nl/dictionary.txt"
+OUT, DICTIONARY = language_files("nl")
 
 
 def check(data, sections, dictionary):
@@ -90,8 +88,7 @@ def check(data, sections, dictionary):
 def main():
     args = arguments("translations.txt or dictionary.txt").parse_args()
     sections, data = start(args)
-    old_dictionary = DICTIONARY.read_text(encoding="utf-8")
-    dictionary = write_dictionary(old_dictionary)
+    dictionary = write_dictionary(DICTIONARY.read_text(encoding="utf-8"))
     data.load(dictionary)
     template = template_of(lambda r, person: tidy(dutch(r, person)))
     if show_sentences(args, sections, data, template, list(dictionary_words(dictionary))):

@@ -54,11 +54,9 @@ from lang_sv.dictionary import (  # noqa: E402  (the generators run as scripts)
 from lang_sv.grammar import REFLEXIVE, Verb, swedish  # noqa: E402
 from rule_model import parse_gloss  # noqa: E402
 from translation_tool import (  # noqa: E402
-    arguments, finish, show_sentences, start, template_of, translations_text)
+    arguments, finish, language_files, show_sentences, start, template_of, translations_text)
 
-ROOT = Path(__file__).resolve().parent.parent
-OUT = ROOT / "resources/lang/sv/translations.txt"
-DICTIONARY = ROOT / "resources/lang/sv/dictionary.txt"
+OUT, DICTIONARY = language_files("sv")
 
 
 def check(sections, data):

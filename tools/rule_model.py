@@ -46,6 +46,12 @@ def parse_gloss(gloss):
     return r
 
 
+def finite_parts(r):
+    """What the grammars read of a parsed finite gloss: negation, ability, passive, question,
+    tense and modifier."""
+    return r["neg"], r["able"], r["passive"], r["question"], r["tense"], r["modifier"]
+
+
 def read_table(path):
     """The lines of a word table: one entry a line; "#" starts a comment line."""
     return [line for line in Path(path).read_text(encoding="utf-8").splitlines()

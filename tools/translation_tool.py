@@ -19,7 +19,13 @@ import argparse
 import random
 import sys
 
-from rule_model import PERSONS, Rules, find_cli, paradigm, parse_gloss
+from rule_model import PERSONS, ROOT, Rules, find_cli, paradigm, parse_gloss
+
+
+def language_files(language):
+    """The translations and dictionary files of a language ("de")."""
+    folder = ROOT / "resources/lang" / language
+    return folder / "translations.txt", folder / "dictionary.txt"
 
 
 def arguments(files):
@@ -101,3 +107,20 @@ def finish(args, problems, outputs):
 def template_of(grammar):
     """The template function of a grammar that takes the parsed gloss and the person."""
     return lambda gloss, person: grammar(parse_gloss(gloss), person)
+
+
+def modifier_frames(tense, now, past, wrappers):
+    """The rows of a finite tense whose modifiers take the usual frames, as the grammars'
+    FINITE tables hold them: (tense, modifier) -> ((statement wrapper, aspect), (question
+    wrapper, aspect)), with the aspect now for the tense itself and past for the past
+    modifiers. wrappers names the frames plain, apparently, if and if-true."""
+    plain, apparently, if_, if_true = wrappers
+    if tense == "Past":  # -di has no reported forms
+        rows = {0: (plain, now), 1: (plain, past), 3: (if_, now), 4: (if_, past)}
+    elif tense == "PastIndef":  # -miş itself is the reported past
+        rows = {0: (apparently, now), 1: (plain, past), 2: (apparently, past), 3: (if_, now),
+                4: (if_, past), 5: (if_true, now)}
+    else:
+        rows = {0: (plain, now), 1: (plain, past), 2: (apparently, now), 3: (if_, now),
+                4: (if_, past), 5: (if_true, now)}
+    return {(tense, m): (row, row) for m, row in rows.items()}

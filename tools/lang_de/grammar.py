@@ -1,5 +1,7 @@
 """The German grammar of the model sentences: the verb group, word order and the frames of
 the Turkish modifiers, written for the model verb "schreiben" and its theme words."""
+from rule_model import finite_parts
+from translation_tool import modifier_frames
 
 # The core forms of a verb, filled by the irregular lines or by the rules; no template holds
 # them. Order: infinitive, present ich du er wir ihr, imperative du, preterite ich/er du wir
@@ -240,52 +242,21 @@ def chain(aspect, able, passive, neg=False):
     return ops, tense, list(mid)
 
 
+# The frames of the modifiers plain, apparently, if and if-true (see modifier_frames).
+FRAMES = ("plain", "apparently", "if", "if_true")
 FINITE = {
-    ("Past", 0): (("plain", "perf"), ("plain", "perf")),
-    ("Past", 1): (("plain", "plusq"), ("plain", "plusq")),
-    ("Past", 3): (("if", "perf"), ("if", "perf")),
-    ("Past", 4): (("if", "plusq"), ("if", "plusq")),
-    ("PastIndef", 0): (("apparently", "perf"), ("apparently", "perf")),
-    ("PastIndef", 1): (("plain", "plusq"), ("plain", "plusq")),
-    ("PastIndef", 2): (("apparently", "plusq"), ("apparently", "plusq")),
-    ("PastIndef", 3): (("if", "perf"), ("if", "perf")),
-    ("PastIndef", 4): (("if", "plusq"), ("if", "plusq")),
-    ("PastIndef", 5): (("if_true", "perf"), ("if_true", "perf")),
-    ("Aorist", 0): (("plain", "praes"), ("plain", "praes")),
-    ("Aorist", 1): (("plain", "frueher"), ("plain", "frueher")),
-    ("Aorist", 2): (("apparently", "praes"), ("apparently", "praes")),
-    ("Aorist", 3): (("if", "praes"), ("if", "praes")),
-    ("Aorist", 4): (("if", "frueher"), ("if", "frueher")),
-    ("Aorist", 5): (("if_true", "praes"), ("if_true", "praes")),
-    ("Pres", 0): (("plain", "gerade"), ("plain", "gerade")),
-    ("Pres", 1): (("plain", "praet_gerade"), ("plain", "praet_gerade")),
-    ("Pres", 2): (("apparently", "gerade"), ("apparently", "gerade")),
-    ("Pres", 3): (("if", "gerade"), ("if", "gerade")),
-    ("Pres", 4): (("if", "praet_gerade"), ("if", "praet_gerade")),
-    ("Pres", 5): (("if_true", "gerade"), ("if_true", "gerade")),
-    ("Future", 0): (("plain", "fut"), ("plain", "fut")),
-    ("Future", 1): (("plain", "wollte"), ("plain", "wollte")),
-    ("Future", 2): (("apparently", "fut"), ("apparently", "fut")),
-    ("Future", 3): (("if", "fut"), ("if", "fut")),
-    ("Future", 4): (("if", "wollte"), ("if", "wollte")),
-    ("Future", 5): (("if_true", "fut"), ("if_true", "fut")),
+    **modifier_frames("Past", "perf", "plusq", FRAMES),
+    **modifier_frames("PastIndef", "perf", "plusq", FRAMES),
+    **modifier_frames("Aorist", "praes", "frueher", FRAMES),
+    **modifier_frames("Pres", "gerade", "praet_gerade", FRAMES),
+    **modifier_frames("Future", "fut", "wollte", FRAMES),
     ("Cond", 0): (("if", "k2"), ("plain", "soll")),
     ("Cond", 1): (("if", "k2perf"), ("better", "k2perf")),
     ("Cond", 2): (("if_reported", "k2perf"), ("reported_better", "k2perf")),
     ("Opt", 1): (("if_only", "k2perf"), ("better", "k2perf")),
     ("Opt", 2): (("apparently", "soll"), ("apparently", "soll")),
-    ("Nec", 0): (("plain", "muss"), ("plain", "muss")),
-    ("Nec", 1): (("plain", "nec_past"), ("plain", "nec_past")),
-    ("Nec", 2): (("apparently", "muss"), ("apparently", "muss")),
-    ("Nec", 3): (("if", "muss"), ("if", "muss")),
-    ("Nec", 4): (("if", "nec_past"), ("if", "nec_past")),
-    ("Nec", 5): (("if_true", "muss"), ("if_true", "muss")),
-    ("Mekte", 0): (("plain", "dabei"), ("plain", "dabei")),
-    ("Mekte", 1): (("plain", "dabei_pret"), ("plain", "dabei_pret")),
-    ("Mekte", 2): (("apparently", "dabei"), ("apparently", "dabei")),
-    ("Mekte", 3): (("if", "dabei"), ("if", "dabei")),
-    ("Mekte", 4): (("if", "dabei_pret"), ("if", "dabei_pret")),
-    ("Mekte", 5): (("if_true", "dabei"), ("if_true", "dabei")),
+    **modifier_frames("Nec", "muss", "nec_past", FRAMES),
+    **modifier_frames("Mekte", "dabei", "dabei_pret", FRAMES),
 }
 
 
@@ -329,8 +300,7 @@ def framed(wrapper, question, subj, group, v, tense, person, neg, mid):
 
 
 def finite_sentence(r, person, v):
-    neg, able, passive, q = r["neg"], r["able"], r["passive"], r["question"]
-    tense, m = r["tense"], r["modifier"]
+    neg, able, passive, q, tense, m = finite_parts(r)
     subj = subject_of(person, passive)
     if tense in ("Imp", "Sene"):
         if q or person in (1, 3, 4, 6):

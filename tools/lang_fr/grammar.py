@@ -4,7 +4,8 @@ import re
 
 from lang_fr.themes import (FIXED, ORDER, SUBJECT, assign_defaults, core_forms, join_clitics,
                             theme)
-from rule_model import parse_gloss
+from rule_model import finite_parts, parse_gloss
+from translation_tool import modifier_frames
 
 # ---------------------------------------------------------------------------------------------
 # The grammar.
@@ -191,29 +192,18 @@ def si(body):
     return "s'" + body if re.match(r"(il|ils)\b", body) else "si " + body
 
 
+# The frames of the modifiers plain, apparently, if and if-true (see modifier_frames).
+FRAMES = ("plain", "apparemment", "si", "si_vrai")
 FINITE = {
-    ("Past", 0): (("plain", "pc"), ("plain", "pc")),
-    ("Past", 1): (("plain", "pqp"), ("plain", "pqp")),
-    ("Past", 3): (("si", "pc"), ("si", "pc")),
-    ("Past", 4): (("si", "pqp"), ("si", "pqp")),
-    ("PastIndef", 0): (("apparemment", "pc"), ("apparemment", "pc")),
-    ("PastIndef", 1): (("plain", "pqp"), ("plain", "pqp")),
-    ("PastIndef", 2): (("apparemment", "pqp"), ("apparemment", "pqp")),
-    ("PastIndef", 3): (("si", "pc"), ("si", "pc")),
-    ("PastIndef", 4): (("si", "pqp"), ("si", "pqp")),
-    ("PastIndef", 5): (("si_vrai", "pc"), ("si_vrai", "pc")),
+    **modifier_frames("Past", "pc", "pqp", FRAMES),
+    **modifier_frames("PastIndef", "pc", "pqp", FRAMES),
     ("Aorist", 0): (("habitude", "pres"), ("plain", "pres")),
     ("Aorist", 1): (("plain", "imp"), ("plain", "imp")),
     ("Aorist", 2): (("apparemment", "pres"), ("apparemment", "pres")),
     ("Aorist", 3): (("si", "pres"), ("si", "pres")),
     ("Aorist", 4): (("si", "imp"), ("si", "imp")),
     ("Aorist", 5): (("si_vrai", "pres"), ("si_vrai", "pres")),
-    ("Pres", 0): (("plain", "pres"), ("plain", "pres")),
-    ("Pres", 1): (("plain", "imp"), ("plain", "imp")),
-    ("Pres", 2): (("apparemment", "pres"), ("apparemment", "pres")),
-    ("Pres", 3): (("si", "pres"), ("si", "pres")),
-    ("Pres", 4): (("si", "imp"), ("si", "imp")),
-    ("Pres", 5): (("si_vrai", "pres"), ("si_vrai", "pres")),
+    **modifier_frames("Pres", "pres", "imp", FRAMES),
     ("Future", 0): (("plain", "fut"), ("plain", "fut")),
     ("Future", 1): (("plain", "proche_imp"), ("plain", "proche_imp")),
     ("Future", 2): (("apparemment", "fut"), ("apparemment", "fut")),
@@ -232,18 +222,12 @@ FINITE = {
     ("Nec", 3): (("si", "dev"), ("si", "dev")),
     ("Nec", 4): (("si", "dev_pqp"), ("si", "dev_pqp")),
     ("Nec", 5): (("si_vrai", "dev"), ("si_vrai", "dev")),
-    ("Mekte", 0): (("plain", "train"), ("plain", "train")),
-    ("Mekte", 1): (("plain", "train_imp"), ("plain", "train_imp")),
-    ("Mekte", 2): (("apparemment", "train"), ("apparemment", "train")),
-    ("Mekte", 3): (("si", "train"), ("si", "train")),
-    ("Mekte", 4): (("si", "train_imp"), ("si", "train_imp")),
-    ("Mekte", 5): (("si_vrai", "train"), ("si_vrai", "train")),
+    **modifier_frames("Mekte", "train", "train_imp", FRAMES),
 }
 
 
 def finite_sentence(r, person):
-    neg, able, passive, q = r["neg"], r["able"], r["passive"], r["question"]
-    tense, m = r["tense"], r["modifier"]
+    neg, able, passive, q, tense, m = finite_parts(r)
     subj = SUBJECT[person]
     if tense in ("Imp", "Sene"):
         if q:

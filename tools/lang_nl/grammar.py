@@ -2,6 +2,8 @@
 and the frames of the Turkish modifiers."""
 import re
 
+from rule_model import finite_parts
+
 SUBJECT = {0: "men", 1: "ik", 2: "je", 3: "hij", 4: "we", 5: "jullie", 6: "ze"}
 OBJECT = {1: "me", 2: "je", 3: "hem", 4: "ons", 5: "jullie", 6: "ze"}
 
@@ -281,8 +283,7 @@ def imperative(r, person):
 
 
 def finite_sentence(r, person):
-    neg, able, passive, q = r["neg"], r["able"], r["passive"], r["question"]
-    tense, m = r["tense"], r["modifier"]
+    neg, able, passive, q, tense, m = finite_parts(r)
     if tense == "Imp":
         if q:
             # yazmasın mı? moet hij niet schrijven? (a question keeps moeten)

@@ -1,5 +1,7 @@
 """The Swedish grammar of the model sentences: the verb group, word order and the frames of
 the Turkish modifiers, written for the model verb "skriva"."""
+from rule_model import finite_parts
+from translation_tool import modifier_frames
 
 # Theme words: infinitive, present, preterite, supine, imperative, and the s-passive of
 # present, preterite, infinitive and supine. The default words are the forms of "skriva".
@@ -111,52 +113,21 @@ def group_for(aspect, able, passive, neg=False):
 
 
 # Statement and question of each finite tense and modifier: (wrapper, aspect).
+# The frames of the modifiers plain, apparently, if and if-true (see modifier_frames).
+FRAMES = ("plain", "apparently", "if", "if_true")
 FINITE = {
-    ("Past", 0): (("plain", "past"), ("plain", "past")),
-    ("Past", 1): (("plain", "past_perf"), ("plain", "past_perf")),
-    ("Past", 3): (("if", "past"), ("if", "past")),
-    ("Past", 4): (("if", "past_perf"), ("if", "past_perf")),
-    ("PastIndef", 0): (("apparently", "pres_perf"), ("apparently", "pres_perf")),
-    ("PastIndef", 1): (("plain", "past_perf"), ("plain", "past_perf")),
-    ("PastIndef", 2): (("apparently", "past_perf"), ("apparently", "past_perf")),
-    ("PastIndef", 3): (("if", "pres_perf"), ("if", "pres_perf")),
-    ("PastIndef", 4): (("if", "past_perf"), ("if", "past_perf")),
-    ("PastIndef", 5): (("if_true", "pres_perf"), ("if_true", "pres_perf")),
-    ("Aorist", 0): (("plain", "pres"), ("plain", "pres")),
-    ("Aorist", 1): (("plain", "used"), ("plain", "used")),
-    ("Aorist", 2): (("apparently", "pres"), ("apparently", "pres")),
-    ("Aorist", 3): (("if", "pres"), ("if", "pres")),
-    ("Aorist", 4): (("if", "used"), ("if", "used")),
-    ("Aorist", 5): (("if_true", "pres"), ("if_true", "pres")),
-    ("Pres", 0): (("plain", "pres_prog"), ("plain", "pres_prog")),
-    ("Pres", 1): (("plain", "past_prog"), ("plain", "past_prog")),
-    ("Pres", 2): (("apparently", "pres_prog"), ("apparently", "pres_prog")),
-    ("Pres", 3): (("if", "pres_prog"), ("if", "pres_prog")),
-    ("Pres", 4): (("if", "past_prog"), ("if", "past_prog")),
-    ("Pres", 5): (("if_true", "pres_prog"), ("if_true", "pres_prog")),
-    ("Future", 0): (("plain", "will"), ("plain", "will")),
-    ("Future", 1): (("plain", "going_past"), ("plain", "going_past")),
-    ("Future", 2): (("apparently", "will"), ("apparently", "will")),
-    ("Future", 3): (("if", "will"), ("if", "will")),
-    ("Future", 4): (("if", "going_past"), ("if", "going_past")),
-    ("Future", 5): (("if_true", "will"), ("if_true", "will")),
+    **modifier_frames("Past", "past", "past_perf", FRAMES),
+    **modifier_frames("PastIndef", "pres_perf", "past_perf", FRAMES),
+    **modifier_frames("Aorist", "pres", "used", FRAMES),
+    **modifier_frames("Pres", "pres_prog", "past_prog", FRAMES),
+    **modifier_frames("Future", "will", "going_past", FRAMES),
     ("Cond", 0): (("if", "past"), ("plain", "shall")),
     ("Cond", 1): (("if", "past_perf"), ("plain", "should_perf")),
     ("Cond", 2): (("apparently_if", "past_perf"), ("apparently", "should_perf")),
     ("Opt", 1): (("if_only", "past_perf"), ("plain", "should_perf")),
     ("Opt", 2): (("apparently", "should"), ("apparently", "should")),
-    ("Nec", 0): (("plain", "must"), ("plain", "must")),
-    ("Nec", 1): (("plain", "should_perf"), ("plain", "should_perf")),
-    ("Nec", 2): (("apparently", "must"), ("apparently", "must")),
-    ("Nec", 3): (("if", "must"), ("if", "must")),
-    ("Nec", 4): (("if", "should_perf"), ("if", "should_perf")),
-    ("Nec", 5): (("if_true", "must"), ("if_true", "must")),
-    ("Mekte", 0): (("plain", "now"), ("plain", "now")),
-    ("Mekte", 1): (("plain", "past_prog"), ("plain", "past_prog")),
-    ("Mekte", 2): (("apparently", "now"), ("apparently", "now")),
-    ("Mekte", 3): (("if", "now"), ("if", "now")),
-    ("Mekte", 4): (("if", "past_prog"), ("if", "past_prog")),
-    ("Mekte", 5): (("if_true", "now"), ("if_true", "now")),
+    **modifier_frames("Nec", "must", "should_perf", FRAMES),
+    **modifier_frames("Mekte", "now", "past_prog", FRAMES),
 }
 
 
@@ -216,8 +187,7 @@ def clause_imp(verb, neg):
 
 
 def finite_sentence(r, person, verb):
-    neg, able, passive, q = r["neg"], r["able"], r["passive"], r["question"]
-    tense, m = r["tense"], r["modifier"]
+    neg, able, passive, q, tense, m = finite_parts(r)
     subj = subject_of(person, passive)
     if tense in ("Imp", "Sene"):
         if q:
