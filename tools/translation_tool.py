@@ -19,7 +19,7 @@ import argparse
 import random
 import sys
 
-from rule_model import PERSONS, ROOT, Rules, find_cli, paradigm, parse_gloss
+from rule_model import PERSONS, ROOT, Rules, find_cli, paradigm, parse_gloss, read_table
 
 
 def language_files(language):
@@ -124,3 +124,20 @@ def modifier_frames(tense, now, past, wrappers):
         rows = {0: (plain, now), 1: (plain, past), 2: (apparently, now), 3: (if_, now),
                 4: (if_, past), 5: (if_true, now)}
     return {(tense, m): (row, row) for m, row in rows.items()}
+
+
+def finite_frames(path):
+    """A grammar's FINITE table from its data file: a line "wrappers plain apparently if
+    if-true" names the language's frames of the modifiers; a line "tense now past" gives a
+    tense whose modifiers take the usual frames (modifier_frames); a line "tense modifier
+    statement-wrapper aspect question-wrapper aspect" gives one row."""
+    table, wrappers = {}, None
+    for line in read_table(path):
+        words = line.split()
+        if words[0] == "wrappers":
+            wrappers = words[1:]
+        elif len(words) == 3:
+            table.update(modifier_frames(*words, wrappers))
+        else:
+            table[(words[0], int(words[1]))] = (tuple(words[2:4]), tuple(words[4:6]))
+    return table

@@ -1,7 +1,9 @@
 """The German grammar of the model sentences: the verb group, word order and the frames of
 the Turkish modifiers, written for the model verb "schreiben" and its theme words."""
+from pathlib import Path
+
 from rule_model import finite_parts
-from translation_tool import modifier_frames
+from translation_tool import finite_frames
 
 # The core forms of a verb, filled by the irregular lines or by the rules; no template holds
 # them. Order: infinitive, present ich du er wir ihr, imperative du, preterite ich/er du wir
@@ -242,22 +244,8 @@ def chain(aspect, able, passive, neg=False):
     return ops, tense, list(mid)
 
 
-# The frames of the modifiers plain, apparently, if and if-true (see modifier_frames).
-FRAMES = ("plain", "apparently", "if", "if_true")
-FINITE = {
-    **modifier_frames("Past", "perf", "plusq", FRAMES),
-    **modifier_frames("PastIndef", "perf", "plusq", FRAMES),
-    **modifier_frames("Aorist", "praes", "frueher", FRAMES),
-    **modifier_frames("Pres", "gerade", "praet_gerade", FRAMES),
-    **modifier_frames("Future", "fut", "wollte", FRAMES),
-    ("Cond", 0): (("if", "k2"), ("plain", "soll")),
-    ("Cond", 1): (("if", "k2perf"), ("better", "k2perf")),
-    ("Cond", 2): (("if_reported", "k2perf"), ("reported_better", "k2perf")),
-    ("Opt", 1): (("if_only", "k2perf"), ("better", "k2perf")),
-    ("Opt", 2): (("apparently", "soll"), ("apparently", "soll")),
-    **modifier_frames("Nec", "muss", "nec_past", FRAMES),
-    **modifier_frames("Mekte", "dabei", "dabei_pret", FRAMES),
-}
+# Statement and question of each finite tense and modifier: (wrapper, aspect).
+FINITE = finite_frames(Path(__file__).resolve().parent / "finite_frames.txt")
 
 
 def subject_of(person, passive):

@@ -1,11 +1,13 @@
 """The French grammar of the model sentences: verb groups, clitics, word order and the
 frames of the Turkish modifiers, built from theme words."""
+from pathlib import Path
+
 import re
 
 from lang_fr.themes import (FIXED, ORDER, SUBJECT, assign_defaults, core_forms, join_clitics,
                             theme)
 from rule_model import finite_parts, parse_gloss
-from translation_tool import modifier_frames
+from translation_tool import finite_frames
 
 # ---------------------------------------------------------------------------------------------
 # The grammar.
@@ -192,38 +194,8 @@ def si(body):
     return "s'" + body if re.match(r"(il|ils)\b", body) else "si " + body
 
 
-# The frames of the modifiers plain, apparently, if and if-true (see modifier_frames).
-FRAMES = ("plain", "apparemment", "si", "si_vrai")
-FINITE = {
-    **modifier_frames("Past", "pc", "pqp", FRAMES),
-    **modifier_frames("PastIndef", "pc", "pqp", FRAMES),
-    ("Aorist", 0): (("habitude", "pres"), ("plain", "pres")),
-    ("Aorist", 1): (("plain", "imp"), ("plain", "imp")),
-    ("Aorist", 2): (("apparemment", "pres"), ("apparemment", "pres")),
-    ("Aorist", 3): (("si", "pres"), ("si", "pres")),
-    ("Aorist", 4): (("si", "imp"), ("si", "imp")),
-    ("Aorist", 5): (("si_vrai", "pres"), ("si_vrai", "pres")),
-    **modifier_frames("Pres", "pres", "imp", FRAMES),
-    ("Future", 0): (("plain", "fut"), ("plain", "fut")),
-    ("Future", 1): (("plain", "proche_imp"), ("plain", "proche_imp")),
-    ("Future", 2): (("apparemment", "fut"), ("apparemment", "fut")),
-    ("Future", 3): (("si", "proche"), ("si", "proche")),
-    ("Future", 4): (("si", "proche_imp"), ("si", "proche_imp")),
-    ("Future", 5): (("si_vrai", "fut"), ("si_vrai", "fut")),
-    ("Cond", 0): (("si", "imp"), ("plain", "dev_cond")),
-    ("Cond", 1): (("si", "pqp"), ("plain", "dev_pc_cond")),
-    ("Cond", 2): (("apparemment_si", "pqp"), ("apparemment", "dev_pc_cond")),
-    ("Opt", 0): (("opt", "subj"), ("plain", "dev")),
-    ("Opt", 1): (("si_seulement", "pqp"), ("plain", "dev_pc_cond")),
-    ("Opt", 2): (("apparemment", "dev_cond"), ("apparemment", "dev_cond")),
-    ("Nec", 0): (("plain", "dev"), ("plain", "dev")),
-    ("Nec", 1): (("plain", "dev_pc_cond"), ("plain", "dev_pc_cond")),
-    ("Nec", 2): (("apparemment", "dev"), ("apparemment", "dev")),
-    ("Nec", 3): (("si", "dev"), ("si", "dev")),
-    ("Nec", 4): (("si", "dev_pqp"), ("si", "dev_pqp")),
-    ("Nec", 5): (("si_vrai", "dev"), ("si_vrai", "dev")),
-    **modifier_frames("Mekte", "train", "train_imp", FRAMES),
-}
+# Statement and question of each finite tense and modifier: (wrapper, aspect).
+FINITE = finite_frames(Path(__file__).resolve().parent / "finite_frames.txt")
 
 
 def finite_sentence(r, person):

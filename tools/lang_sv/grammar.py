@@ -1,7 +1,9 @@
 """The Swedish grammar of the model sentences: the verb group, word order and the frames of
 the Turkish modifiers, written for the model verb "skriva"."""
+from pathlib import Path
+
 from rule_model import finite_parts
-from translation_tool import modifier_frames
+from translation_tool import finite_frames
 
 # Theme words: infinitive, present, preterite, supine, imperative, and the s-passive of
 # present, preterite, infinitive and supine. The default words are the forms of "skriva".
@@ -113,22 +115,7 @@ def group_for(aspect, able, passive, neg=False):
 
 
 # Statement and question of each finite tense and modifier: (wrapper, aspect).
-# The frames of the modifiers plain, apparently, if and if-true (see modifier_frames).
-FRAMES = ("plain", "apparently", "if", "if_true")
-FINITE = {
-    **modifier_frames("Past", "past", "past_perf", FRAMES),
-    **modifier_frames("PastIndef", "pres_perf", "past_perf", FRAMES),
-    **modifier_frames("Aorist", "pres", "used", FRAMES),
-    **modifier_frames("Pres", "pres_prog", "past_prog", FRAMES),
-    **modifier_frames("Future", "will", "going_past", FRAMES),
-    ("Cond", 0): (("if", "past"), ("plain", "shall")),
-    ("Cond", 1): (("if", "past_perf"), ("plain", "should_perf")),
-    ("Cond", 2): (("apparently_if", "past_perf"), ("apparently", "should_perf")),
-    ("Opt", 1): (("if_only", "past_perf"), ("plain", "should_perf")),
-    ("Opt", 2): (("apparently", "should"), ("apparently", "should")),
-    **modifier_frames("Nec", "must", "should_perf", FRAMES),
-    **modifier_frames("Mekte", "now", "past_prog", FRAMES),
-}
+FINITE = finite_frames(Path(__file__).resolve().parent / "finite_frames.txt")
 
 
 def subject_of(person, passive):
