@@ -156,6 +156,10 @@ def substitutes(entries, data):
             passives.update(forms[k] for k in ("spres", "spret", "sinf", "ssup"))
     for f in sorted(passives):
         lines.append(f'{{passive}}"{f} sig" "{f}"')
+        if f[:1] in ("å", "ä", "ö"):
+            # The program writes the capital of å, ä and ö at the start of a sentence
+            # itself (Ångras du?) and finds words without regard to ASCII case only.
+            lines.append(f'{{passive}}"{f[0].upper()}{f[1:]} sig" "{f[0].upper()}{f[1:]}"')
     suffixes, movable = set(), set()
     for _, entry in entries:
         _, refl, rest = split_entry(entry)
