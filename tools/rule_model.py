@@ -1,8 +1,8 @@
 """What every translation generator takes from the program: the engine's paradigm of yazmak,
 gloss parsing, and the sentence machinery of the language data (rule expansion, irregular
 and substitution lines, the pattern language), which `tubiro-cli rules` answers, so that
-the tools check the data with the program's own code. Imported by
-tools/gen_translations_*.py.
+the tools check the data with the program's own code. Imported by the translation
+generators (tools/gen_translations_*.py) and their modules.
 """
 import glob
 import subprocess
