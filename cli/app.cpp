@@ -6,6 +6,7 @@
 #include "cli/names.h"
 #include "cli/paradigm_command.h"
 #include "cli/render.h"
+#include "cli/rules_command.h"
 #include "cli/sentences.h"
 #include "cli/table.h"
 #include "cli/texts.h"
@@ -201,11 +202,13 @@ int RunCli(const std::vector<std::string> &Args, std::ostream &Out, std::ostream
 
     TAnalyseOptions a;
     auto *AnalyseCommand = AddAnalyseCommand(App, a);
+    TRulesOptions r;
+    auto *RulesCommand = AddRulesCommand(App, r);
 
     // Without this a mistyped command gets only "A subcommand is required".
     if (!Args.empty() && !Args[0].starts_with('-') && Args[0] != Conjugate->get_name() &&
         Args[0] != ParadigmCommand->get_name() && Args[0] != AnalyseCommand->get_name() &&
-        Args[0] != VerbsCommand->get_name()) {
+        Args[0] != VerbsCommand->get_name() && Args[0] != RulesCommand->get_name()) {
         Err << Program << ": unknown command \"" << Args[0]
             << "\"; use conjugate, paradigm, verbs or analyse\nRun with --help for more "
                "information.\n";
@@ -221,6 +224,8 @@ int RunCli(const std::vector<std::string> &Args, std::ostream &Out, std::ostream
         App.parse(static_cast<int>(Pointers.size()), Pointers.data());
         if (AnalyseCommand->parsed())
             return RunAnalyse(a, std::cin, Out, Err);
+        if (RulesCommand->parsed())
+            return RunRules(r, std::cin, Out, Err);
         if (Conjugate->parsed()) {
             const TConjugationRequest Request = RequestFrom(c);
             const auto Prepared = Verb(c.Verb, Err);

@@ -1,16 +1,8 @@
 #!/usr/bin/env python3
 """Writes resources/lang/en/translations.txt, the English model sentences.
 
-Every form the engine builds for the model verb "yazmak" gets one section, named by its
-gloss, in the order of the request walk and its eight (Passive, Voice) variants. Inside a
-section each person has two lines: "sg1=yazarım" (the Turkish form, from the engine) and
-the English template written for "write" below it; forms without persons have "=" and
-the form. The Turkish forms come from
-
-    tubiro-cli paradigm yazmak --format tsv
-
-so the tool needs a built command-line program (--cli PATH, or the first
-build*/cli/tubiro-cli of the source tree).
+The sections, one a form of yazmak, are laid out as tools/translation_tool.py says; each
+holds the English template written for "write".
 
 The English side is a small grammar of the English verb group: a finite element (present,
 past or a modal), the chain of auxiliaries (perfect, progressive, "be able to", "be going
@@ -25,24 +17,18 @@ rules, irregular forms and substitution lines turn the templates into the right
 sentences for a set of test entries such as "be_afraid", "look_after" and
 "wash_oneself"; it does so on every run and writes nothing when a sentence differs.
 
-Usage: gen_translations_en.py [--cli PATH] [--check-only | --verify] [--sample N]
-  --check-only  only the check above
-  --verify      fail when translations.txt is not what the tool writes
-  --sample N    print N forms of random dictionary verbs, built as the program builds them
+Usage: gen_translations_en.py [--cli PATH] [--check-only | --verify] [--sample N] [--entry E]
 """
-import argparse
-import random
 import re
 import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from rule_model import (  # noqa: E402  (the generators run as scripts)
-    PERSONS, apply_rule, features, find_cli, is_word_char, paradigm, parse_gloss)
+from rule_model import finite_parts, parse_gloss  # noqa: E402  (the generators run as scripts)
+from translation_tool import (  # noqa: E402
+    arguments, finish, language_files, show_sentences, start, template_of, translations_text)
 
-ROOT = Path(__file__).resolve().parent.parent
-OUT = ROOT / "resources/lang/en/translations.txt"
-DICTIONARY = ROOT / "resources/lang/en/dictionary.txt"
+OUT, DICTIONARY = language_files("en")
 
 MODALS = {"will", "would", "can", "could", "must", "should", "shall", "may"}
 # Negative questions take the contracted operator ("Don't I write?"), except that
@@ -296,8 +282,7 @@ def wrap(wrapper, question, words):
 
 
 def finite_sentence(r, person, verb):
-    neg, able, passive, q = r["neg"], r["able"], r["passive"], r["question"]
-    tense, m = r["tense"], r["modifier"]
+    neg, able, passive, q, tense, m = finite_parts(r)
     subj = subject_of(person, passive)
     if tense in ("Imp", "Sene"):
         # An order to be able is an order to manage it: yazabil! "Manage to write!"
@@ -410,102 +395,6 @@ def english(r, person, verb=WRITE):
     return gerund(r, verb)
 
 
-def translations_text(sections):
-    lines = []
-    for gloss, forms in sections:
-        r = parse_gloss(gloss)
-        lines.append(f"[{gloss}]")
-        for person, form in forms:
-            lines.append(f"{PERSONS[person - 1] if person else ''}={form}")
-            lines.append("  " + english(r, person))
-        lines.append("")
-    return "\n".join(lines)
-
-
-# A model of the program's sentence building, to check the dictionary's data against the
-# grammar above: word expansion, whole-word replacement and substitution lines (the pattern
-# language itself is in rule_model.py).
-
-
-class RuleData:
-    def __init__(self, text):
-        text = re.sub(r";[^\n]*", "", text)
-        sections = dict(re.findall(r"\[(\w+)\]([^\[]*)", text))
-        self.rules = {}
-        for line in sections["Rules"].splitlines():
-            name, sep, value = line.strip().partition("=")
-            if sep and name.lower() not in self.rules:
-                self.rules[name.lower()] = value
-        self.themes = self.rules["theme"].split(" ")
-        self.irregular = {line.split(" ")[0]: line.split(" ")
-                          for line in sections["Irregular"].split("\n") if line.strip()}
-        self.substitutes = []
-        for line in sections["Substitute"].splitlines():
-            if line.strip():
-                parts = line.strip().split('"')
-                conds = re.findall(r"\{(~?)([^}]*)\}", parts[0].lower())
-                self.substitutes.append(([("{" + f + "}", bool(neg)) for neg, f in conds],
-                                         parts[1] if len(parts) > 1 else "",
-                                         parts[3] if len(parts) > 3 else ""))
-
-    def expand_word(self, word):
-        base, _, tag = word.partition("<")
-        tag = "<" + tag if tag else ""
-        forms = [base] + [""] * (len(self.themes) - 1)
-        for k, piece in enumerate(self.irregular.get(base, [])[:len(forms)]):
-            forms[k] = piece
-        rules = [self.rules.get(t.lower() + tag, "") for t in self.themes]
-        for k in range(1, len(forms)):
-            if not forms[k] and not rules[k].startswith("<"):
-                forms[k] = apply_rule(base, rules[k])
-        for k in range(1, len(forms)):
-            if not forms[k] and rules[k].startswith("<"):
-                name, _, pat = rules[k][1:].partition(">")
-                source = forms[self.themes.index(name)] if name in self.themes else ""
-                forms[k] = apply_rule(source, pat)
-        return forms
-
-    def expand_entry(self, entry):
-        # The English entries have no leading "(...)" or "{...}" groups.
-        word, sep, suffix = entry.partition("_")
-        return [f + sep + suffix for f in self.expand_word(word)]
-
-
-def replace_word(text, old, new):
-    if old in new:
-        return replace_word(replace_word(text, old, "read"), "read", new)
-    if old == new or not old:
-        return text
-    p = 0
-    while True:
-        i = text.lower().find(old, p)
-        if i < 0:
-            return text
-        before = i > 0 and is_word_char(text[i - 1])
-        after = i + len(old) < len(text) and is_word_char(text[i + len(old)])
-        if before or after:
-            p = i + 1
-            continue
-        rep = new[:1].upper() + new[1:] if text[i].isupper() else new
-        text = text[:i] + rep + text[i + len(old):]
-        p = i + 1
-
-
-def build_example(template, entry, data, r, person, forms=None):
-    forms = forms or data.expand_entry(entry)
-    s = template
-    for theme, form in zip(data.themes, forms):
-        s = replace_word(s, data.rules["default_" + theme.lower()], form)
-    s = s.replace("_", " ").replace("{", "").replace("}", "")
-    feats = features(r, person)
-    for conds, old, new in data.substitutes:
-        if all((group in feats) != negated for group, negated in conds):
-            s = replace_word(s, old, new)
-            while "  " in s:
-                s = s.replace("  ", " ")
-    return s
-
-
 CHECK_ENTRIES = ["be_afraid", "be_deceived", "have", "look_after", "give_up", "wash_oneself",
                  "go", "stop", "lie_down", "try", "make_up_one's_mind"]
 
@@ -514,27 +403,25 @@ def check(sections, data):
     """Every test entry through the dictionary's data gives the sentence the grammar
     builds for it directly. Returns the list of differences."""
     problems = []
+    places = [(gloss, person) for gloss, persons in sections for person, _ in persons]
     for entry in CHECK_ENTRIES:
-        expanded = data.expand_entry(entry)
-        forms = dict(zip(data.themes, expanded))
+        forms = dict(zip(data.themes, data.expand_entry(entry)))
         word, _, suffix = entry.partition("_")
         if word == "be":
             verb = Verb({k: v.split("_")[0] for k, v in forms.items()},
                         " " + suffix.replace("_", " ") if suffix else "", True)
         else:
             verb = Verb({k: v.replace("_", " ") for k, v in forms.items()})
-        for gloss, persons in sections:
-            r = parse_gloss(gloss)
-            for person, _ in persons:
-                template = english(r, person)
-                got = build_example(template, entry, data, r, person, expanded)
-                want = english(r, person, verb).replace("_", " ")
-                want = reflexive(want, person)
-                # "be" has no passive; a passive "be_X" entry keeps a single "be".
-                want = re.sub(r"\b(be|being|been|am|is|are|was|were) been\b", r"\1", want,
-                              flags=re.I)
-                if got != want:
-                    problems.append(f"{entry} {gloss} {person}: {got!r} != {want!r}")
+        built = data.examples([(english(parse_gloss(gloss), person), entry, gloss, person)
+                               for gloss, person in places])
+        for (gloss, person), got in zip(places, built):
+            want = english(parse_gloss(gloss), person, verb).replace("_", " ")
+            want = reflexive(want, person)
+            # "be" has no passive; a passive "be_X" entry keeps a single "be".
+            want = re.sub(r"\b(be|being|been|am|is|are|was|were) been\b", r"\1", want,
+                          flags=re.I)
+            if got != want:
+                problems.append(f"{entry} {gloss} {person}: {got!r} != {want!r}")
     return problems
 
 
@@ -548,43 +435,16 @@ def reflexive(text, person):
 
 
 def main():
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--cli")
-    ap.add_argument("--check-only", action="store_true")
-    ap.add_argument("--verify", action="store_true",
-                    help="fail when translations.txt is not what the tool writes")
-    ap.add_argument("--sample", type=int, default=0,
-                    help="print N sentences chosen at random (seeded) and stop")
-    args = ap.parse_args()
-    sections = paradigm(args.cli or find_cli())
-    data = RuleData(DICTIONARY.read_text(encoding="utf-8"))
-    if args.sample:
-        # What a learner sees: a random form of a random dictionary verb, built by the
-        # program's rules from the template.
-        rnd = random.Random(args.sample)
-        entries = re.findall(r"^([^=\n]+)=([^\s]+)$", DICTIONARY.read_text(
-            encoding="utf-8").split("[Dictionary]")[1], re.M)
-        pool = [(g, p) for g, persons in sections for p, _ in persons]
-        for g, p in rnd.sample(pool, args.sample):
-            key, value = rnd.choice(entries)
-            entry = value.split(",")[0]
-            built = build_example(english(parse_gloss(g), p), entry, data, parse_gloss(g), p)
-            print(f"{key:18} {g:34} {PERSONS[p - 1] if p else '-':4} {built}")
+    args = arguments("translations.txt").parse_args()
+    sections, data = start(args)
+    dictionary = DICTIONARY.read_text(encoding="utf-8")
+    data.load(dictionary)
+    template = template_of(english)
+    entries = [(key, value.split(",")[0]) for key, value in re.findall(
+        r"^([^=\n]+)=([^\s]+)$", dictionary.split("[Dictionary]")[1], re.M)]
+    if show_sentences(args, sections, data, template, entries):
         return 0
-    problems = check(sections, data)
-    for p in problems[:40]:
-        print(p)
-    if problems:
-        print(f"{len(problems)} sentences differ", file=sys.stderr)
-        return 1
-    text = translations_text(sections)
-    if args.verify:
-        if OUT.read_text(encoding="utf-8") != text:
-            print(f"{OUT} is not what the tool writes: run it again", file=sys.stderr)
-            return 1
-    elif not args.check_only:
-        OUT.write_text(text, encoding="utf-8")
-    return 0
+    return finish(args, check(sections, data), {OUT: translations_text(sections, template)})
 
 
 if __name__ == "__main__":

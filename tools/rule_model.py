@@ -1,12 +1,13 @@
-"""The part of the program's rule machinery that every translation generator models alike:
-reading the engine's paradigm of yazmak, gloss parsing, the pattern language of the
-inflection rules and the feature sets of the substitution lines. Imported by tools/gen_translations_*.py; where one language's copy
-behaves differently (the French and Dutch pattern matchers, French word characters), that
-copy stays in its generator.
+"""What every translation generator takes from the program: the engine's paradigm of yazmak,
+gloss parsing, and the sentence machinery of the language data (rule expansion, irregular
+and substitution lines, the pattern language), which `tubiro-cli rules` answers, so that
+the tools check the data with the program's own code. Imported by the translation
+generators (tools/gen_translations_*.py) and their modules.
 """
 import glob
 import subprocess
 import sys
+import threading
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
@@ -45,90 +46,16 @@ def parse_gloss(gloss):
     return r
 
 
-def match(out, inp, pat, mode):
-    cut = inp.find("  /")
-    if cut >= 0:
-        inp = inp[:cut]
-    if not pat:
-        return out if not inp else ""
-    c, rest = pat[0], pat[1:]
-    if c == "*":
-        r = match(out, inp, rest, mode)
-        if not r and inp:
-            r = match(out + inp[0], inp[1:], pat, mode)
-        return r
-    if c in "+-=/":
-        return match(out, inp, rest, {"+": "i", "-": "d", "=": "k", "/": "e"}[c])
-    if c == "$":
-        if mode == "i":
-            return match(out + out[-1:], inp, rest, mode)
-        if mode == "d":
-            if not out:
-                return match(out, inp, rest, mode)
-            return match(out, inp[1:], rest, mode) if inp[:1] == out[-1] else ""
-        return ""
-    if c == "{":
-        if mode == "i" or not inp:
-            return ""
-        end = rest.find("}")
-        cls, rest = (rest[:end], rest[end + 1:]) if end >= 0 else (rest, "")
-        if "*" in cls:
-            cls = cls.replace("*", "", 1)
-            for k in range(1, len(inp) + 1):
-                if not class_match(inp[k - 1], cls):
-                    return ""
-                r = step(out, inp, inp[:k], rest, mode)
-                if r:
-                    return r
-            return ""
-        n = class_match(inp, cls)
-        return step(out, inp, inp[:n], rest, mode) if n else ""
-    return step(out, inp, c, rest, mode)
+def finite_parts(r):
+    """What the grammars read of a parsed finite gloss: negation, ability, passive, question,
+    tense and modifier."""
+    return r["neg"], r["able"], r["passive"], r["question"], r["tense"], r["modifier"]
 
 
-def step(out, inp, x, rest, mode):
-    if mode == "i":
-        return match(out + x, inp, rest, mode)
-    if not inp.startswith(x):
-        return match(out + x, inp, rest, "i") if mode == "e" else ""
-    if mode == "d":
-        return match(out, inp[len(x):], rest, mode)
-    return match(out + x, inp[len(x):], rest, "k")
-
-
-def class_match(inp, cls):
-    if not inp:
-        return 0
-    if "~" in cls:
-        return 0 if inp[0] in cls else 1
-    if "/" in cls:
-        for piece in cls.split("/"):
-            if piece and inp.startswith(piece):
-                return len(piece)
-        return 0
-    return 1 if inp[0] in cls else 0
-
-
-def apply_rule(word, rule):
-    word = word.strip()
-    while True:
-        alt, _, rule = rule.partition(":")
-        alt = alt.strip()
-        if not alt:
-            return ""
-        r = match("", word, alt, "k")
-        if r:
-            return r
-
-
-def is_word_char(c):
-    return c.isalpha() or c == "_" or ord(c) >= 0x80
-
-
-def features(r, person):
-    tense = r.get("tense", "Inf") if r["category"] in ("finite", "gerund") else "Inf"
-    f = "{" + tense + "}" + ("{" + PERSONS[person - 1] + "}" if person else "")
-    return (f + ("{passive}" if r["passive"] else "")).lower()
+def read_table(path):
+    """The lines of a word table: one entry a line; "#" starts a comment line."""
+    return [line for line in Path(path).read_text(encoding="utf-8").splitlines()
+            if line.strip() and not line.startswith("#")]
 
 
 def find_cli():
@@ -168,3 +95,76 @@ def paradigm(cli, ken_optative=True):
             # the engine leaves without a form; its model sentence stands alone there.
             result.append((gloss.replace("Future", "Opt"), [(0, "")]))
     return result
+
+
+class Rules:
+    """One `tubiro-cli rules` process holding a dictionary text. Each method is one query;
+    the plural ones send a whole batch before reading the answers, which saves the wait
+    for each answer. Expansions are remembered until the next load."""
+
+    def __init__(self, cli, text):
+        self.process = subprocess.Popen([cli, "rules"], stdin=subprocess.PIPE,
+                                        stdout=subprocess.PIPE, text=True, encoding="utf-8")
+        self.load(text)
+
+    def ask_many(self, queries, lines=()):
+        """The answers' fields, one list for each query (a tuple of fields); lines follow
+        the first query."""
+        text = []
+        for fields in queries:
+            if any("\t" in f or "\n" in f for f in fields):
+                raise ValueError(f"a query field holds a tab or line break: {fields!r}")
+            text.append("\t".join(fields) + "\n")
+            text += [line + "\n" for line in lines]
+            lines = ()
+        # A thread writes, so that a batch larger than the pipe cannot block both sides.
+        writer = threading.Thread(target=self._write, args=("".join(text),))
+        writer.start()
+        answers = [self.process.stdout.readline().rstrip("\n").split("\t") for _ in queries]
+        writer.join()
+        for fields, answer in zip(queries, answers):
+            if answer[0] != "ok":
+                raise RuntimeError(f"tubiro-cli rules: {' '.join(fields)}: "
+                                   f"{' '.join(answer[1:]) or 'no answer'}")
+        return [answer[1:] for answer in answers]
+
+    def _write(self, text):
+        self.process.stdin.write(text)
+        self.process.stdin.flush()
+
+    def ask(self, *fields, lines=()):
+        return self.ask_many([fields], lines)[0]
+
+    def load(self, text):
+        lines = text.split("\n")
+        self.ask("load", str(len(lines)), lines=lines)
+        self.themes = self.ask("themes")
+        self.substitutes = self.ask("substitutes")
+        self.expanded = {}
+
+    def expand_word(self, word):
+        return self.ask("expand", word)
+
+    def expand_entries(self, entries):
+        """The forms of each entry for each theme word."""
+        new = sorted(set(entries) - self.expanded.keys())
+        self.expanded.update(zip(new, self.ask_many([("entry", e) for e in new])))
+        return [self.expanded[e] for e in entries]
+
+    def expand_entry(self, entry):
+        return self.expand_entries([entry])[0]
+
+    def replace_words(self, texts, pairs):
+        """Each text with every whole word old replaced by new, for each (old, new) of pairs
+        in turn."""
+        pairs = [word for pair in pairs for word in pair]
+        return [a[0] for a in self.ask_many([("replace", t, *pairs) for t in texts])]
+
+    def examples(self, queries):
+        """The sentence the program builds from a template for each (template, entry, gloss,
+        person), entry being the verb's dictionary value."""
+        return [a[0] for a in self.ask_many([("example", g, str(p), e, t)
+                                             for t, e, g, p in queries])]
+
+    def example(self, template, entry, gloss, person):
+        return self.examples([(template, entry, gloss, person)])[0]

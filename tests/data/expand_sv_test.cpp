@@ -184,7 +184,7 @@ TConjugationRequest Finite(int tense, int modifier = 0, int voice = 0, bool ques
 }
 
 // The word order of particles ("tar inte ut"), reflexives ("klär mig inte"), predicates
-// that agree ("är de inte rädda"), capitals the program cannot make (Äter, Ät) and "får
+// that agree ("är de inte rädda"), capitals at the start (Äter, Ät, Ångrades) and "får
 // inte" for a negated must.
 TEST(SwedishSentences, RealVerbsReadRight)
 {
@@ -219,6 +219,9 @@ TEST(SwedishSentences, RealVerbsReadRight)
         {"ummak", Finite(Past), 1, "Jag hoppades."},
         {"ayağa kalkmak", Finite(Pres, 0, 1, true), 2,
          "Står du inte upp just nu?|Reser du dig inte just nu?"},
+        // The program writes the capital Å itself; the passive still loses its "sig".
+        {"fikrini değiştirmek", Finite(Past, 0, 0, true, true), 1,
+         "Ändrades jag?|Ångrades jag?"},
     };
     for (const Case &c : cases) {
         std::string key = EnglishData::ToAnsi(c.verb);

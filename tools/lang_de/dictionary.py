@@ -1,0 +1,296 @@
+"""The generated sections of the German dictionary: the rules of regular verbs, the irregular
+lines of strong, mixed and marked verbs, and the substitution lines."""
+import sys
+from pathlib import Path
+
+from lang_de.grammar import (AUX_HABEN, CORE, DEFAULTS, FIXED, MAIN_THEME, PRET_THEME,
+                             SUB_THEME, SUBPRET_THEME, TEMPLATE_THEMES, aux_theme)
+from rule_model import read_table
+
+HERE = Path(__file__).resolve().parent
+
+# ---- The German verb: core forms of strong, mixed and irregular verbs.
+
+# Weak verbs that look as if they began with an unstressed prefix and take ge- all the same.
+WEAK_WITH_GE = {"beten": "gebetet", "bellen": "gebellt", "erben": "geerbt",
+                "ernten": "geerntet", "betteln": "gebettelt", "bessern": "gebessert",
+                "beugen": "gebeugt", "bergen": "geborgen", "gerben": "gegerbt", "gähnen": "gegähnt"}
+
+# Weak verbs that end like a strong one: bereiten is not be- + reiten.
+WEAK_LOOKALIKES = {"bereiten", "verbreiten", "begleiten", "bewegen", "beweinen", "erweichen",
+                   "verwenden"}
+
+INSEPARABLE = ["miss", "emp", "ent", "ver", "zer", "be", "er", "ge", "über", "unter", "wider",
+               "hinter", "wieder", "durch", "voll", "um"]
+
+
+def strong_table():
+    table = {}
+    for line in read_table(HERE / "strong_verbs.txt"):
+        inf, p2, p3, pret, pp, *imp = line.split()
+        stem = inf[:-2] if inf.endswith("en") else inf[:-1]
+        imp = imp[0] if imp else (stem + "e" if stem[-1] in "dt" else stem)
+        if pret.endswith("e"):
+            t2, t4, t5 = pret + "st", pret + "n", pret + "t"
+        else:
+            t2 = pret + ("est" if pret[-1] in "dtsßz" else "st")
+            t4 = pret + "en"
+            t5 = pret + ("et" if pret[-1] in "dt" else "t")
+        p5 = stem + ("et" if stem[-1] in "dt" else "t")
+        table[inf] = [inf, inf[:-1], p2, p3, inf, p5, imp, pret, t2, t4, t5, pp]
+    for line in read_table(HERE / "irregular_verbs.txt"):
+        forms = line.split()
+        table[forms[0]] = forms
+    return table
+
+
+STRONG_FORMS = strong_table()
+
+
+def irregular_forms(base):
+    """The core forms of a strong, mixed or irregular verb, also behind an unstressed
+    prefix (verstehen, bekommen); None for a weak verb."""
+    if base in STRONG_FORMS:
+        return STRONG_FORMS[base]
+    if base in WEAK_LOOKALIKES:
+        return None
+    for prefix in INSEPARABLE:
+        root = base[len(prefix):]
+        inner = irregular_forms(root) if base.startswith(prefix) and len(root) > 3 else None
+        if inner:
+            forms = [prefix + f for f in inner]
+            pp = inner[11]
+            forms[11] = prefix + (pp[2:] if pp.startswith("ge") and root in STRONG_FORMS else pp)
+            return forms
+    return None
+
+
+# ---- The rules of the dictionary.
+
+CONS = "{~aeiouäöülrhmn}"
+PREFIX_CLASS = "{" + "/".join(INSEPARABLE) + "}"
+CORE_RULES = {
+    "p1": "*-e=l-n+e : *er-n+e : *-n",
+    "p2": f"*e{{lr}}-n+st : *{{dt}}-en+est : *chn-en+est : *{CONS}{{mn}}-en+est : "
+          "*{sßxz}-en+t : *-en+st : *-n+st",
+    "p3": f"*e{{lr}}-n+t : *{{dt}}-en+et : *chn-en+et : *{CONS}{{mn}}-en+et : *-en+t : *-n+t",
+    "p4": "*",
+    "p5": "<p3>*",
+    "imp": f"*-e=l-n+e : *er-n+e : *{{dt}}-en+e : *chn-en+e : *{CONS}{{mn}}-en+e : *-en : *-n",
+    "t1": f"*e{{lr}}-n+te : *{{dt}}-en+ete : *chn-en+ete : *{CONS}{{mn}}-en+ete : *-en+te : "
+          "*-n+te",
+    "t2": "<t1>*+st",
+    "t4": "<t1>*+n",
+    "t5": "<t1>*+t",
+    "pp": f"{PREFIX_CLASS}*{{dt}}-en+et : {PREFIX_CLASS}*chn-en+et : "
+          f"{PREFIX_CLASS}*{CONS}{{mn}}-en+et : {PREFIX_CLASS}*e{{lr}}-n+t : "
+          f"{PREFIX_CLASS}*-en+t : *ier-en+t : +ge=*e{{lr}}-n+t : +ge=*{{dt}}-en+et : "
+          f"+ge=*chn-en+et : +ge=*{CONS}{{mn}}-en+et : +ge=*-en+t",
+}
+AUX_SEIN = {"pres": FIXED["sein"]["pres"].split(), "pret": FIXED["sein"]["pret"].split(),
+            "k2": FIXED["sein"]["k2"].split()}
+
+
+def parse_entry(entry):
+    """The parts of a dictionary entry: "sich-an|ziehen" -> reflexive, words written apart
+    from the verb ("müde-werden+"), particles written together with it ("an|fangen"), the
+    verb, whether it takes sein ("+") or is a werden passive ("erklärt-werden^")."""
+    token = entry.split("_")[0].split("<")[0]
+    passive, sein = token.endswith("^"), token.endswith("+") or token.endswith("^")
+    token = token.rstrip("^+")
+    *front, last = token.split("-")
+    *particles, verb = last.split("|")
+    refl = bool(front) and front[0] == "sich"
+    apart = front[1:] if refl else front
+    return {"refl": refl, "apart": " ".join(apart), "particle": "".join(particles),
+            "verb": verb, "sein": sein, "pass": passive}
+
+
+def template_forms(e, core):
+    """The forms the templates hold, from the verb's core forms and the entry's parts."""
+    c = dict(zip(CORE, core))
+    apart = e["apart"].replace(" ", "_")
+    before = ("sich_" if e["refl"] else "") + (apart + "_" if apart else "")
+    # Words that the clause moves carry MARK in the main-clause forms, so that the lines
+    # that move them never touch the same word as a verb form of another entry (wir
+    # schreiben nicht, but wir lassen schreiben°).
+    split = ("_sich" if e["refl"] else "") + ("_" + apart + MARK if apart else "") + \
+        ("_" + e["particle"] + MARK if e["particle"] else "")
+
+    def join(x):
+        return before + e["particle"] + x
+
+    forms = {"Infinitiv": join(c["inf"]), "Imperativ": c["imp"] + split,
+             "Zu": before + (e["particle"] + "zu" + c["inf"] if e["particle"]
+                             else "zu_" + c["inf"]),
+             # A werden passive keeps its participle alone: the perfect is the state
+             # (es ist erklärt), and a passive template adds its own werden (es wird
+             # erklärt, es ist erklärt worden).
+             "Partizip": before + e["particle"] + c["pp"] if not e["pass"] else apart}
+    for p, k in ((1, "p1"), (2, "p2"), (3, "p3"), (4, "p4"), (5, "p5")):
+        forms[MAIN_THEME[p]] = c[k] + split
+        forms[SUB_THEME[p]] = join(c[k])
+    for p, k in ((1, "t1"), (2, "t2"), (4, "t4"), (5, "t5")):
+        forms[PRET_THEME[p]] = c[k] + split
+        forms[SUBPRET_THEME[p]] = join(c[k])
+    for tense in ("pres", "pret", "k2"):
+        for p in (1, 2, 3, 4, 5):
+            forms[aux_theme(tense, p)] = AUX_SEIN[tense][p - 1] if e["sein"] else \
+                AUX_HABEN[tense][p]
+    return [forms[t] for t in TEMPLATE_THEMES]
+
+
+def template_rules():
+    """Rules of the template forms of a plain verb: its core forms, the perfect with haben."""
+    rules = {"Infinitiv": "<inf>*", "Partizip": "<pp>*", "Imperativ": "<imp>*",
+             "Zu": "<inf>+zu_*"}
+    for p, k in ((1, "p1"), (2, "p2"), (3, "p3"), (4, "p4"), (5, "p5")):
+        rules[MAIN_THEME[p]] = rules[SUB_THEME[p]] = f"<{k}>*"
+    for p, k in ((1, "t1"), (2, "t2"), (4, "t4"), (5, "t5")):
+        rules[PRET_THEME[p]] = rules[SUBPRET_THEME[p]] = f"<{k}>*"
+    for tense in ("pres", "pret", "k2"):
+        for p in (1, 2, 3, 4, 5):
+            rules[aux_theme(tense, p)] = "-{~*}+" + AUX_HABEN[tense][p]
+    return rules
+
+
+def entries_of(dictionary_section):
+    for line in dictionary_section.splitlines():
+        line = line.split(";")[0].strip()
+        if "=" not in line:
+            continue
+        key, value = line.split("=", 1)
+        for e in value.split()[0].split(",") if value.split() else []:
+            if e:
+                yield key, e
+
+
+# Words that may follow a finite verb before its particle or "sich" in the templates, in the
+# order in which they stand there.
+SUBJECTS = ["ich", "du", "er", "es", "wir", "ihr", "sie"]
+ADVERBS = ["gerade", "früher", "doch"]
+
+
+# A letter no German word holds (a word character for the program's whole-word test, since
+# its code is above 0x80); the last substitution lines take it away again.
+MARK = "°"
+
+ARTICLES = {"ein", "eine", "einen", "einem", "der", "die", "das", "den", "dem", "seine",
+            "in", "im", "ins", "am", "an", "auf", "aufs", "um", "unter", "zum", "zur", "zu"}
+
+
+def substitutes(particles, phrases):
+    # Every new text starts with a blank (the program drops the second one), so that the
+    # program's "keep a leading capital" never capitalises the subject moved in front of a
+    # noun: Treibst du Sport?
+    lines = ['; "sich" has no place in the passive: ich wurde gewaschen.',
+             '{passive}"sich" ""',
+             "; A split particle goes to the end of the clause, behind the subject, the",
+             "; adverbs and nicht: Fängst du nicht an?"]
+    for p in sorted(particles):
+        for w in SUBJECTS + ADVERBS + ["nicht"]:
+            lines.append(f'"{p}{MARK} {w}" " {w} {p}{MARK}"')
+    lines += ["; A word written apart from the verb stays behind the subject; an adjective or a",
+              "; bare noun also behind the adverbs and nicht (Ich werde nicht müde), an object",
+              "; with its article before them (Ich nehme einen Kredit nicht auf)."]
+    for phrase in sorted(phrases - set(SUBJECTS + ADVERBS)):
+        words = SUBJECTS if phrase.split()[0] in ARTICLES else SUBJECTS + ADVERBS + ["nicht"]
+        for w in words:
+            lines.append(f'"{phrase.lower()}{MARK} {w}" " {w} {phrase}{MARK}"')
+    lines.append("; The moved words lose their mark.")
+    for word in sorted(particles) + sorted(phrases):
+        lines.append(f'"{word.lower()}{MARK}" "{word}"')
+    lines += ["; sich follows the subject (Wäschst du dich?) and comes before nicht and the",
+              "; adverbs in the verb-final clause and the infinitive (wenn ich mich nicht wasche)."]
+    for w in SUBJECTS:
+        lines.append(f'"sich {w}" " {w} sich"')
+    for w in ["nicht", "nur"] + ADVERBS[::-1]:
+        lines.append(f'"{w} sich" " sich {w}"')
+    lines += ["; In a verb-final clause sich comes before the modal perfect: wenn ich mich",
+              "; hätte waschen sollen."]
+    for subject, aux in (("ich", "hätte"), ("du", "hättest"), ("er", "hätte"), ("es", "hätte"),
+                         ("wir", "hätten"), ("ihr", "hättet"), ("sie", "hätten")):
+        for conj in ("wenn", "dass"):
+            lines.append(f'{{Nec}}"{conj} {subject} nicht {aux} sich" '
+                         f'"{conj} {subject} sich nicht {aux}"')
+            lines.append(f'{{Nec}}"{conj} {subject} {aux} sich" "{conj} {subject} sich {aux}"')
+    lines.append("; The reflexive pronoun of the person.")
+    for person, pronoun in (("sg1", "mich"), ("sg2", "dich"), ("pl1", "uns"), ("pl2", "euch")):
+        lines.append(f'{{{person}}}"sich" "{pronoun}"')
+    lines.append("; würde with sein and haben is wäre and hätte.")
+    for aux, k2 in (("sein", FIXED["sein"]["k2"]), ("haben", FIXED["haben"]["k2"])):
+        for wurde, form in zip(FIXED["werden"]["k2"].split()[:3] + ["würden", "würdet"],
+                               k2.split()[:3] + [k2.split()[3], k2.split()[4]]):
+            lines.append(f'"{wurde} nicht {aux}" "{form} nicht"')
+            lines.append(f'"{wurde} {aux}" "{form}"')
+            lines.append(f'"{aux} {wurde}" "{form}"')
+    lines += ["; The perfect of a modal always takes haben, also for verbs with sein: ich",
+              "; hätte gehen sollen. Necessitative templates hold no other perfect."]
+    for sein_form, haben_form in zip(FIXED["sein"]["k2"].split()[:5],
+                                     FIXED["haben"]["k2"].split()[:5]):
+        lines.append(f'{{Nec}}"{sein_form}" "{haben_form}"')
+    return list(dict.fromkeys(lines))
+
+
+HEADER = """; German dictionary and inflection rules of the model sentences.
+; Rules, Substitute and Irregular are written by tools/gen_translations_de.py from the tags
+; of the Dictionary section, which is written by hand; run the tool after changing it.
+;
+; An entry is a German verb; "|" marks a separable particle, "-" joins words written apart
+; from the verb, a final "+" asks for the perfect with sein, "^" marks a werden passive:
+;   an|fangen        ich fange an, wenn ich anfange, anzufangen, angefangen
+;   sich-waschen     ich wasche mich, wenn ich mich wasche
+;   sich-an|ziehen   ich ziehe mich an
+;   gehen+           ich bin gegangen
+;   müde-werden+     ich werde nicht müde, ich bin müde geworden
+;   erklärt-werden^  ich werde erklärt, ich bin erklärt worden
+; Theme words: the core forms (inf p1 p2 p3 p4 p5 imp t1 t2 t4 t5 pp: infinitive, present
+; ich du er wir ihr, imperative, preterite ich du wir ihr, participle), which no template
+; holds, then the forms the templates hold. The rules derive them for a plain verb; every
+; other entry has an irregular line that lists all of them.
+"""
+
+
+def dictionary_section(text):
+    """The text after "[Dictionary]", which is written by hand."""
+    at = ("\n" + text).find("\n[Dictionary]")
+    if at < 0:
+        sys.exit("dictionary.txt has no [Dictionary] section")
+    return text[at + len("[Dictionary]"):]
+
+
+def dictionary_text(text, data):
+    """The dictionary text the tool writes for the committed one; data is left holding it."""
+    dictionary = dictionary_section(text)
+    tokens = sorted({e.split("_")[0] for _, e in entries_of(dictionary)} | {"schreiben"})
+    parsed = {t: parse_entry(t) for t in tokens}
+    out = [HEADER, "[Rules]", "theme=" + " ".join(CORE + TEMPLATE_THEMES)]
+    out += [f"default_{t}={DEFAULTS[t]}" for t in TEMPLATE_THEMES]
+    out.append("; Regular verbs: -eln/-ern, stems in d/t and in a consonant with m or n take an e;")
+    out.append("; unstressed prefixes and -ieren have no ge-.")
+    out += [f"{t}={CORE_RULES[t]}" for t in CORE[1:]]
+    rules = template_rules()
+    out += [f"{t}={rules[t]}" for t in TEMPLATE_THEMES]
+    particles = {e["particle"] for e in parsed.values()} - {""}
+    phrases = {e["apart"] for e in parsed.values()} - {""}
+    out += ["", "[Substitute]"] + substitutes(particles, phrases)
+    out += ["", "[Irregular]"]
+    data.load("\n".join(out) + "\n[Dictionary]\n")
+    for token in tokens:
+        e = parsed[token]
+        verb = e["verb"]
+        core = irregular_forms(verb)
+        if core is None:
+            core = data.expand_word(verb)[:len(CORE)]
+            if verb in WEAK_WITH_GE:
+                core[11] = WEAK_WITH_GE[verb]
+            elif verb.endswith("ieren") and not any(v in verb[:-5] for v in "aeiouäöü"):
+                # Only the foreign -ieren (studieren) drops ge-: geschmiert, geziert.
+                core[11] = "ge" + verb[:-2] + "t"
+        forms = [token] + core[1:] + template_forms(e, core)
+        if forms != data.expand_word(token):
+            out.append(" ".join(forms))
+    out.append("")
+    result = "\n".join(out) + "\n[Dictionary]" + dictionary
+    data.load(result)
+    return result

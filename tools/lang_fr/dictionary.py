@@ -1,0 +1,228 @@
+"""The generated sections of the French dictionary: the rules of the theme words, the
+irregular lines of irregular and reflexive verbs, and the substitution lines."""
+import re
+from pathlib import Path
+
+from lang_fr.themes import CORE, CORE_FORMS, CORE_RULES, ORDER, TAGS, core_forms, theme_rule
+from rule_model import read_table
+
+HERE = Path(__file__).resolve().parent
+
+
+# Endings and words whose family shares the forms: prendre gives apprendre and comprendre,
+# venir gives devenir and se souvenir, uire gives construire and traduire.
+FAMILIES = ["venir", "tenir", "prendre", "mettre", "battre", "crire", "uire", "aître", "vrir",
+            "frir", "cevoir", "indre", "faire", "voir", "partir", "sortir", "sentir", "dormir",
+            "servir", "courir", "suivre", "vivre", "cueillir", "plaire", "dire", "lire", "tenir",
+            "asseoir", "quérir", "traire", "soudre", "rire", "fuir", "envoyer", "vaincre", "rompre",
+            "plaire", "mentir"]
+
+# Bases whose other verbs of the same ending conjugate otherwise (répartir, prédire).
+LIMITED = {"dire": ("re",), "lire": ("re",), "rire": ("sou",), "voir": ("re", "entre"),
+           "faire": ("re", "dé", "satis", "contre", "sur"), "vivre": ("re", "sur"),
+           "suivre": ("pour",), "fuir": ("en",), "partir": ("re",), "sortir": ("res",),
+           "servir": ("des", "re"), "envoyer": ("r",)}
+
+# -er verbs whose stem changes before a silent e: e becomes è, é becomes è, l and t double,
+# y becomes i. (verb, stem before -e, whether the future keeps the change)
+def stem_change(verb):
+    """The changed stem of an -er verb before a silent ending, and whether the future takes
+    it; None for a regular verb."""
+    stem = verb[:-2]
+    if verb.endswith(("oyer", "uyer")):
+        return stem[:-1] + "i", True
+    if verb.endswith("ayer"):
+        return stem[:-1] + "i", True
+    if verb in ("appeler", "rappeler", "épeler", "renouveler", "jeter", "rejeter", "projeter",
+                "feuilleter", "étinceler", "ficeler", "niveler"):
+        return stem + stem[-1], True
+    m = re.match(r"(.*)é([^aeiouyéèêâîôûë]+)$", stem)
+    if m:
+        return m.group(1) + "è" + m.group(2), False
+    m = re.match(r"(.*[^aeiouyéèêâîôûë])e([bcdfglmnprstv])$", stem)
+    if m:
+        return m.group(1) + "è" + m.group(2), True
+    return None
+
+
+def irregular_table():
+    table = {}
+    for line in read_table(HERE / "irregular_verbs.txt"):
+        words = line.split()
+        forms = dict(zip(["inf", "p1", "p2", "p3", "p4", "p5", "p6", "pp", "fst"], words))
+        for extra in words[9:]:
+            name, _, value = extra.partition("=")
+            if name == "s":
+                for k, v in enumerate(value.split(","), 1):
+                    forms[f"s{k}"] = v
+            else:
+                forms[name] = value
+        table[words[0]] = forms
+    return table
+
+
+IRREGULAR_FORMS = irregular_table()
+
+
+def given_forms(verb):
+    """The forms an irregular line gives for verb (by itself or its family), or {}."""
+    if verb in IRREGULAR_FORMS:
+        return dict(IRREGULAR_FORMS[verb])
+    for base in sorted(FAMILIES, key=len, reverse=True):
+        if verb.endswith(base) and base in IRREGULAR_FORMS and verb != base:
+            prefix = verb[:-len(base)]
+            if base in LIMITED and prefix not in LIMITED[base]:
+                continue
+            return {k: prefix + v for k, v in IRREGULAR_FORMS[base].items()}
+    change = stem_change(verb) if verb.endswith("er") else None
+    if change:
+        stem, future = change
+        forms = {"inf": verb, "p1": stem + "e", "p2": stem + "es", "p3": stem + "e",
+                 "p6": stem + "ent"}
+        if future:
+            forms["fst"] = stem + "er"
+        return forms
+    return {}
+
+
+def full_core(verb, tag):
+    forms = core_forms(verb)
+    if tag == "<se>":
+        # lave-toi, lavez-vous, lavons-nous: a hyphen, which no rule can insert.
+        forms["impr2"] = forms["imp2"] + "-toi"
+        forms["impr5"] = forms["imp5"] + "-vous"
+        forms["impr4"] = forms["p4"] + "-nous"
+    return forms
+
+
+# ---------------------------------------------------------------------------------------------
+# The dictionary file.
+
+HEADER = """; French dictionary and inflection rules of the model sentences.
+; The sections Rules, Substitute and Irregular are written by tools/gen_translations_fr.py;
+; edit the tool, not these sections. The section Dictionary is written by hand.
+;
+; The templates are written for "yaz" = écrire. The first theme words are the core forms of
+; a verb (infinitive, present, participle, future stem, imparfait stem, subjonctif,
+; imperative, participe présent, imparfait, futur); the theme words t0, t1, ... are the
+; words that the templates hold: a core form with the clitics glued before it (j'écris,
+; n'écrivons, d'écrire), with the reflexive pronoun for laver<se>, the auxiliary of the
+; compound tenses (j'ai, je suis for venir<ê>, je me suis for laver<se>) and the participle
+; that agrees with être (nous sommes venus).
+; Tags: <ê> verbs whose compound tenses take être; <se> reflexive verbs; <h> verbs that
+; begin with an aspirated h (je hurle, not j'hurle); <p> the passive of a verb (expliquer<p>:
+; je suis expliqué, nous sommes expliqués); <a> être with an adjective (content<a>: je suis
+; content, nous sommes contents).
+"""
+
+
+def entries_of(dictionary_section):
+    entries = []
+    for line in dictionary_section.splitlines():
+        line = line.split(";")[0].strip()
+        if "=" in line:
+            key, value = line.split("=", 1)
+            entries += [(key, e) for e in value.split(" ")[0].split(",") if e]
+    return entries
+
+
+def word_and_tag(entry):
+    s = entry
+    while s.startswith("(") and ")" in s:
+        s = s[s.index(")") + 1:]
+    s = s.lstrip("_")
+    word = s.split("_")[0]
+    base, _, tag = word.partition("<")
+    return base, ("<" + tag if tag else "")
+
+
+def rules_text():
+    themes = CORE + [t.name for t in ORDER]
+    lines = ["theme=" + " ".join(themes)]
+    for t in ORDER:
+        lines.append(f"default_{t.name}={t.default}")
+    for tag in TAGS:
+        lines.append("")
+        for name in CORE:
+            lines.append(f"{name}{tag}={CORE_RULES.get(name, '*')}" if name != "inf" else
+                         f"inf{tag}=*")
+        for t in ORDER:
+            lines.append(f"{t.name}{tag}={theme_rule(t, tag)}")
+    return "\n".join(lines)
+
+
+SUBSTITUTES = """; Possessive and reflexive words inside multi-word entries follow the person
+; (faire_de_son_mieux: je fais de mon mieux).
+{sg1}"son" "mon"
+{sg2}"son" "ton"
+{pl1}"son" "notre"
+{pl2}"son" "votre"
+{pl3}"son" "leur"
+{sg1}"sa" "ma"
+{sg2}"sa" "ta"
+{pl1}"sa" "notre"
+{pl2}"sa" "votre"
+{pl3}"sa" "leur"
+{sg1}"ses" "mes"
+{sg2}"ses" "tes"
+{pl1}"ses" "nos"
+{pl2}"ses" "vos"
+{pl3}"ses" "leurs"
+{sg1}"soi" "moi"
+{sg2}"soi" "toi"
+{sg3}"soi" "lui"
+{pl1}"soi" "nous"
+{pl2}"soi" "vous"
+{pl3}"soi" "eux"
+; A reflexive infinitive inside an entry refers to the subject: aller_se_promener gives je
+; vais me promener. The rules never write "se" for these persons, so only entries meet it.
+{sg1}"se" "me"
+{sg2}"se" "te"
+{pl1}"se" "nous"
+{pl2}"se" "vous"
+"""
+
+
+def dictionary_section(text):
+    return text.split("\n[Dictionary]", 1)[1] if "\n[Dictionary]" in text else "\n"
+
+
+def dictionary_words(text):
+    """(base, tag) of every entry of the text's [Dictionary] section."""
+    return sorted({word_and_tag(e) for _, e in entries_of(dictionary_section(text))})
+
+
+def dictionary_text(text):
+    section = dictionary_section(text)
+    words = dictionary_words(text)
+    irregular = []
+    seen = set()
+    for base, tag in words:
+        if base in seen:
+            continue
+        if given_forms(base) or tag == "<se>" or any(
+                b == base and t == "<se>" for b, t in words):
+            refl = any(b == base and t == "<se>" for b, t in words)
+            forms = full_core(base, "<se>" if refl else "")
+            irregular.append(" ".join(forms[t] for t in CORE))
+            seen.add(base)
+    for verb in ("écrire",):
+        if verb not in seen:
+            forms = full_core(verb, "")
+            irregular.append(" ".join(forms[t] for t in CORE))
+    return (HEADER + "\n[Rules]\n" + rules_text() + "\n\n[Substitute]\n" + SUBSTITUTES +
+            "\n[Irregular]\n" + "\n".join(irregular) + "\n\n[Dictionary]" + section)
+
+
+def expand_core_forms(verbs, rules):
+    """Fills CORE_FORMS for the verbs; rules is left holding their irregular lines."""
+    lines = ["[Rules]", "theme=" + " ".join(CORE)]
+    lines += [f"{name}={CORE_RULES[name]}" for name in CORE[1:]]
+    lines.append("[Irregular]")
+    for verb in verbs:
+        given = given_forms(verb)
+        if given:
+            lines.append(" ".join([verb] + [given.get(t, "") for t in CORE[1:]]))
+    rules.load("\n".join(lines) + "\n")
+    for verb, forms in zip(verbs, rules.ask_many([("expand", v) for v in verbs])):
+        CORE_FORMS[verb] = dict(zip(CORE, forms))

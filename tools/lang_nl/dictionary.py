@@ -1,0 +1,424 @@
+"""The generated sections of the Dutch dictionary: the theme words and their rules, the
+irregular lines of strong and irregular verbs, and the substitution lines."""
+import re
+from pathlib import Path
+
+from rule_model import read_table
+
+HERE = Path(__file__).resolve().parent
+
+# ---------------------------------------------------------------------------------------
+# Theme words: name and the word of "schrijven" that stands for it in the templates. Words
+# that are spelt alike get "{}" or "_" inside, which the program removes when it shows the
+# sentence; those come before the plain ones, so that a plain word never matches inside a
+# marked one that is still waiting for its replacement.
+THEMES = [
+    ("base", None),           # the dictionary word itself (op#bellen)
+    ("c1", None),             # core forms: stem, 2nd, 3rd person, past sg and pl, participle
+    ("c2", None),
+    ("c3", None),
+    ("cv", None),
+    ("cw", None),
+    ("cpp", None),
+    ("pp", "geschreven"),
+    ("cit", "s{}{}chrijven"),  # citation form: zich wassen
+    ("te", "te_schrijven"),
+    ("inf", "_schrijven"),    # infinitive with its complement, also "als we opbellen"
+    ("inf0", "__schrijven"),  # infinitive in a cluster, its complement in the slot cmp
+    ("pp0", "ge{}schreven"),  # participle in a cluster
+    ("s1", "_schrijf"),       # end of a subordinate clause
+    ("s2", "_schrijft"),
+    ("s3", "__schrijft"),
+    ("sv", "_schreef"),
+    ("sw", "_schreven"),
+    ("n2", "schr{}ijft"),     # finite verb of a main clause; je schrijft
+    ("n1", "schrijf"),
+    ("n3", "schrijft"),
+    ("np", "schrijven"),
+    ("nv", "schreef"),
+    ("nw", "schreven"),
+    ("h1", "heb"),            # perfect auxiliary: heb/ben, hebt/bent, heeft/is, hebben/zijn
+    ("h2", "hebt"),
+    ("h3", "heeft"),
+    ("hp", "hebben"),
+    ("hv", "had"),
+    ("hw", "hadden"),
+    ("zich", "{zich}"),       # reflexive pronoun, glued to the word before it: "_zich"
+    ("prt", "{prt}"),         # separable particle at the end of a main clause: "_op"
+    ("cmp", "{cmp}"),         # complement before the verbs that close a clause: "_de_tafel"
+]
+THEME_NAMES = [t for t, _ in THEMES]
+
+# Particles written together with the verb (opbellen, schoonmaken) stand before "#";
+# complements written apart (boos worden, de tafel dekken) before "%", with "~" for a
+# blank inside them. Both follow the finite verb of a main clause: ik word boos, ik dek de
+# tafel, ik bel op.
+INSEPARABLE = ["her", "ont", "ver", "be", "ge", "er"]
+MAX_BLANKS = 3
+VOICELESS = "kfpsx"
+VOICED = "bglmnrjw"
+PART = "{~~#%*}"
+
+
+def body(kind):
+    """Pattern alternatives that take a stem ending in -en (without prefix) to the stem
+    (kind "stem"), the past singular ("past") or the participle without ge- ("pp")."""
+    end = {"stem": {"t": "", "vl": "", "d": "", "vd": ""},
+           "past": {"t": "+te", "vl": "+te", "d": "+de", "vd": "+de"},
+           "pp": {"t": "", "vl": "+t", "d": "", "vd": "+d"}}[kind]
+    classes = [("t", "{t}"), ("vl", "{" + VOICELESS + "}"), ("d", "{d}"),
+               ("vd", "{" + VOICED + "}")]
+    alts = {"double": [], "unstressed": [], "long": [], "vz": [], "ch": [], "rest": []}
+    for cls, pat in classes:
+        # A doubled consonant is written once: bellen bel, zetten zet, pakken pak.
+        alts["double"].append(f"*{{aeiou}}{pat}-$en{end[cls]}")
+        # A long vowel in an open syllable is written double: maken maak, horen hoor (not
+        # before w or j: sjouwen, waarschuwen).
+        pat_long = pat.replace("j", "").replace("w", "")
+        alts["long"].append(f"*{{~aeiou}}{{aeou}}+$={pat_long}-en{end[cls]}")
+        alts["long"].append(f"{{aeou}}+$={pat_long}-en{end[cls]}")
+        alts["rest"].append(f"*{{aeiouy}}*{pat}-en{end[cls]}")
+    # An unstressed e before l, r, n, m stays single: wandelen wandel, luisteren luister.
+    alts["unstressed"].append(f"*{{aeiou}}*{{~aeiou}}e{{lrnm}}-en{end['vd']}")
+    # v and z become f and s at the end of the stem, the ending stays voiced.
+    for src, dst in (("v", "f"), ("z", "s")):
+        alts["long"].append(f"*{{~aeiou}}{{aeou}}+$-{src}+{dst}-en{end['vd']}")
+        alts["vz"].append(f"*{{aeiouy}}*-{src}+{dst}-en{end['vd']}")
+    alts["ch"].append(f"*{{aeiouy}}*ch-en{end['vl']}")
+    # -iëren: kopiëren kopieer; -iën: ruziën ruzie; a stem ending in a vowel: draaien draai
+    alts["long"].insert(0, f"*i-ë+ee=r-en{end['vd']}")
+    alts["long"].insert(0, f"*ue+e=r-en{end['vd']}")
+    alts["rest"].append(f"*i-ë+e-n{end['vd']}")
+    alts["rest"].append(f"*{{aeiou}}{{aeiouy}}-en{end['vd']}")
+    return alts
+
+
+def body_rule(kind, tags, guarded):
+    """The stem alternatives in the order they are tried. guarded: after a prefix, where
+    the rest must hold a vowel before its last consonant (be+llen is no prefix)."""
+    a = body(kind)
+    order = ["double"] + ([] if "e" in tags else ["unstressed"]) + ["long", "vz", "ch", "rest"]
+    alts = [x for k in order for x in a[k]]
+    if not guarded:
+        alts.append("*-en" + {"stem": "", "past": "+de", "pp": "+d"}[kind])
+    return alts
+
+
+def particle_kept(k):
+    """A complement with k blanks ("~"), copied as it is."""
+    return PART + ("~" + PART) * k
+
+
+def particle_apart(k):
+    """The same with every "~" written as "_"."""
+    return PART + ("-~+_=" + PART) * k
+
+
+def apart(rest):
+    """Alternatives for a complement before "%" with up to MAX_BLANKS blanks, each
+    followed by rest."""
+    return [particle_apart(k) + rest for k in range(MAX_BLANKS + 1)]
+
+
+def core_rule(kind, tags):
+    """Rule of a core form from the dictionary word; the particle and its "#" or "%"
+    stay as they are (op#bel, de~tafel%dek, opgebeld, de~tafel%gedekt)."""
+    if kind in ("stem", "past"):
+        alts = ["*{#/%}=" + b for b in body_rule(kind, tags, False)]
+        return " : ".join(alts + body_rule(kind, tags, False))
+    plain = body_rule("pp", tags, False)
+    guarded = body_rule("pp", tags, True)
+    if "i" in tags:
+        # voorspellen voorspeld: no ge- at all
+        return " : ".join(plain)
+    insep = "{" + "/".join(INSEPARABLE) + "}"
+    alts = []
+    # de~kamer%op#ruimen de~kamer%opgeruimd, voor#bereiden voorbereid, op#bellen opgebeld,
+    # de~tafel%dekken de~tafel%gedekt
+    for head in ("*%" + PART + "-#", "*-#", "*%"):
+        if "n" not in tags:
+            alts += [head + "=" + insep + b for b in guarded]
+        alts += [head + "+ge=" + b for b in plain]
+    if "n" not in tags:
+        # bestellen besteld; the rest must look like a verb (bellen is no be-llen)
+        alts += [insep + b for b in guarded]
+    # ge- before e and i is written geë, geï: geëindigd, geïnformeerd
+    alts += ["+geë-e=*{~aeiou}e{lrnm}-en+d"]
+    alts += ["+geë-e=" + b for b in plain] + ["+geï-i={~j}" + b for b in plain]
+    alts += ["+ge=" + b for b in plain]
+    return " : ".join(alts)
+
+
+def strip_particle():
+    """n forms: the finite verb without its particle (op#bel: bel, de~kamer%op#ruim: ruim)."""
+    alts = ["*-@{~*}"]
+    alts += ["-" + particle_kept(k) + "%" + PART + "#=*" for k in range(MAX_BLANKS + 1)]
+    alts += ["-" + particle_kept(k) + "{#/%}=*" for k in range(MAX_BLANKS + 1)]
+    return " : ".join(alts + ["*"])
+
+
+def join_particle(te=""):
+    """s forms, infinitive and te-infinitive: the particle joined to the verb (opbel,
+    op_te_bellen) or before it (de_tafel_dek)."""
+    alts = [("+te_=" if te else "") + "*-@+_=*"]
+    alts += [PART + "-#" + ("+_te_=" if te else "") + "*"]
+    alts += apart("-%+_=" + PART + "-#" + ("+_te_=" if te else "") + "*")
+    alts += apart("-%+_" + ("te_" if te else "") + "=*")
+    alts.append(("+te_=" if te else "") + "*")
+    return " : ".join(alts)
+
+
+def rules_for(tags):
+    """Rule lines of one tag (a string of tag letters, "" for none)."""
+    tag = f"<{tags}>" if tags else ""
+    aux = (["ben", "bent", "is", "zijn", "was", "waren"] if "z" in tags else
+           ["heb", "hebt", "heeft", "hebben", "had", "hadden"])
+    pronoun = "zich" if "r" in tags else "elkaar" if "w" in tags else ""
+    r = {
+        "c1": core_rule("stem", tags),
+        "c2": "<c1>*t : *+t",
+        "c3": "<c1>*t : *+t",
+        "cv": core_rule("past", tags),
+        "cw": "<cv>*+n",
+        "cpp": core_rule("pp", tags),
+        # de~tafel%gedekt: de_tafel_gedekt
+        "pp": "<cpp>" + " : ".join(apart("-%+_=*")) + " : *",
+        "inf": join_particle(),
+        "te": join_particle("te"),
+        "inf0": " : ".join(["-" + particle_kept(k) + "%=" + PART + "-#=*"
+                            for k in range(MAX_BLANKS + 1)] +
+                           ["-" + particle_kept(k) + "%=*" for k in range(MAX_BLANKS + 1)]) +
+        " : " + join_particle(),
+        "pp0": "<cpp>" + " : ".join(["-" + particle_kept(k) + "%=*"
+                                     for k in range(MAX_BLANKS + 1)]) + " : *",
+        "cmp": " : ".join("+_=" + particle_apart(k) + "-%{~*}" for k in range(MAX_BLANKS + 1)),
+        "cit": "<inf>" + (f"+{pronoun}_=*" if pronoun else "*"),
+        "s1": "<c1>" + join_particle(),
+        "s2": "<c2>" + join_particle(),
+        "s3": "<c3>" + join_particle(),
+        "sv": "<cv>" + join_particle(),
+        "sw": "<cw>" + join_particle(),
+        "n1": "<c1>" + strip_particle(),
+        "n2": "<c2>" + strip_particle(),
+        "n3": "<c3>" + strip_particle(),
+        "np": strip_particle(),
+        "nv": "<cv>" + strip_particle(),
+        "nw": "<cw>" + strip_particle(),
+        "prt": "<c1>" + " : ".join(
+            ["-{~@*}@+_=*"] + ["+_=" + particle_apart(k) + "-%+_=" + PART + "-#{~*}" for k in range(MAX_BLANKS + 1)] +
+            ["+_=" + particle_apart(k) + "-{#/%}{~*}" for k in range(MAX_BLANKS + 1)]),
+    }
+    # The auxiliary and the pronoun come from a form without particle (n1), which has no
+    # "~" for the negated class to stop at.
+    for name, word in zip(["h1", "h2", "h3", "hp", "hv", "hw"], aux):
+        r[name] = "<n1>-{~*}+" + word
+    if pronoun:
+        r["zich"] = "<n1>-{~*}+_" + pronoun
+    return [f"{name}{tag}={r[name]}" for name in THEME_NAMES if name in r]
+
+
+# ---------------------------------------------------------------------------------------
+# Strong and irregular verbs, and weak verbs whose spelling the rules get wrong, by
+# infinitive. Prefixed and separable verbs built on them get their own [Irregular] lines
+# (the program looks the whole word up).
+STRONG_FORMS = {line.split()[0]: line.split()
+                for name in ("strong_verbs.txt", "weak_exceptions.txt")
+                for line in read_table(HERE / name)}
+
+
+# Verbs that take a bare infinitive and stand in the infinitive instead of the
+# participle after it: ik heb laten wachten, ik ben gaan zitten.
+IPP = {"laten", "doen", "gaan", "blijven", "komen", "leren", "helpen", "horen", "zien"}
+
+
+def irregular_line(word):
+    """Also gaan@zitten: a verb with an infinitive after it, which follows it at the end
+    of a clause (ik ben gaan zitten, als ik ga zitten)."""
+    if "@" in word:
+        verb, _, rest = word.partition("@")
+        if verb not in STRONG_FORMS:
+            return None
+        forms = STRONG_FORMS[verb]
+        return " ".join([word] + [f + "@" + rest for f in forms[1:6]] + [verb + "_" + rest])
+    return _irregular_line(word)
+
+
+def _irregular_line(word):
+    """The [Irregular] line of a dictionary word built on a strong verb, or None. A
+    particle keeps its "#" or "%" in front of the finite forms; an inseparable prefix joins
+    every form and takes the place of ge-."""
+    cut = max(word.rfind("#"), word.rfind("%"))
+    particle, sep, verb = (word[:cut], word[cut], word[cut + 1:]) if cut >= 0 else ("", "", word)
+    for split in range(len(verb)):
+        prefix, root = verb[:split], verb[split:]
+        if root not in STRONG_FORMS:
+            continue
+        if prefix and prefix not in INSEPARABLE + ["mis", "door", "over", "onder", "achter",
+                                                   "voor", "om", "weer", "vol"]:
+            continue
+        forms = STRONG_FORMS[root]
+        pp = forms[6]
+        if prefix:
+            pp = prefix + (pp[2:] if pp.startswith("ge") else pp)
+        finite = [prefix + f for f in forms[1:6]]
+        if particle:
+            finite = [particle + sep + f for f in finite]
+            if sep == "#":
+                pp = particle + pp
+            elif root in IPP and not prefix and particle.endswith("en") and "~" not in particle:
+                pp = verb + "_" + particle
+            else:
+                pp = particle + "%" + pp
+        return " ".join([word] + finite + [pp])
+    return None
+
+
+# ---------------------------------------------------------------------------------------
+# Substitution lines.
+
+# Complements that start with one of these are definite: "niet" follows them.
+DEFINITE = ("de", "het", "z'n")
+# Predicates that keep "niet" before them (het is niet de moeite waard) and adjectives of
+# a fixed "het" (ik ben het niet eens, ik heb het niet koud), after which "niet" follows
+# the "het" alone.
+PREDICATE = ("de~moeite~waard",)
+HET_ADJECTIVE = ("eens", "gemakkelijk", "goed", "koud")
+
+
+def definite_lines(words):
+    """"niet" follows a definite complement (ik dek de tafel niet, ik heb de tafel niet
+    gedekt); a template puts it before every complement, so each definite one gets a line
+    of its own. The noun phrase is the article and the next word: ik ga de pijp niet uit."""
+    lines = []
+    for cmp in sorted({w.partition("<")[0].split("%")[0] for w in words if "%" in w}):
+        parts = cmp.split("~")
+        if parts[0] not in DEFINITE or len(parts) < 2 or cmp in PREDICATE:
+            continue
+        np = parts[:1] if parts[0] == "het" and parts[1] in HET_ADJECTIVE else parts[:2]
+        rest = parts[len(np):]
+        lines.append('"niet {}" "{} niet{}"'.format(
+            " ".join(parts), " ".join(np), "".join(" " + r for r in rest)))
+    return lines
+
+
+def substitutes(words=()):
+    # elkaar stays: it is also part of complements such as uit elkaar.
+    # The definite complements come before z'n becomes mijn, so that one line serves
+    # every person.
+    return ["; A definite complement comes before niet (ik dek de tafel niet).",
+            *definite_lines(words),
+            "; The passive has no reflexive pronoun (er wordt gewassen).",
+            '{passive}"zich" ""',
+            "; A passive entry (vertrapt worden) in the passive keeps one worden.",
+            '{passive}"geworden worden" "worden"', '{passive}"geweest worden" "worden"',
+            "; The reflexive pronoun follows the person; hij, ze and men keep zich.",
+            '{sg1}"zich" "me"', '{sg2}"zich" "je"', '{pl1}"zich" "ons"', '{pl2}"zich" "je"',
+            "; So does the possessive of a complement (z'n tanden poetsen: ik poets mijn tanden).",
+            '{sg1}"z\'n" "mijn"', '{sg2}"z\'n" "je"', '{pl1}"z\'n" "onze"',
+            '{pl2}"z\'n" "jullie"', '{pl3}"z\'n" "hun"', '"z\'n" "zijn"',
+            "; An indefinite complement is negated with geen (ik maak geen foto).",
+            '"niet een" "geen"']
+
+
+def rules_section(tags_used):
+    lines = ["theme=" + " ".join(THEME_NAMES)]
+    lines += [f"default_{t}={d}" for t, d in THEMES if d]
+    for tags in sorted(tags_used):
+        lines.append("")
+        lines.append(f"; {'<' + tags + '>' if tags else 'Without a tag'}")
+        lines += rules_for(tags)
+    return lines
+
+
+def dictionary_words(text):
+    """(key, entry) of every dictionary line."""
+    section = text.split("[Dictionary]", 1)[1]
+    for line in section.splitlines():
+        line = line.split(";", 1)[0].strip()
+        if "=" in line:
+            key, value = line.split("=", 1)
+            for entry in value.split(" ")[0].split(","):
+                yield key, entry
+
+
+def inflected(entry):
+    s = re.sub(r"^(\{[^}]*\})+", "", entry)
+    s = re.sub(r"^(\([^)]*\))+_*", "", s)
+    while "_" in s and re.search(r"[({]", s.split("_")[0]):
+        s = s.split("_", 1)[1]
+    return s.split("_")[0]
+
+
+def tags_of(word):
+    return word.partition("<")[2].rstrip(">")
+
+
+def generated_sections(text):
+    words = sorted({inflected(e) for _, e in dictionary_words(text)})
+    tags_used = {tags_of(w) for w in words + list(CHECK_FORMS)}
+    irregular = []
+    seen = set()
+    for w in words + list(CHECK_FORMS):
+        base = w.partition("<")[0]
+        line = irregular_line(base)
+        if line and base not in seen:
+            seen.add(base)
+            irregular.append(line.replace(" -", ""))
+    for base in ("zijn", "hebben", "komen", "gaan", "schrijven"):
+        if base not in seen:
+            irregular.append(irregular_line(base))
+            seen.add(base)
+    return rules_section(tags_used), substitutes(words), sorted(irregular)
+
+
+def write_dictionary(text):
+    rules, subs, irregular = generated_sections(text)
+    head, rest = text.split("[Rules]", 1)
+    tail = rest[rest.index("[Dictionary]"):]
+    out = (head + "[Rules]\n" + "\n".join(rules) + "\n\n[Substitute]\n" + "\n".join(subs) +
+           "\n\n[Irregular]\n" + "\n".join(irregular) + "\n\n" + tail)
+    return out
+
+
+# Forms the data must give: base, c1, c2, c3, cv, cw, pp and the f, n, s sets.
+CHECK_FORMS = {
+    "zijn<z>": "ben bent is was waren geweest",
+    "hebben": "heb hebt heeft had hadden gehad",
+    "gaan<z>": "ga gaat gaat ging gingen gegaan",
+    "komen<z>": "kom komt komt kwam kwamen gekomen",
+    "op#bellen": "op#bel op#belt op#belt op#belde op#belden opgebeld",
+    "maken": "maak maakt maakt maakte maakten gemaakt",
+    "leven": "leef leeft leeft leefde leefden geleefd",
+    "reizen<z>": "reis reist reist reisde reisden gereisd",
+    "wandelen": "wandel wandelt wandelt wandelde wandelden gewandeld",
+    "praten": "praat praat praat praatte praatten gepraat",
+    "zetten": "zet zet zet zette zetten gezet",
+    "antwoorden": "antwoord antwoordt antwoordt antwoordde antwoordden geantwoord",
+    "lachen": "lach lacht lacht lachte lachten gelachen",
+    "betalen": "betaal betaalt betaalt betaalde betaalden betaald",
+    "bellen": "bel belt belt belde belden gebeld",
+    "studeren<e>": "studeer studeert studeert studeerde studeerden gestudeerd",
+    "informeren<en>": "informeer informeert informeert informeerde informeerden geïnformeerd",
+    "eindigen": "eindig eindigt eindigt eindigde eindigden geëindigd",
+    "voor#bereiden": "voor#bereid voor#bereidt voor#bereidt voor#bereidde voor#bereidden "
+                     "voorbereid",
+    "de~tafel%dekken": "de~tafel%dek de~tafel%dekt de~tafel%dekt de~tafel%dekte "
+                       "de~tafel%dekten de_tafel_gedekt",
+    "zitten%gaan<z>": "zitten%ga zitten%gaat zitten%gaat zitten%ging zitten%gingen gaan_zitten",
+    "boos%worden<z>": "boos%word boos%wordt boos%wordt boos%werd boos%werden boos_geworden",
+    "voorspellen<i>": "voorspel voorspelt voorspelt voorspelde voorspelden voorspeld",
+    "op#staan<z>": "op#sta op#staat op#staat op#stond op#stonden opgestaan",
+    "wassen<r>": "was wast wast waste wasten gewassen",
+    "aan#kleden<r>": "aan#kleed aan#kleedt aan#kleedt aan#kleedde aan#kleedden aangekleed",
+    "naaien": "naai naait naait naaide naaiden genaaid",
+    "verhuizen<z>": "verhuis verhuist verhuist verhuisde verhuisden verhuisd",
+    "openen": "open opent opent opende openden geopend",
+    "horen": "hoor hoort hoort hoorde hoorden gehoord",
+    "fietsen": "fiets fietst fietst fietste fietsten gefietst",
+    "stoppen": "stop stopt stopt stopte stopten gestopt",
+    "gebruiken": "gebruik gebruikt gebruikt gebruikte gebruikten gebruikt",
+    "beven": "beef beeft beeft beefde beefden gebeefd",
+    "verven": "verf verft verft verfde verfden geverfd",
+    "herinneren<r>": "herinner herinnert herinnert herinnerde herinnerden herinnerd",
+    "uit#nodigen": "uit#nodig uit#nodigt uit#nodigt uit#nodigde uit#nodigden uitgenodigd",
+}

@@ -1,0 +1,252 @@
+"""The generated sections of the Swedish dictionary: the rules of regular verbs, the
+irregular lines of strong, deponent and s-form verbs, and the substitution lines."""
+from pathlib import Path
+
+from lang_sv.grammar import PRONOUNS
+from rule_model import PERSONS, read_table
+
+HERE = Path(__file__).resolve().parent
+
+
+# Compounds whose first part is no particle: the prefix and the verb they conjugate like.
+COMPOUND = {line.split()[0]: tuple(line.split()[1:])
+            for line in read_table(HERE / "compound_verbs.txt")}
+PREFIXES = ["an", "av", "be", "bi", "efter", "er", "fort", "fram", "före", "förut", "för",
+            "genom", "in", "inne", "med", "mot", "ned", "ner", "om", "på", "till", "um",
+            "under", "upp", "ut", "vid", "åter", "över", "und", "bort", "fast", "till"]
+NO_PREFIX = {"vara", "ha", "kunna", "vilja", "böra", "be", "heta", "klinga"}
+# No s-passive in use: the passive templates keep the active forms (få: ficks is no word).
+NO_PASSIVE = {"vara", "ha", "bli", "kunna", "vilja", "böra", "heta", "dö", "få"}
+
+
+def passive_forms(inf, pres, pret, sup):
+    if inf in NO_PASSIVE:
+        return [pres, pret, inf, sup]
+    if not inf.endswith("a") or inf == pres[:-1]:
+        stem = inf  # ge, ges; ta, tar, tas
+    elif pres.endswith("er"):
+        stem = pres[:-2]  # skriver, skrivs
+    else:
+        stem = pres  # bär, bärs; stjäl, stjäls
+    spres = stem + "es" if stem[-1] in "sx" else stem + "s"
+    spret = pret + "es" if pret.endswith("s") else pret + "s"
+    return [spres, spret, inf + "s", sup + "s"]
+
+
+def irregular_table(words):
+    """Irregular lines for the dictionary's words: the strong verbs, their compounds with
+    an unstressed or a particle prefix, and the deponents."""
+    base = {}
+    for line in read_table(HERE / "strong_verbs.txt"):
+        inf, pres, pret, sup, imp = line.split()
+        base[inf] = [inf, pres, pret, sup, imp] + passive_forms(inf, pres, pret, sup)
+    lines = {}
+    for line in read_table(HERE / "deponent_verbs.txt"):
+        inf, pres, pret, sup, imp = line.split()
+        lines[inf] = [inf, pres, pret, sup, imp, pres, pret, inf, sup]
+    for word in sorted(words):
+        if word in lines:
+            continue
+        if word in base:
+            lines[word] = base[word]
+            continue
+        if word in COMPOUND:
+            prefix, verb = COMPOUND[word]
+            lines[word] = [prefix + f for f in base[verb]]
+            continue
+        for prefix in PREFIXES:
+            rest = word[len(prefix):]
+            if word.startswith(prefix) and rest in base and rest not in NO_PREFIX:
+                lines[word] = [prefix + f for f in base[rest]]
+                break
+    return lines
+
+
+def passive_lines(words, tags, lines, data):
+    """Irregular lines of the s-forms in the dictionary (förklaras, skrivas): the passive
+    forms of the active verb, which the rules or an irregular line give."""
+    data.load(rules_text() + "[Substitute]\n[Irregular]\n" +
+              "\n".join(" ".join(v) for v in lines.values()) + "\n")
+    result = {}
+    for word in sorted(words):
+        if not word.endswith("s") or word in lines:
+            continue
+        active = word[:-1]
+        f = dict(zip(data.themes, data.expand_word(active + tags.get(word, tags.get(active, "")))))
+        result[word] = [word, f["spres"], f["spret"], f["ssup"], f["spres"], f["spres"],
+                        f["spret"], word, f["ssup"]]
+    return result
+
+
+def rules_text():
+    return """[Rules]
+theme=inf pres pret sup imp spres spret sinf ssup
+default_inf=skriva
+default_pres=skriver
+default_pret=skrev
+default_sup=skrivit
+default_imp=skriv
+default_spres=skrivs
+default_spret=skrevs
+default_sinf=skrivas
+default_ssup=skrivits
+; Without a tag: the first conjugation (tala, talar, talade, talat) and the short verbs
+; that end in another vowel (bo, bor, bodde, bott).
+pres=*+r
+pret=*{~a}+dde : *+de
+sup=*{~a}+tt : *+t
+imp=*
+spres=<pres>*-r+s
+spret=<pret>*+s
+sinf=*+s
+ssup=<sup>*+s
+; <2>: the second conjugation. A stem in r has no -er (hör); -de after a voiced sound,
+; -te after k, p, s, t, x; a stem in consonant + t or d keeps one (lyfte, använde), a
+; vowel + t doubles it (mötte), mm and nn lose one letter before d and t (glömde, kände),
+; and mm at the end of a word (glöm, glöms).
+pres<2>=*r-a : *-a+er
+pret<2>=*{~aeiouyåäö}t-a+e : *t-a+te : *{nlr}d-a+e : *m-m-a+de : *n-n-a+de : *{kpsx}-a+te : *-a+de
+sup<2>=*{~aeiouyåäö}t-a : *t-a+t : *{nlr}-d-a+t : *-d-a+tt : *m-m-a+t : *n-n-a+t : *-a+t
+imp<2>=*m-m-a : *-a
+spres<2>=*s-a+es : *m-m-a+s : *-a+s
+spret<2>=<pret>*+s
+sinf<2>=*+s
+ssup<2>=<sup>*+s
+"""
+
+
+# Predicates of vara, bli and känna sig that agree with a plural subject: vi är rädda.
+ADJ_PLURAL = dict(pair.split(":") for line in read_table(HERE / "adjective_plurals.txt")
+                  for pair in line.split() if pair.split(":")[0] != pair.split(":")[1])
+
+
+def plural_predicate(entry):
+    """The predicate of vara_rädd, bli_trött_på or känna<2>_sig_stolt and its plural."""
+    word, _, rest = split_entry(entry)
+    base = word.split("<")[0]
+    if base in ("vara", "bli", "känna") and rest and rest[0] in ADJ_PLURAL:
+        return rest[0], ADJ_PLURAL[rest[0]]
+    return None
+
+
+def entries_of(section):
+    entries = []
+    for line in section.splitlines():
+        line = line.split(";")[0].strip()
+        if "=" in line:
+            key, _, value = line.partition("=")
+            entries += [(key, e) for e in value.split(",") if e]
+    return entries
+
+
+def split_entry(entry):
+    """(word with tag, reflexive, words after inte) of an entry such as tvätta_sig."""
+    word, *rest = entry.split("_")
+    reflexive = bool(rest) and rest[0] == "sig"
+    return word, reflexive, rest[1:] if reflexive else rest
+
+
+def substitutes(entries, data):
+    lines = ["; A passive has no reflexive: jag tvättas."]
+    passives = set()
+    for _, entry in entries:
+        word, refl, _ = split_entry(entry)
+        if refl:
+            forms = dict(zip(data.themes, data.expand_word(word)))
+            passives.update(forms[k] for k in ("spres", "spret", "sinf", "ssup"))
+    for f in sorted(passives):
+        lines.append(f'{{passive}}"{f} sig" "{f}"')
+        if f[:1] in ("å", "ä", "ö"):
+            # The program writes the capital of å, ä and ö at the start of a sentence
+            # itself (Ångras du?) and finds words without regard to ASCII case only.
+            lines.append(f'{{passive}}"{f[0].upper()}{f[1:]} sig" "{f[0].upper()}{f[1:]}"')
+    suffixes, movable = set(), set()
+    for _, entry in entries:
+        _, refl, rest = split_entry(entry)
+        words = (["sig"] if refl else []) + rest
+        if words:
+            suffixes.add(" ".join(words))
+        if rest:
+            movable.add(" ".join(rest))
+            suffixes.add(" ".join(rest))
+    lines.append("; A question puts the subject right after the finite verb: Tar du upp?")
+    # Longer suffixes first, so that "sig ner" moves before "ner" alone could.
+    for s in sorted(suffixes, key=lambda x: (-len(x.split()), x)):
+        for p in PRONOUNS:
+            lines.append(f'"{s} {p}" "{p} {s}"')
+    lines.append("; Particles and predicates stand after tydligen and inte: Jag tar inte upp.")
+    for m in sorted(movable, key=lambda x: (-len(x.split()), x)):
+        lines.append(f'"{m} tydligen inte" "tydligen inte {m}"')
+        lines.append(f'"{m} tydligen" "tydligen {m}"')
+        lines.append(f'"{m} inte" "inte {m}"')
+    lines.append("; A question or an order that begins with å, ä or ö gets its capital here.")
+    seen = set()
+    for _, entry in entries:
+        word, refl, rest = split_entry(entry)
+        forms = dict(zip(data.themes, data.expand_word(word)))
+        for k in ("pres", "pret", "spres", "spret"):
+            f = forms[k]
+            if f and f[0] in "åäö" and f not in seen:
+                seen.add(f)
+                for p in PRONOUNS:
+                    lines.append(f'"{f} {p}" "{f[0].upper()}{f[1:]} {p}"')
+        # An s-form has no order of its own that starts a sentence ("Du ska öppnas!").
+        if forms["imp"][:1] not in ("å", "ä", "ö") or forms["imp"].endswith("s"):
+            continue
+        for neg in (False, True):
+            words = [forms["imp"]] + (["sig"] if refl else []) + (["inte"] if neg else []) + rest
+            text = " ".join(words) + "!"
+            if text in seen:
+                continue
+            seen.add(text)
+            for person in ("sg2", "pl2"):
+                lines.append(f'{{Imp}}{{{person}}}"{text}" "{text[0].upper()}{text[1:]}"')
+    lines.append("; A predicate agrees with a plural subject: vi är rädda.")
+    plurals = sorted({plural_predicate(e) for _, e in entries} - {None})
+    for person in ("pl1", "pl2", "pl3"):
+        for adj, plural in plurals:
+            lines.append(f'{{{person}}}"{adj}" "{plural}"')
+    lines.append("; The reflexive takes the person.")
+    for p, word in ((1, "mig"), (2, "dig"), (4, "oss"), (5, "er")):
+        lines.append(f'{{{PERSONS[p - 1]}}}"sig" "{word}"')
+    return lines
+
+
+HEADER = """; Swedish dictionary and inflection rules of the model sentences.
+; Rules, Substitute and Irregular are written by tools/gen_translations_sv.py from the
+; entries of the Dictionary section, which is written by hand; run the tool after
+; changing it.
+;
+; An entry is a Swedish infinitive; "_" joins the words after it, which keep their place
+; after the verb: a particle or a predicate (ta_upp, vara_rädd) moves behind the subject
+; and "inte", a reflexive (tvätta_sig) takes the person. <2> marks a verb of the second
+; conjugation (köpa<2>: köper, köpte, köpt); strong, irregular and deponent verbs have
+; irregular lines, written by the tool.
+"""
+
+
+def write_dictionary(text, data):
+    """The dictionary text the tool writes; data is left holding it."""
+    section = text.split("[Dictionary]", 1)[1]
+    entries = entries_of(section) + [("", e) for e in CHECK_ENTRIES]
+    words = {split_entry(e)[0].split("<")[0] for _, e in entries}
+    tags = {}
+    for _, e in entries:
+        word, _, tag = split_entry(e)[0].partition("<")
+        if tag:
+            tags[word] = "<" + tag
+    irregular = irregular_table(words)
+    irregular.update(passive_lines(words, tags, irregular, data))
+    head = rules_text()
+    irr = "[Irregular]\n" + "\n".join(" ".join(irregular[w]) for w in sorted(irregular)) + "\n"
+    data.load(head + "[Substitute]\n" + irr)
+    subs = substitutes(entries, data)
+    new = (HEADER + "\n" + head + "\n[Substitute]\n" + "\n".join(subs) + "\n\n" + irr +
+           "\n[Dictionary]" + section)
+    data.load(new)
+    return new
+
+
+CHECK_ENTRIES = ["skriva", "vara_rädd", "känna<2>_sig_stolt", "ha", "gå", "komma", "ta_upp", "tvätta_sig",
+                 "sätta_sig_ner", "köpa<2>", "höra<2>", "äta", "åka_hem", "öppna",
+                 "ångra_sig", "hoppas", "förstå", "klä_på_sig"]
