@@ -65,12 +65,6 @@ std::string ColourEscape(const TColour &c)
     return Buf;
 }
 
-void TrimRight(std::string &s)
-{
-    while (!s.empty() && s.back() == ' ')
-        s.pop_back();
-}
-
 std::string ToTags(std::string_view Markup)
 {
     std::string Out;
@@ -131,7 +125,7 @@ std::string ToTerminal(std::string_view Markup, bool Colour)
         }
     }
     Flush(Markup.size());
-    TrimRight(Out);
+    Out.erase(Out.find_last_not_of(' ') + 1); // no blanks at the end of a line
     if (Escaped)
         Out += Reset;
     return Out;

@@ -1,5 +1,6 @@
 #include "tubiromain.h"
 
+#include "engine/text.h"
 #include "markuptext.h"
 #include "messages.h"
 #include "resourcedata.h"
@@ -106,10 +107,7 @@ std::string TMainForm::TranslateForm(const std::string &Verb, const TConjugation
     std::string_view Line = Rest.substr(0, Rest.find("\r\n"));
     if (Line.find('=') != std::string_view::npos)
         return {};
-    while (!Line.empty() && static_cast<unsigned char>(Line.front()) <= ' ')
-        Line.remove_prefix(1);
-    while (!Line.empty() && static_cast<unsigned char>(Line.back()) <= ' ')
-        Line.remove_suffix(1);
+    Line = Text::Trim(Line, Text::IsBlankOrControl);
     if (Line.empty())
         return {};
     const Util::Examples E = Util::BuildExamples(Line, Verb, Request, Person, FRuleData);
