@@ -38,6 +38,16 @@ inline bool EndsInInfinitive(const std::string &v) {
     return v.ends_with("mek") || v.ends_with("mak");
 }
 
+// The pieces one after another. Write "{" + Gloss(r) + "}" as Concat("{", Gloss(r), "}"):
+// GCC 12 at -O3 takes the insert behind a literal + a temporary string for an overlapping
+// copy and warns (-Wrestrict); appending to one string is what that sum means anyway.
+template <typename... Pieces> std::string Concat(const Pieces &...pieces) {
+    std::string out;
+    out.reserve((std::string_view(pieces).size() + ... + 0));
+    (out.append(std::string_view(pieces)), ...);
+    return out;
+}
+
 // Reads the UTF-8 sequence at pos and moves pos past it. A malformed sequence (stray
 // continuation byte, truncated or overlong sequence, surrogate, beyond U+10FFFF) gives
 // nullopt and moves pos past its first byte only, so a caller may go on after it.

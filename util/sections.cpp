@@ -155,7 +155,7 @@ std::optional<std::string> LookupDictionary(std::string &key, std::string_view d
 std::string FindDictionaryKey(std::string_view word, std::string_view dictionary) {
     if (word.empty())
         return {};
-    std::string needle = "=" + std::string(word);
+    std::string needle = Text::Concat("=", word);
     std::size_t match = dictionary.find(needle);
     if (match == std::string_view::npos) {
         needle[0] = ',';
