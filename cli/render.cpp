@@ -57,13 +57,8 @@ std::string ColourEscape(const Util::TClassColour &c)
     return Buf;
 }
 
-void TrimRight(std::string &s)
+std::string ToTags(std::string_view Markup, const Util::CodeTable &Table)
 {
-    while (!s.empty() && s.back() == ' ')
-        s.pop_back();
-}
-
-std::string ToTags(std::string_view Markup, const Util::CodeTable &Table) {
     std::string Out;
     std::size_t Start = 0;
     for (std::size_t i = 0; i < Markup.size(); ++i) {
@@ -121,7 +116,7 @@ std::string ToTerminal(std::string_view Markup, bool Colour, const Util::CodeTab
         }
     }
     Flush(Markup.size());
-    TrimRight(Out);
+    Out.erase(Out.find_last_not_of(' ') + 1); // no blanks at the end of a line
     if (Escaped)
         Out += Reset;
     return Out;

@@ -143,7 +143,7 @@ std::string ConjugateStem(const std::string &PersonWord, const std::string &Stem
 std::string TTurkish::Conjugate(const std::string &PersonWord, const std::string &Verb,
                                 const TConjugationRequest &Request, std::uint8_t Person,
                                 bool Highlight) const {
-    std::string Stem0 = TurkishLowerCase(Text::TrimBlanks(Verb));
+    std::string Stem0 = TurkishLowerCase(std::string(Text::Trim(Verb)));
     if (Text::EndsInInfinitive(Stem0))
         Stem0.resize(Stem0.size() - 3);
     return ConjugateStem(PersonWord, Stem0, Request, Person, Highlight);

@@ -2,6 +2,7 @@
 // the question particle, assembled as one template and realised once.
 
 #include "letters.h"
+#include "text.h"
 #include "turkish.h"
 
 #include <array>
@@ -117,23 +118,24 @@ std::string LastWordWithoutMarks(const std::string &stem) {
     return T;
 }
 
-// The vowel of the affirmative aorist: empty, two-way or four-way; Realise fixes the letter.
-std::string AoristVowel(const std::string &stem, bool Passive) {
+// The suffix of the affirmative aorist: -r, or -r after a two-way or four-way vowel; Realise
+// fixes the letter.
+std::string AoristSuffix(const std::string &stem, bool Passive) {
+    const auto withVowel = [](char vowel) { return std::string{'-', vowel, 'r'}; };
     std::string T = LastWordWithoutMarks(stem);
     if (TTurkish::IsVowel(TTurkish::LastLetter(T)))
-        return {}; // oku-r, anla-r
+        return "-r"; // oku-r, anla-r
     if (TTurkish::EtVerbSoftens(stem))
-        return std::string(1, TTurkish::HarmonyVowel2(T)); // ed-er, yardım ed-er
+        return withVowel(TTurkish::HarmonyVowel2(T)); // ed-er, yardım ed-er
     if (TTurkish::VowelCount(T) <= 1) {
-        std::string word = " " + T + " ";
         for (const auto &list : AoristFourWayStems)
-            if (list.find(word) != std::string::npos)
-                return std::string(1, TTurkish::HarmonyVowel4(T)); // gel-ir, gör-ür
+            if (Text::ListHasWord(list, T))
+                return withVowel(TTurkish::HarmonyVowel4(T)); // gel-ir, gör-ür
         if (!Passive)
-            return std::string(1, TTurkish::HarmonyVowel2(T)); // yap-ar, gid-er
-        return std::string(1, TTurkish::HarmonyVowel4(T));     // den-ir, yen-ir
+            return withVowel(TTurkish::HarmonyVowel2(T)); // yap-ar, gid-er
+        return withVowel(TTurkish::HarmonyVowel4(T));     // den-ir, yen-ir
     }
-    return std::string(1, TTurkish::HarmonyVowel4(T)); // çalış-ır, yapıl-ır, yapabil-ir
+    return withVowel(TTurkish::HarmonyVowel4(T)); // çalış-ır, yapıl-ır, yapabil-ir
 }
 
 } // namespace
@@ -176,7 +178,7 @@ std::string TTurkish::BuildPastIndefinite(const std::string &stem, int m, bool q
 std::string TTurkish::BuildAorist(const std::string &stem, int m, bool q, int p, bool Passive,
                                   bool Negative) {
     if (!Negative)
-        return Regular(stem, "-" + AoristVowel(stem, Passive) + "r", m, q, p);
+        return Regular(stem, AoristSuffix(stem, Passive), m, q, p);
     if (!q)
         return Realised(stem + NegativeAoristEnding(m, p));
     if (m == 3)

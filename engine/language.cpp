@@ -1,6 +1,7 @@
 // The text functions every language engine shares.
 
 #include "language.h"
+#include "text.h"
 
 #include <algorithm>
 
@@ -10,8 +11,7 @@ void T_Language::PlainForm(std::string &S) {
     if (end == std::string::npos)
         return;
     S.erase(end);
-    std::size_t b = S.find_first_not_of(' ');
-    S = b == std::string::npos ? std::string() : S.substr(b, S.find_last_not_of(' ') - b + 1);
+    S = std::string(Text::Trim(S));
 }
 
 void T_Language::RemoveDashes(std::string &S) { std::erase(S, '-'); }

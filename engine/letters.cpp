@@ -1,6 +1,7 @@
 // Letter classes, letter searches, Turkish lower case and the code page 1254 table.
 
 #include "letters.h"
+#include "text.h"
 #include "turkish.h"
 
 #include <array>
@@ -155,22 +156,7 @@ std::string TTurkish::WideToAnsi(std::u16string_view text) {
 std::string Letters::FromUtf8(std::string_view utf8) {
     std::string out;
     for (std::size_t i = 0; i < utf8.size();) {
-        auto b = static_cast<unsigned char>(utf8[i]);
-        char32_t cp = b;
-        std::size_t len = 1;
-        if (b >= 0xF0) {
-            len = 4;
-            cp = b & 0x07;
-        } else if (b >= 0xE0) {
-            len = 3;
-            cp = b & 0x0F;
-        } else if (b >= 0xC0) {
-            len = 2;
-            cp = b & 0x1F;
-        }
-        for (std::size_t k = 1; k < len && i + k < utf8.size(); ++k)
-            cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        i += len;
+        const char32_t cp = Text::NextCodePoint(utf8, i).value_or(U'?');
         unsigned char a = cp <= 0xFFFF ? TTurkish::WideCharToAnsi(char16_t(cp)) : 0;
         out += (a == 0 && cp != 0) ? '?' : static_cast<char>(a);
     }

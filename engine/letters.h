@@ -39,7 +39,7 @@ inline constexpr bool In(std::string_view set, char c) {
 inline constexpr bool IsWordBreak(char c) { return c == ' ' || c == '_'; }
 
 // Converts UTF-8 source text to code page 1254 so that templates can be written as they
-// read ("-miş"). Characters outside the code page become '?'.
+// read ("-miş"). Characters outside the code page and malformed bytes become '?'.
 std::string FromUtf8(std::string_view utf8);
 
 } // namespace Letters

@@ -28,7 +28,7 @@ std::string TTurkish::ApplyPassive(const std::string &Stem, bool Passive) {
     if (Stem == "anla")
         return Stem + PassiveAnla;
     const std::size_t wordStart = Stem.find_last_of(" _") + 1; // 0 when there is no blank
-    if (DropVowelBeforePassive.find(" " + Stem.substr(wordStart) + " ") != std::string::npos)
+    if (Text::ListHasWord(DropVowelBeforePassive, std::string_view(Stem).substr(wordStart)))
         return Stem.substr(0, Stem.size() - 2) + Stem.back() + PassiveDefault;
     char last = LastLetter(Stem);
     if (last == 'l')
@@ -51,7 +51,7 @@ std::string TTurkish::ApplyNegationAbility(const std::string &Stem, bool Able, b
 bool TTurkish::CheckVerb(const std::string &Verb, const std::string &NoHarmonyText,
                          std::string &Message) const {
     Message.clear();
-    std::string V = TurkishLowerCase(Text::TrimBlanks(Verb));
+    std::string V = TurkishLowerCase(std::string(Text::Trim(Verb)));
     char typed;
     if (Text::EndsInInfinitive(V)) {
         typed = V[V.size() - 2];

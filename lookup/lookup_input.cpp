@@ -1,30 +1,14 @@
 #include "lookup/lookup_input.h"
 
+#include "engine/text.h"
 #include "engine/turkish.h"
 
 #include <algorithm>
 
-namespace {
-
-bool IsWhiteSpace(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
-std::string Trimmed(const std::string &S) {
-    std::size_t b = 0;
-    std::size_t e = S.size();
-    while (b < e && IsWhiteSpace(S[b]))
-        ++b;
-    while (e > b && IsWhiteSpace(S[e - 1]))
-        --e;
-    return S.substr(b, e - b);
-}
-
-} // namespace
-
 TLookupInput NormaliseLookupInput(const std::string &Typed) {
     TLookupInput Result;
-    std::string S = TTurkish::TurkishLowerCase(Trimmed(Typed));
+    std::string S =
+        TTurkish::TurkishLowerCase(std::string(Text::Trim(Typed, Text::IsWhiteSpace)));
     std::replace(S.begin(), S.end(), ' ', '_');
     // Deleting one character of the first "__" until none is left collapses every run.
     std::string Collapsed;

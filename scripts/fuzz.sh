@@ -5,7 +5,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
 build=$root/build-fuzz
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DTUBIRO_FUZZ=ON -DBUILD_TESTING=OFF \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUBIRO_WERROR=ON
 cmake --build "$build" -j"$(nproc)"
 for target in "$build"/fuzz/fuzz-*; do
   [ -x "$target" ] || continue

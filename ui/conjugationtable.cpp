@@ -1,5 +1,6 @@
 #include "tubiromain.h"
 
+#include "engine/text.h"
 #include "markuptext.h"
 #include "richview.h"
 #include "util/rtf.h"
@@ -69,13 +70,6 @@ std::string NormaliseVerb(const QString &Typed) {
         Result += c;
     }
     return Result;
-}
-
-std::string TrimBlanks(const std::string &S) {
-    const auto b = S.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return {};
-    return S.substr(b, S.find_last_not_of(' ') - b + 1);
 }
 
 } // namespace
@@ -214,7 +208,7 @@ void TMainForm::ShowConjugation() {
     std::replace(Text.begin(), Text.end(), '_', ' ');
 
     if (FNotTranslated) {
-        const std::string v = TrimBlanks(TTurkish::TurkishLowerCase(WideToAnsi(VerbEdit->text())));
+        const std::string v(Text::Trim(TTurkish::TurkishLowerCase(WideToAnsi(VerbEdit->text()))));
         std::string Quoted;
         if (v.size() >= 3 && (v.ends_with("mek") || v.ends_with("mak")))
             Quoted = '"' + v + '"';

@@ -1,5 +1,6 @@
 #include "tubiromain.h"
 
+#include "engine/text.h"
 #include "markuptext.h"
 #include "messages.h"
 #include "resourcedata.h"

@@ -1,5 +1,6 @@
 #include "verblist.h"
 
+#include "engine/text.h"
 #include "engine/turkish.h"
 #include "languagetext.h"
 #include "markuptext.h"
@@ -27,16 +28,6 @@ const std::string TurkishHeader = "T\xFCrk\xE7"
 // An English verb that ends in consonant, vowel, consonant may double its last consonant
 // (stop, stopped); y and w never double and a, e, i, o, u, y are the vowels.
 constexpr std::string_view DoublingRule = "*{~aeiouy}{aeiouy}{bdfglmnprst}";
-
-std::string Trimmed(const std::string &S) {
-    std::size_t b = 0;
-    std::size_t e = S.size();
-    while (b < e && static_cast<unsigned char>(S[b]) <= ' ')
-        ++b;
-    while (e > b && static_cast<unsigned char>(S[e - 1]) <= ' ')
-        --e;
-    return S.substr(b, e - b);
-}
 
 bool IsUK(const std::string &Code) {
     return Code.size() == 2 && (Code[0] == 'U' || Code[0] == 'u') &&
@@ -102,7 +93,8 @@ std::vector<std::string> TVerbListForm::DictionaryWords(std::string Dictionary) 
         const std::size_t Equals = Line.find('=');
         if (Equals == std::string::npos)
             continue;
-        std::string V = Trimmed(Line.substr(Equals + 1));
+        std::string V(
+            Text::Trim(std::string_view(Line).substr(Equals + 1), Text::IsBlankOrControl));
         for (std::size_t Comma; (Comma = V.find(',')) != std::string::npos;) {
             Words.push_back(V.substr(0, Comma));
             V.erase(0, Comma + 1);

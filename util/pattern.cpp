@@ -1,5 +1,7 @@
 #include "util/pattern.h"
 
+#include "engine/text.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <unordered_set>
@@ -243,14 +245,6 @@ private:
 constexpr std::size_t MaxPatternLength = 256;
 constexpr std::size_t MaxInputLength = 256;
 
-std::string_view TrimBlanks(std::string_view text) {
-    while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ')
-        text.remove_suffix(1);
-    return text;
-}
-
 } // namespace
 
 std::string MatchPattern(std::string out, std::string_view input, std::string_view pattern,
@@ -282,14 +276,15 @@ std::size_t ClassMatch(std::string_view input, std::string_view classText) {
 }
 
 std::string ApplyRule(std::string_view word, std::string_view rule) {
-    word = TrimBlanks(word);
+    word = Text::Trim(word, Text::IsBlankOrControl);
     while (true) {
         const std::size_t colon = rule.find(':');
         const std::string_view alternative = rule.substr(0, colon);
         rule = colon == std::string_view::npos ? std::string_view{} : rule.substr(colon + 1);
         if (alternative.empty())
             return {};
-        std::string result = MatchPattern({}, word, TrimBlanks(alternative), PatternMode::Keep);
+        const std::string_view pattern = Text::Trim(alternative, Text::IsBlankOrControl);
+        std::string result = MatchPattern({}, word, pattern, PatternMode::Keep);
         if (!result.empty())
             return result;
     }

@@ -1,5 +1,6 @@
 #include "util/sections.h"
 
+#include "engine/text.h"
 #include "engine/turkish.h"
 
 namespace Util {
@@ -7,18 +8,6 @@ namespace Util {
 namespace {
 
 constexpr std::string_view CrLf = "\r\n";
-
-bool IsTrimmed(char ch) {
-    return static_cast<unsigned char>(ch) <= ' ';
-}
-
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && IsTrimmed(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsTrimmed(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
 
 // Every ";" and the rest of its line up to (not including) the CR.
 std::string RemoveSemicolonComments(std::string_view text) {
@@ -134,7 +123,7 @@ std::vector<std::string> GetSectionLines(std::string_view text, std::string_view
         const std::size_t end = rest.find(CrLf);
         std::string_view line = rest.substr(0, end);
         rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 2);
-        line = Trim(line.substr(0, line.find(';')));
+        line = Text::Trim(line.substr(0, line.find(';')), Text::IsBlankOrControl);
         if (!line.empty())
             lines.emplace_back(line);
     }
@@ -168,7 +157,7 @@ std::optional<std::string> LookupDictionary(std::string &key, std::string_view d
 std::string FindDictionaryKey(std::string_view word, std::string_view dictionary) {
     if (word.empty())
         return {};
-    std::string needle = "=" + std::string(word);
+    std::string needle = Text::Concat("=", word);
     std::size_t match = dictionary.find(needle);
     if (match == std::string_view::npos) {
         needle[0] = ',';

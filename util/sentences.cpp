@@ -1,5 +1,6 @@
 #include "util/sentences.h"
 
+#include "engine/text.h"
 #include "engine/turkish.h"
 #include "util/pattern.h"
 #include "util/sections.h"
@@ -482,7 +483,8 @@ bool ConditionHolds(std::string_view line, std::string_view features) {
             close == std::string::npos ? std::string::npos : close - open + 1;
         const std::string group = condition.substr(open, length);
         if (group.size() > 1 && group[1] == '~') {
-            if (lowered.find("{" + group.substr(2)) != std::string::npos)
+            if (lowered.find(Text::Concat("{", std::string_view(group).substr(2))) !=
+                std::string::npos)
                 return false;
         } else if (lowered.find(group) == std::string::npos) {
             return false;
@@ -492,8 +494,8 @@ bool ConditionHolds(std::string_view line, std::string_view features) {
 }
 
 std::string Features(const TConjugationRequest &request, std::uint8_t person) {
-    std::string features =
-        "{" + TTurkish::TenseGloss(request.Tense) + "}{" + TTurkish::PersonGloss(person) + "}";
+    std::string features = Text::Concat("{", TTurkish::TenseGloss(request.Tense), "}{",
+                                        TTurkish::PersonGloss(person), "}");
     if (request.Passive != 0)
         features += "{passive}";
     return features;

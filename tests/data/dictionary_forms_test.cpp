@@ -13,9 +13,10 @@
 
 namespace {
 
-using TextsTest::DecodeUtf8;
 using TextsTest::ReadSource;
 using TextsTest::SplitLines;
+using TestText::Ansi;
+using TestText::Utf8;
 
 const char *const FormsFile = "tests/data/dictionary_forms.tsv";
 
@@ -27,37 +28,6 @@ std::vector<std::string> SplitTabs(const std::string &line)
         fields.push_back(line.substr(start, tab - start));
     fields.push_back(line.substr(start));
     return fields;
-}
-
-std::string ToCp1254(const std::string &utf8)
-{
-    std::u32string decoded;
-    if (!DecodeUtf8(utf8, decoded))
-        return "(malformed UTF-8)";
-    std::string ansi;
-    for (char32_t c : decoded)
-        ansi += c < 0x80 ? static_cast<char>(c)
-                         : static_cast<char>(TTurkish::WideCharToAnsi(static_cast<char16_t>(c)));
-    return ansi;
-}
-
-std::string ToUtf8(const std::string &ansi)
-{
-    std::string utf8;
-    for (char c : ansi) {
-        const char16_t u = TTurkish::AnsiCharToWide(static_cast<unsigned char>(c));
-        if (u < 0x80) {
-            utf8 += static_cast<char>(u);
-        } else if (u < 0x800) {
-            utf8 += static_cast<char>(0xC0 | (u >> 6));
-            utf8 += static_cast<char>(0x80 | (u & 0x3F));
-        } else {
-            utf8 += static_cast<char>(0xE0 | (u >> 12));
-            utf8 += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-            utf8 += static_cast<char>(0x80 | (u & 0x3F));
-        }
-    }
-    return utf8;
 }
 
 // Every gloss of the request walk with its request and the persons the walk visits, for
@@ -78,7 +48,7 @@ std::map<std::string, TCell> CellsByGloss()
         R.Passive = pair[0];
         R.Voice = pair[1];
         do {
-            TCell &cell = cells[ToUtf8(TTurkish::Gloss(R))];
+            TCell &cell = cells[Utf8(TTurkish::Gloss(R))];
             cell.Request = R;
             cell.Persons.push_back(person);
         } while (TTurkish::NextRequest(R, person));
@@ -137,15 +107,15 @@ TEST(DictionaryForms, EngineGivesTheReviewedForms)
         ASSERT_NE(cell, cells.end()) << "unknown cell " << fields[1];
         const std::size_t count = fields.size() - 2;
         ASSERT_LE(count, cell->second.Persons.size()) << line;
-        const std::string key = ToCp1254(fields[0]);
+        const std::string key = Ansi(fields[0]);
         for (std::size_t i = 0; i < count; ++i) {
             const std::string got = PlainForm(key, cell->second.Request, cell->second.Persons[i]);
-            if (got == ToCp1254(fields[i + 2]))
+            if (got == Ansi(fields[i + 2]))
                 continue;
             // A broken rule breaks thousands of forms; the first few say enough.
             if (++mismatches <= 40)
                 ADD_FAILURE() << fields[0] << " " << fields[1] << " #" << i + 1 << ": expected "
-                              << fields[i + 2] << ", got " << ToUtf8(got);
+                              << fields[i + 2] << ", got " << Utf8(got);
         }
     }
     EXPECT_EQ(mismatches, 0);

@@ -14,11 +14,11 @@ namespace EnglishData {
 // UTF-8 text in code page 1254; LF becomes CR LF.
 inline std::string ToAnsi(const std::string &utf8)
 {
-    std::u32string decoded;
-    if (!TextsTest::DecodeUtf8(utf8, decoded))
+    const auto decoded = TestText::CodePoints(utf8);
+    if (!decoded)
         return {};
     std::u16string wide;
-    for (char32_t c : decoded) {
+    for (char32_t c : *decoded) {
         if (c == U'\n')
             wide += u'\r';
         wide += static_cast<char16_t>(c);

@@ -4,6 +4,8 @@
 
 #include "english_data.h"
 
+#include "engine/text.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -25,14 +27,6 @@ std::string PlainLine(std::string form)
             out.pop_back();
     }
     return out;
-}
-
-std::string Trim(std::string text)
-{
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
 // The Turkish line and the template of one person of a gloss, found the way the main
@@ -129,7 +123,7 @@ TEST(EnglishTranslations, SectionsAreWellFormed)
         line.pop_back();
         if (expectSentence) {
             EXPECT_EQ(line.find_first_of("=["), std::string::npos);
-            EXPECT_FALSE(Trim(line).empty());
+            EXPECT_FALSE(Text::Trim(line, Text::IsWhiteSpace).empty());
             expectSentence = false;
         } else if (!line.empty() && line.front() == '[') {
             section = line.substr(1, line.size() - 2);
@@ -158,9 +152,9 @@ TEST(EnglishTranslations, EveryFormHasItsSentence)
         ASSERT_TRUE(e.found);
         EXPECT_EQ(e.turkish, f.turkish) << "the Turkish line is not the engine's form";
         EXPECT_EQ(e.sentence.find('='), std::string::npos);
-        const auto examples = Util::BuildExamples(Trim(e.sentence), "yazmak", f.request,
-                                                  static_cast<std::uint8_t>(f.person),
-                                                  EnglishData::Rules());
+        const auto examples =
+            Util::BuildExamples(Text::Trim(e.sentence, Text::IsWhiteSpace), "yazmak", f.request,
+                                static_cast<std::uint8_t>(f.person), EnglishData::Rules());
         EXPECT_EQ(examples.Value, "write");
         EXPECT_FALSE(examples.Sentences.empty());
         EXPECT_EQ(examples.Sentences.find_first_of("_{}|"), std::string::npos)
@@ -204,7 +198,7 @@ TEST(EnglishTranslations, EveryKenLineOfTheTableHasItsSentence)
             SCOPED_TRACE(TTurkish::Gloss(r));
             const Entry e = Find(translations, TTurkish::Gloss(r), 0);
             ASSERT_TRUE(e.found);
-            EXPECT_FALSE(Trim(e.sentence).empty());
+            EXPECT_FALSE(Text::Trim(e.sentence, Text::IsWhiteSpace).empty());
         }
     }
 }
@@ -264,9 +258,9 @@ TEST(EnglishSentences, RealVerbsReadRight)
         for (char &ch : key)
             if (ch == ' ')
                 ch = '_';
-        const auto examples = Util::BuildExamples(Trim(e.sentence), key, c.request,
-                                                  static_cast<std::uint8_t>(c.person),
-                                                  EnglishData::Rules());
+        const auto examples =
+            Util::BuildExamples(Text::Trim(e.sentence, Text::IsWhiteSpace), key, c.request,
+                                static_cast<std::uint8_t>(c.person), EnglishData::Rules());
         EXPECT_EQ(examples.Sentences, c.sentences);
     }
 }

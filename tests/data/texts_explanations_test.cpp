@@ -102,9 +102,9 @@ TEST(Explanations, EveryLabelGlossHasOneWellFormedSection)
             EXPECT_FALSE(lines.front().empty());
             // The title and its explain button share one line above the table of a
             // 640-pixel window.
-            std::u32string title;
-            ASSERT_TRUE(TextsTest::DecodeUtf8(lines.front(), title));
-            EXPECT_LE(title.size(), 40u) << lines.front();
+            const auto title = TestText::CodePoints(lines.front());
+            ASSERT_TRUE(title.has_value());
+            EXPECT_LE(title->size(), 40u) << lines.front();
             EXPECT_FALSE(lines.back().empty()) << "a trailing empty line shows as a gap";
         }
 

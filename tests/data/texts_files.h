@@ -2,6 +2,8 @@
 // Shared helpers of the data-file tests: reading a source file of the repository and
 // checking that UTF-8 text survives the build's conversion to code page 1254.
 
+#include "support/test_text.h"
+
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -25,28 +27,6 @@ inline std::vector<std::string> SplitLines(const std::string &text)
     for (std::string line; std::getline(in, line);)
         lines.push_back(line);
     return lines;
-}
-
-// Decodes UTF-8; false on a malformed sequence.
-inline bool DecodeUtf8(const std::string &text, std::u32string &out)
-{
-    out.clear();
-    for (std::size_t i = 0; i < text.size();) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        int extra = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
-        if (extra < 0 || text.size() - i <= static_cast<std::size_t>(extra))
-            return false;
-        char32_t c = extra == 0 ? b : b & (0x3F >> extra);
-        for (int k = 1; k <= extra; ++k) {
-            const auto n = static_cast<unsigned char>(text[i + k]);
-            if ((n & 0xC0) != 0x80)
-                return false;
-            c = (c << 6) | (n & 0x3F);
-        }
-        out.push_back(c);
-        i += extra + 1;
-    }
-    return true;
 }
 
 // The upper half of code page 1254 (0x80 to 0xFF); 0 marks the unassigned bytes.
@@ -83,11 +63,11 @@ inline bool InCp1254(char32_t c)
 // every character fits (the engine and the explanations work in that code page).
 inline std::string FirstNonCp1254(const std::string &text)
 {
-    std::u32string decoded;
-    if (!DecodeUtf8(text, decoded))
+    const auto decoded = TestText::CodePoints(text);
+    if (!decoded)
         return "(malformed UTF-8)";
     std::size_t offset = 0;
-    for (char32_t c : decoded) {
+    for (char32_t c : *decoded) {
         const std::size_t length = c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
         if (!InCp1254(c))
             return text.substr(offset, length);

@@ -213,9 +213,9 @@ TEST(Help, GeneratedDocumentsMatchTheirSources)
                 continue;
             std::string heading = line.substr(line.find(' ') + 1);
             std::string ascii;
-            std::u32string decoded;
-            ASSERT_TRUE(TextsTest::DecodeUtf8(heading, decoded));
-            for (char32_t c : decoded)
+            const auto decoded = TestText::CodePoints(heading);
+            ASSERT_TRUE(decoded.has_value());
+            for (char32_t c : *decoded)
                 ascii += c < 0x80 ? static_cast<char>(c) : '?';
             EXPECT_NE(p.Text.find(ascii), std::string::npos) << line;
         }

@@ -8,7 +8,7 @@ TEST(Conjugate, VerbSpellingsGiveTheSameForms) {
     TConjugationRequest R;
     std::uint8_t person = 0;
     do {
-        SCOPED_TRACE(Show(TTurkish::Gloss(R)) + " " + std::to_string(person));
+        SCOPED_TRACE(ToTags(TTurkish::Gloss(R)) + " " + std::to_string(person));
         const std::string yap = Line("", "yapmak", R, person);
         ASSERT_TEXT(Line("", "yap", R, person), yap);
         ASSERT_TEXT(Line("", "  YAPMAK  ", R, person), yap);
@@ -31,34 +31,34 @@ TEST(Conjugate, LineLayout) {
         bool highlight;
         const char *line;
     } cases[] = {
-        {"pronoun and form", "ben", "yapmak", Finite(4), 1, false, "ben yap{tense}-ıyor{pers}-um"},
+        {"pronoun and form", "ben", "yapmak", Finite(4), 1, false, "ben yap{T}-ıyor{P}-um"},
         {"question", "ben", "yapmak", Finite(4, 0, true), 1, false,
-         "ben yap{tense}-ıyor {q}mu{pers}-y-um{q}?"},
-        {"no pronoun", "", "yapmak", Finite(1), 1, false, "yap{tense}-tı{pers}-m"},
+         "ben yap{T}-ıyor {Q}mu{P}-y-um{Q}?"},
+        {"no pronoun", "", "yapmak", Finite(1), 1, false, "yap{T}-tı{P}-m"},
         {"highlight encloses form and question mark", "ben", "yapmak", Finite(4, 0, true), 1, true,
-         "ben {hl}yap{tense}-ıyor {q}mu{pers}-y-um{q}?{/hl}"},
+         "ben {hl}yap{T}-ıyor {Q}mu{P}-y-um{Q}?{/hl}"},
         {"missing form gives the pronoun only", "ben", "yapmak", Finite(9), 1, true, "{none}ben"},
         {"missing form without pronoun", "", "yapmak", Finite(9), 4, false, "{none}"},
         {"not recommended tail", "", "yapmak", Finite(1, 1), 1, false,
-         "yap{tense}-tı{cop}-y-dı{pers}-m{end}   {note2} "},
+         "yap{T}-tı{cop}-y-dı{P}-m{end}   {n2} "},
         {"tail after the highlight", "sen", "yapmak", Finite(1, 1), 2, true,
-         "sen {hl}yap{tense}-tı{cop}-y-dı{pers}-n{/hl}{end}   {note2} "},
+         "sen {hl}yap{T}-tı{cop}-y-dı{P}-n{/hl}{end}   {n2} "},
         {"optative third person has the tail", "o", "yapmak", Finite(7), 3, false,
-         "o yap{tense}-a{end}   {note2} "},
+         "o yap{T}-a{end}   {n2} "},
         {"optative third plural has the tail", "onlar", "yapmak", Finite(7), 6, false,
-         "onlar yap{tense}-a{pers}-lar{end}   {note2} "},
+         "onlar yap{T}-a{P}-lar{end}   {n2} "},
         {"optative first person has none", "ben", "yapmak", Finite(7), 1, false,
-         "ben yap{tense}-a{pers}-y-ım"},
+         "ben yap{T}-a{P}-y-ım"},
         {"missing past form: no tail", "", "yapmak", Finite(1, 2), 1, false, "{none}"},
         {"missing participle is empty", "ben", "yapmak", Req(0, 0, 0, 1, 0, 0, 0), 1, true, ""},
         {"participle has no pronoun", "o", "yapmak", Req(0, 0, 0, 1, 0, 0, 0), 3, true,
-         "{hl}yap{tense}-mış{/hl}"},
-        {"verbal noun", "ben", "yapmak", Req(0, 0, 0, 2, 0), 0, false, "yap{tense}-ma"},
-        {"gerund", "", "okumak", Req(0, 0, 0, 3, 0, 0, 0, 0), 1, false, "oku{tense}-y-arak"},
+         "{hl}yap{T}-mış{/hl}"},
+        {"verbal noun", "ben", "yapmak", Req(0, 0, 0, 2, 0), 0, false, "yap{T}-ma"},
+        {"gerund", "", "okumak", Req(0, 0, 0, 3, 0, 0, 0, 0), 1, false, "oku{T}-y-arak"},
         {"negative aorist", "sen", "yapmak", Finite(3, 0, false, 1), 2, false,
-         "sen yap{neg}-ma{tense}-z{pers}-sın"},
+         "sen yap{neg}-ma{T}-z{P}-sın"},
         {"passive abilitative", "", "yapmak", Finite(5, 0, false, 2, 1), 3, false,
-         "yap{pass}-ıl{abil}-abil{tense}-ecek"},
+         "yap{pass}-ıl{abil}-abil{T}-ecek"},
         {"unknown category leaves the stem", "", "yapmak", Req(0, 1, 0, 9, 0), 1, false,
          "yap{neg}-me"},
         {"unknown tense has no form", "ben", "yapmak", Finite(12), 1, false, "{none}ben"},
@@ -70,17 +70,17 @@ TEST(Conjugate, LineLayout) {
 }
 
 TEST(PlainForm, StripsCodesAndTheAnnotation) {
-    std::string S = Cp("ben yap{tense}-tı{pers}-m{end}   {note2} ");
+    std::string S = FromTags("ben yap{T}-tı{P}-m{end}   {n2} ");
     T_Language::PlainForm(S);
-    EXPECT_TEXT(Show(S), "ben yap-tı-m");
+    EXPECT_TEXT(ToTags(S), "ben yap-tı-m");
     T_Language::RemoveDashes(S);
-    EXPECT_TEXT(Show(S), "ben yaptım");
+    EXPECT_TEXT(ToTags(S), "ben yaptım");
 
-    S = Cp("  yap{tense}-tı  ");
+    S = FromTags("  yap{T}-tı  ");
     T_Language::PlainForm(S);
-    EXPECT_TEXT(Show(S), "  yap-tı  "); // without 0x0E nothing is trimmed
+    EXPECT_TEXT(ToTags(S), "  yap-tı  "); // without 0x0E nothing is trimmed
 
-    S = Cp("{end}  ");
+    S = FromTags("{end}  ");
     T_Language::PlainForm(S);
     EXPECT_EQ(S, "");
 }

@@ -162,11 +162,11 @@ TEST(Aorist, NegativeEndings) {
 }
 
 TEST(Aorist, NegativeMarkup) {
-    EXPECT_TEXT(Show(TTurkish::BuildAorist(Cp("yap{neg}-me"), 0, false, 2, false, true)),
-              "yap{neg}-ma{tense}-z{pers}-sın");
+    EXPECT_TEXT(ToTags(TTurkish::BuildAorist(FromTags("yap{neg}-me"), 0, false, 2, false, true)),
+              "yap{neg}-ma{T}-z{P}-sın");
     // With a copula the -z has no code of its own and shows as part of the negation.
-    EXPECT_TEXT(Show(TTurkish::BuildAorist(Cp("yap{neg}-me"), 2, false, 1, false, true)),
-              "yap{neg}-ma-z{cop}-mış{pers}-ım");
+    EXPECT_TEXT(ToTags(TTurkish::BuildAorist(FromTags("yap{neg}-me"), 2, false, 1, false, true)),
+              "yap{neg}-ma-z{cop}-mış{P}-ım");
     EXPECT_EQ(TTurkish::NegativeAoristEnding(0, 0), "");
     EXPECT_EQ(TTurkish::NegativeAoristEnding(2, 0), "");
 }
@@ -190,7 +190,7 @@ TEST(Imperative, PersonsAndQuestions) {
         {"git", "gitmek", Finite(Imp), ", git!, gitsin!, , gidiniz!, gitsinler!"},
         {"no modifier", "yapmak", Finite(Imp, 1), ", , , , , "},
     });
-    EXPECT_TEXT(Show(TTurkish::BuildImperative("yap", 0, false, 2)), "yap{tense}!");
+    EXPECT_TEXT(ToTags(TTurkish::BuildImperative("yap", 0, false, 2)), "yap{T}!");
 }
 
 TEST(Imperative, FirstPersonHasNoForm) {
@@ -223,7 +223,7 @@ TEST(Mekte, NegatedWithDegil) {
          "yapmakta değil misiniz?, yapmakta değiller mi?"},
     });
     EXPECT_TEXT(Line("", "yapmak", Finite(Mekte, 0, false, Neg), 1),
-              "yap{tense}-makta {neg}değil{pers}-im");
+              "yap{T}-makta {neg}değil{P}-im");
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "markup_text.h"
+#include "requests.h"
 
 #include "engine/turkish.h"
 
@@ -32,7 +32,7 @@ TEST(Gloss, PiecesJoinedByPlus) {
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.gloss);
-        EXPECT_TEXT(Show(TTurkish::Gloss(c.R)), c.gloss);
+        EXPECT_TEXT(ToTags(TTurkish::Gloss(c.R)), c.gloss);
     }
 }
 

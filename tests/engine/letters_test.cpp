@@ -1,4 +1,4 @@
-#include "markup_text.h"
+#include "requests.h"
 
 #include "engine/turkish.h"
 
@@ -7,26 +7,26 @@
 namespace {
 
 TEST(Letters, ClassesHoldLowerCaseLettersOnly) {
-    for (char c : Cp("aeıioöuü")) {
-        SCOPED_TRACE(Show(std::string(1, c)));
+    for (char c : FromTags("aeıioöuü")) {
+        SCOPED_TRACE(ToTags(std::string(1, c)));
         EXPECT_TRUE(TTurkish::IsVowel(c));
         EXPECT_TRUE(TTurkish::IsVoiced(c));
         EXPECT_FALSE(TTurkish::IsVoicelessConsonant(c));
     }
-    for (char c : Cp("AEIİOÖUÜxqw -1\x15")) {
-        SCOPED_TRACE(Show(std::string(1, c)));
+    for (char c : FromTags("AEIİOÖUÜxqw -1\x15")) {
+        SCOPED_TRACE(ToTags(std::string(1, c)));
         EXPECT_FALSE(TTurkish::IsVowel(c));
         EXPECT_FALSE(TTurkish::IsVoiced(c));
         EXPECT_FALSE(TTurkish::IsVoicelessConsonant(c));
     }
-    EXPECT_TEXT(Show(Cp("eiöü")), "eiöü");
-    for (char c : Cp("eiöü"))
+    EXPECT_TEXT(ToTags(FromTags("eiöü")), "eiöü");
+    for (char c : FromTags("eiöü"))
         EXPECT_TRUE(TTurkish::IsFrontVowel(c));
-    for (char c : Cp("aıou"))
+    for (char c : FromTags("aıou"))
         EXPECT_FALSE(TTurkish::IsFrontVowel(c));
-    for (char c : Cp("bcdgjlmnrvyzğ"))
+    for (char c : FromTags("bcdgjlmnrvyzğ"))
         EXPECT_TRUE(TTurkish::IsVoiced(c));
-    for (char c : Cp("fhkpstçş"))
+    for (char c : FromTags("fhkpstçş"))
         EXPECT_TRUE(TTurkish::IsVoicelessConsonant(c));
 }
 
@@ -43,25 +43,25 @@ TEST(Letters, LowerCaseKeepsTheDotOfI) {
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.in);
-        EXPECT_TEXT(Show(TTurkish::TurkishLowerCase(Cp(c.in))), c.out);
+        EXPECT_TEXT(ToTags(TTurkish::TurkishLowerCase(FromTags(c.in))), c.out);
     }
 }
 
 TEST(Letters, SearchesSkipCodesDashesAndBlanks) {
-    EXPECT_EQ(TTurkish::LastLetter(Cp("yap{tense}-")), 'p');
-    EXPECT_EQ(TTurkish::LastLetter(Cp("  - {tense}{pers}")), ' ');
-    EXPECT_EQ(TTurkish::LastLetter(Cp("ab(C)9")), 'b');
-    EXPECT_TEXT(Show(std::string(1, TTurkish::LastLetter(Cp("kuş")))), "ş");
-    EXPECT_EQ(TTurkish::LastVowel(Cp("gel{tense}-d")), 'e');
+    EXPECT_EQ(TTurkish::LastLetter(FromTags("yap{T}-")), 'p');
+    EXPECT_EQ(TTurkish::LastLetter(FromTags("  - {T}{P}")), ' ');
+    EXPECT_EQ(TTurkish::LastLetter(FromTags("ab(C)9")), 'b');
+    EXPECT_TEXT(ToTags(std::string(1, TTurkish::LastLetter(FromTags("kuş")))), "ş");
+    EXPECT_EQ(TTurkish::LastVowel(FromTags("gel{T}-d")), 'e');
     EXPECT_EQ(TTurkish::LastVowel("ptk"), ' ');
     EXPECT_EQ(TTurkish::LastConsonant("oku"), 'k');
     EXPECT_EQ(TTurkish::LastConsonant("aeu"), ' ');
 }
 
 TEST(Letters, NextSignificantCharSkipsGroups) {
-    EXPECT_EQ(TTurkish::NextSignificantChar(Cp("{pers}-(y-)im")), 'i');
-    EXPECT_EQ(TTurkish::NextSignificantChar(Cp("{pers}-sin")), 's');
-    EXPECT_EQ(TTurkish::NextSignificantChar(Cp(" {q}mi")), ' ');
+    EXPECT_EQ(TTurkish::NextSignificantChar(FromTags("{P}-(y-)im")), 'i');
+    EXPECT_EQ(TTurkish::NextSignificantChar(FromTags("{P}-sin")), 's');
+    EXPECT_EQ(TTurkish::NextSignificantChar(FromTags(" {Q}mi")), ' ');
     EXPECT_EQ(TTurkish::NextSignificantChar(""), ' ');
     EXPECT_EQ(TTurkish::NextSignificantChar("((("), ' ');
 }
@@ -76,19 +76,19 @@ TEST(Letters, HarmonyVowels) {
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_TEXT(Show(std::string(1, TTurkish::HarmonyVowel4(Cp(c.text)))), c.four);
-        EXPECT_TEXT(Show(std::string(1, TTurkish::HarmonyVowel2(Cp(c.text)))), c.two);
+        EXPECT_TEXT(ToTags(std::string(1, TTurkish::HarmonyVowel4(FromTags(c.text)))), c.four);
+        EXPECT_TEXT(ToTags(std::string(1, TTurkish::HarmonyVowel2(FromTags(c.text)))), c.two);
     }
 }
 
 TEST(Letters, DentalAndVelar) {
-    EXPECT_EQ(TTurkish::AssimilatedDental(Cp("yap{tense}-")), 't');
-    EXPECT_EQ(TTurkish::AssimilatedDental(Cp("gel{tense}-")), 'd');
-    EXPECT_EQ(TTurkish::AssimilatedDental(Cp("oku{tense}-")), 'd');
+    EXPECT_EQ(TTurkish::AssimilatedDental(FromTags("yap{T}-")), 't');
+    EXPECT_EQ(TTurkish::AssimilatedDental(FromTags("gel{T}-")), 'd');
+    EXPECT_EQ(TTurkish::AssimilatedDental(FromTags("oku{T}-")), 'd');
     EXPECT_EQ(TTurkish::AssimilatedDental(""), 't');
-    EXPECT_TEXT(Show(std::string(1, TTurkish::SoftenedVelar(Cp("{pers}-(y-)im")))), "ğ");
-    EXPECT_EQ(TTurkish::SoftenedVelar(Cp("{pers}-ler")), 'k');
-    EXPECT_EQ(TTurkish::SoftenedVelar(Cp(" {q}mi")), 'k');
+    EXPECT_TEXT(ToTags(std::string(1, TTurkish::SoftenedVelar(FromTags("{P}-(y-)im")))), "ğ");
+    EXPECT_EQ(TTurkish::SoftenedVelar(FromTags("{P}-ler")), 'k');
+    EXPECT_EQ(TTurkish::SoftenedVelar(FromTags(" {Q}mi")), 'k');
     EXPECT_EQ(TTurkish::SoftenedVelar(""), 'k');
 }
 
@@ -102,7 +102,7 @@ TEST(Letters, VowelCountStopsAtTheLastWord) {
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(TTurkish::VowelCount(Cp(c.text)), c.count);
+        EXPECT_EQ(TTurkish::VowelCount(FromTags(c.text)), c.count);
     }
 }
 

@@ -43,11 +43,11 @@ TEST(Participle, ThirdPersonOnlyKinds) {
 TEST(Participle, DikWithoutPersonKeepsK) {
     EXPECT_TEXT(PlainLine("yapmak", Participle(4), 0), "yaptık");
     EXPECT_TEXT(PlainLine("yapmak", Participle(0), 0), "");
-    std::string T = Cp("yap{tense}-dik");
-    EXPECT_TEXT(Show(TTurkish::PossessiveSuffix(0, T)), "");
-    EXPECT_TEXT(Show(T), "yap{tense}-dik");
-    EXPECT_TEXT(Show(TTurkish::PossessiveSuffix(4, T)), "{pers}-imiz");
-    EXPECT_TEXT(Show(T), "yap{tense}-diğ");
+    std::string T = FromTags("yap{T}-dik");
+    EXPECT_TEXT(ToTags(TTurkish::PossessiveSuffix(0, T)), "");
+    EXPECT_TEXT(ToTags(T), "yap{T}-dik");
+    EXPECT_TEXT(ToTags(TTurkish::PossessiveSuffix(4, T)), "{P}-imiz");
+    EXPECT_TEXT(ToTags(T), "yap{T}-diğ");
 }
 
 TEST(VerbalNoun, Voices) {
@@ -106,8 +106,8 @@ TEST(Gerund, KenOnAFiniteForm) {
 }
 
 TEST(Gerund, KenMarkupKeepsTheFiniteForm) {
-    EXPECT_TEXT(Line("", "yapmak", Gerund(8, 8), 1), "yap{tense}-malı{tense}-y-ken");
-    EXPECT_TEXT(Line("", "yapmak", Gerund(8, 4), 1, true), "{hl}yap{tense}-ıyor{tense}-ken{/hl}");
+    EXPECT_TEXT(Line("", "yapmak", Gerund(8, 8), 1), "yap{T}-malı{T}-y-ken");
+    EXPECT_TEXT(Line("", "yapmak", Gerund(8, 4), 1, true), "{hl}yap{T}-ıyor{T}-ken{/hl}");
     EXPECT_TEXT(Line("", "yapmak", Gerund(8, 6), 1, true), "");
 }
 

@@ -2,7 +2,7 @@
 // The file's own first line describes its format. Every mismatch is printed as
 // "cell: expected X, got Y"; the exit code is the number of mismatches (capped).
 
-#include "markup_text.h"
+#include "requests.h"
 
 #include "engine/turkish.h"
 
@@ -41,7 +41,7 @@ std::map<std::string, std::string> EngineCells(const std::string &verb) {
                 std::string S = engine.Conjugate("", verb, R, person, false);
                 T_Language::PlainForm(S);
                 T_Language::RemoveDashes(S);
-                cells[Show(TTurkish::Gloss(R)) + "\t" + TTurkish::PersonGloss(person)] = Show(S);
+                cells[ToTags(TTurkish::Gloss(R)) + "\t" + TTurkish::PersonGloss(person)] = ToTags(S);
             } while (TTurkish::NextRequest(R, person));
         }
     return cells;
@@ -68,7 +68,7 @@ int main(int argc, char **argv) {
             continue;
         auto fields = SplitTabs(line);
         if (fields.size() == 2 && fields[0] == "verb") {
-            cells = EngineCells(Cp(fields[1]));
+            cells = EngineCells(FromTags(fields[1]));
             continue;
         }
         if (fields.size() != 3 || cells.empty()) {

@@ -1,7 +1,7 @@
 #pragma once
 // The plain form of a finished line as a learner reads it: no codes, no dashes, UTF-8.
 
-#include "markup_text.h"
+#include "requests.h"
 
 #include "engine/turkish.h"
 
@@ -9,10 +9,10 @@
 #include <string>
 
 inline std::string PlainLine(const char *verb, const TConjugationRequest &R, int person) {
-    std::string S = TTurkish().Conjugate("", Cp(verb), R, static_cast<std::uint8_t>(person), false);
+    std::string S = TTurkish().Conjugate("", FromTags(verb), R, static_cast<std::uint8_t>(person), false);
     T_Language::PlainForm(S);
     T_Language::RemoveDashes(S);
-    return Show(S);
+    return ToTags(S);
 }
 
 // The six persons ben ... onlar, joined by ", "; a missing form shows as "{none}".
@@ -29,6 +29,6 @@ inline std::string SixPersons(const char *verb, const TConjugationRequest &R) {
 // The finished markup line, readable.
 inline std::string Line(const char *person, const char *verb, const TConjugationRequest &R,
                         int p, bool highlight = false) {
-    return Show(TTurkish().Conjugate(Cp(person), Cp(verb), R, static_cast<std::uint8_t>(p),
+    return ToTags(TTurkish().Conjugate(FromTags(person), FromTags(verb), R, static_cast<std::uint8_t>(p),
                                      highlight));
 }

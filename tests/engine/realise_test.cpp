@@ -1,4 +1,4 @@
-#include "markup_text.h"
+#include "requests.h"
 
 #include "engine/turkish.h"
 
@@ -11,9 +11,9 @@ struct RealiseCase {
 };
 
 std::string Realised(const char *in, const char *prefix = "", std::size_t stemEnd = 0) {
-    std::string S = Cp(in);
-    TTurkish::Realise(S, Cp(prefix), stemEnd);
-    return Show(S);
+    std::string S = FromTags(in);
+    TTurkish::Realise(S, FromTags(prefix), stemEnd);
+    return ToTags(S);
 }
 
 void Check(std::initializer_list<RealiseCase> cases) {
@@ -25,62 +25,62 @@ void Check(std::initializer_list<RealiseCase> cases) {
 
 TEST(Realise, HarmonyBufferAndVelar) {
     Check({
-        {"worked example okuyacağım", "oku{tense}-(y-)ecek{pers}-(y-)im", "",
-         "oku{tense}-y-acağ{pers}-ım"},
-        {"yapıyorum: fixed o resets harmony", "yap{tense}-iyOr{pers}-(y-)im", "",
-         "yap{tense}-ıyor{pers}-um"},
-        {"gördü", "gör{tense}-ti", "", "gör{tense}-dü"},
-        {"yaptık: t after p, k at the end", "yap{tense}-dik", "", "yap{tense}-tık"},
-        {"diyor: harmony from the prefix", "d{tense}-iyOr", "e", "d{tense}-iyor"},
-        {"okuyacak: k at the end stays", "oku{tense}-(y-)ecek", "", "oku{tense}-y-acak"},
-        {"gelecekler: k before l stays", "gel{tense}-(y-)ecek{pers}-ler", "",
-         "gel{tense}-ecek{pers}-ler"},
-        {"gelecek miyim: k before a blank stays", "gel{tense}-(y-)ecek {q}mi{pers}-(y-)im", "",
-         "gel{tense}-ecek {q}mi{pers}-y-im"},
-        {"yaptıkları: ğ turns back into k before l", "yap{tense}-diğ{pers}-ları", "",
-         "yap{tense}-tık{pers}-ları"},
-        {"capital İ keeps the i of -ebil", "yap{abil}-(y-)ebİl{tense}-ir", "",
-         "yap{abil}-abil{tense}-ir"},
-        {"değil never harmonises", "yap{tense}-mekte {neg}dEğil{pers}-(y-)im", "",
-         "yap{tense}-makta {neg}değil{pers}-im"},
-        {"the y inside -di-y-se always stays", "yap{tense}-iyOr{cop}-(y-)di-y-se{pers}-m", "",
-         "yap{tense}-ıyor{cop}-du-y-sa{pers}-m"},
-        {"no vowel in the stem gives x, the fixed o resets", "ptk{tense}-iyOr{pers}-(y-)im", "",
-         "ptk{tense}-xyor{pers}-um"},
-        {"no vowel, two-way gives a", "ptk{tense}-ecek", "", "ptk{tense}-acak"},
+        {"worked example okuyacağım", "oku{T}-(y-)ecek{P}-(y-)im", "",
+         "oku{T}-y-acağ{P}-ım"},
+        {"yapıyorum: fixed o resets harmony", "yap{T}-iyOr{P}-(y-)im", "",
+         "yap{T}-ıyor{P}-um"},
+        {"gördü", "gör{T}-ti", "", "gör{T}-dü"},
+        {"yaptık: t after p, k at the end", "yap{T}-dik", "", "yap{T}-tık"},
+        {"diyor: harmony from the prefix", "d{T}-iyOr", "e", "d{T}-iyor"},
+        {"okuyacak: k at the end stays", "oku{T}-(y-)ecek", "", "oku{T}-y-acak"},
+        {"gelecekler: k before l stays", "gel{T}-(y-)ecek{P}-ler", "",
+         "gel{T}-ecek{P}-ler"},
+        {"gelecek miyim: k before a blank stays", "gel{T}-(y-)ecek {Q}mi{P}-(y-)im", "",
+         "gel{T}-ecek {Q}mi{P}-y-im"},
+        {"yaptıkları: ğ turns back into k before l", "yap{T}-diğ{P}-ları", "",
+         "yap{T}-tık{P}-ları"},
+        {"capital İ keeps the i of -ebil", "yap{abil}-(y-)ebİl{T}-ir", "",
+         "yap{abil}-abil{T}-ir"},
+        {"değil never harmonises", "yap{T}-mekte {neg}dEğil{P}-(y-)im", "",
+         "yap{T}-makta {neg}değil{P}-im"},
+        {"the y inside -di-y-se always stays", "yap{T}-iyOr{cop}-(y-)di-y-se{P}-m", "",
+         "yap{T}-ıyor{cop}-du-y-sa{P}-m"},
+        {"no vowel in the stem gives x, the fixed o resets", "ptk{T}-iyOr{P}-(y-)im", "",
+         "ptk{T}-xyor{P}-um"},
+        {"no vowel, two-way gives a", "ptk{T}-ecek", "", "ptk{T}-acak"},
     });
 }
 
 TEST(Realise, FinalTSoftensBeforeAVowel) {
     Check({
-        {"gidiyor", "git{tense}-iyOr", "", "gid{tense}-iyor"},
-        {"gidecek", "git{tense}-(y-)ecek", "", "gid{tense}-ecek"},
-        {"gideyim", "git{tense}-(y-)e{pers}-(y-)im", "", "gid{tense}-e{pers}-y-im"},
-        {"gittim", "git{tense}-ti{pers}-m", "", "git{tense}-ti{pers}-m"},
-        {"gitsem", "git{tense}-se{pers}-m", "", "git{tense}-se{pers}-m"},
-        {"gitmeli", "git{tense}-meli", "", "git{tense}-meli"},
-        {"ediyor", "et{tense}-iyOr", "", "ed{tense}-iyor"},
-        {"yardım ediyor", "yardım et{tense}-iyOr", "", "yardım ed{tense}-iyor"},
-        {"yardım_ediyor", "yardım_et{tense}-iyOr", "", "yardım_ed{tense}-iyor"},
-        {"geri gidiyor", "geri git{tense}-iyOr", "", "geri gid{tense}-iyor"},
-        {"geri_gidiyor", "geri_git{tense}-iyOr", "", "geri_gid{tense}-iyor"},
-        {"bekletiyor: on the -et list", "beklet{tense}-iyOr", "", "beklet{tense}-iyor"},
-        {"ödetiyor: on the -et list", "ödet{tense}-iyOr", "", "ödet{tense}-iyor"},
-        {"öğretiyor: after the double blank", "öğret{tense}-iyOr", "", "öğret{tense}-iyor"},
-        {"tadıyor", "tat{tense}-iyOr", "", "tad{tense}-ıyor"},
-        {"other t stems keep t", "sat{tense}-iyOr", "", "sat{tense}-ıyor"},
+        {"gidiyor", "git{T}-iyOr", "", "gid{T}-iyor"},
+        {"gidecek", "git{T}-(y-)ecek", "", "gid{T}-ecek"},
+        {"gideyim", "git{T}-(y-)e{P}-(y-)im", "", "gid{T}-e{P}-y-im"},
+        {"gittim", "git{T}-ti{P}-m", "", "git{T}-ti{P}-m"},
+        {"gitsem", "git{T}-se{P}-m", "", "git{T}-se{P}-m"},
+        {"gitmeli", "git{T}-meli", "", "git{T}-meli"},
+        {"ediyor", "et{T}-iyOr", "", "ed{T}-iyor"},
+        {"yardım ediyor", "yardım et{T}-iyOr", "", "yardım ed{T}-iyor"},
+        {"yardım_ediyor", "yardım_et{T}-iyOr", "", "yardım_ed{T}-iyor"},
+        {"geri gidiyor", "geri git{T}-iyOr", "", "geri gid{T}-iyor"},
+        {"geri_gidiyor", "geri_git{T}-iyOr", "", "geri_gid{T}-iyor"},
+        {"bekletiyor: on the -et list", "beklet{T}-iyOr", "", "beklet{T}-iyor"},
+        {"ödetiyor: on the -et list", "ödet{T}-iyOr", "", "ödet{T}-iyor"},
+        {"öğretiyor: after the double blank", "öğret{T}-iyOr", "", "öğret{T}-iyor"},
+        {"tadıyor", "tat{T}-iyOr", "", "tad{T}-ıyor"},
+        {"other t stems keep t", "sat{T}-iyOr", "", "sat{T}-ıyor"},
     });
 }
 
 TEST(Realise, NarrowsDeAndYeBeforeBuffer) {
     Check({
-        {"diyecek", "de{tense}-(y-)ecek", "", "di{tense}-y-ecek"},
-        {"yiyen", "ye{tense}-(y-)en", "", "yi{tense}-y-en"},
+        {"diyecek", "de{T}-(y-)ecek", "", "di{T}-y-ecek"},
+        {"yiyen", "ye{T}-(y-)en", "", "yi{T}-y-en"},
         {"diyebil", "de{abil}-(y-)ebİl", "", "di{abil}-y-ebil"},
-        {"dedi: no buffer, no narrowing", "de{tense}-ti", "", "de{tense}-di"},
-        {"demiş", "de{tense}-miş", "", "de{tense}-miş"},
-        {"den: passive stem is longer", "de{pass}-n{tense}-(y-)ecek", "",
-         "de{pass}-n{tense}-ecek"},
+        {"dedi: no buffer, no narrowing", "de{T}-ti", "", "de{T}-di"},
+        {"demiş", "de{T}-miş", "", "de{T}-miş"},
+        {"den: passive stem is longer", "de{pass}-n{T}-(y-)ecek", "",
+         "de{pass}-n{T}-ecek"},
     });
 }
 
@@ -92,50 +92,50 @@ TEST(Realise, WithoutClassCodeOnlyTheLastCharacterChanges) {
 }
 
 TEST(Realise, StemEndChosenByCallerKeepsTheFormBeforeIt) {
-    std::string F = Cp("yap{tense}-malı");
-    std::string S = F + Cp("{tense}-(y-)kEn");
+    std::string F = FromTags("yap{T}-malı");
+    std::string S = F + FromTags("{T}-(y-)kEn");
     TTurkish::Realise(S, "", F.size() + 1);
-    EXPECT_TEXT(Show(S), "yap{tense}-malı{tense}-y-ken");
+    EXPECT_TEXT(ToTags(S), "yap{T}-malı{T}-y-ken");
 
-    F = Cp("yap{tense}-ar");
-    S = F + Cp("{tense}-(y-)kEn");
+    F = FromTags("yap{T}-ar");
+    S = F + FromTags("{T}-(y-)kEn");
     TTurkish::Realise(S, "", F.size() + 1);
-    EXPECT_TEXT(Show(S), "yap{tense}-ar{tense}-ken");
+    EXPECT_TEXT(ToTags(S), "yap{T}-ar{T}-ken");
 }
 
 TEST(PlaceLer, MovesThePluralAfterAConsonant) {
     const struct {
         const char *what, *in, *out;
     } cases[] = {
-        {"before the particle", "yap{tense}-iyOr {q}mi{pers}-ler", "yap{tense}-iyOr{pers}-ler {q}mi"},
-        {"before the copula", "yap{tense}-iyOr{cop}-(y-)di{pers}-ler",
-         "yap{tense}-iyOr{pers}-ler{cop}-(y-)di"},
-        {"optative: vowel before the copula", "yap{tense}-(y-)e{cop}-(y-)di{pers}-ler",
-         "yap{tense}-(y-)e{cop}-(y-)di{pers}-ler"},
-        {"necessitative: vowel before the particle", "yap{tense}-meli {q}mi{pers}-ler",
-         "yap{tense}-meli {q}mi{pers}-ler"},
-        {"plural already before the particle", "yap{tense}-ti{pers}-ler {q}mi",
-         "yap{tense}-ti{pers}-ler {q}mi"},
-        {"particle then copula: moves once", "yap{tense}-miş {q}mi{cop}-(y-)di{pers}-ler",
-         "yap{tense}-miş{pers}-ler {q}mi{cop}-(y-)di"},
-        {"particle at the very start", " {q}mi{pers}-ler", "{pers}-ler {q}mi"},
-        {"no plural", "yap{tense}-iyOr {q}mi", "yap{tense}-iyOr {q}mi"},
+        {"before the particle", "yap{T}-iyOr {Q}mi{P}-ler", "yap{T}-iyOr{P}-ler {Q}mi"},
+        {"before the copula", "yap{T}-iyOr{cop}-(y-)di{P}-ler",
+         "yap{T}-iyOr{P}-ler{cop}-(y-)di"},
+        {"optative: vowel before the copula", "yap{T}-(y-)e{cop}-(y-)di{P}-ler",
+         "yap{T}-(y-)e{cop}-(y-)di{P}-ler"},
+        {"necessitative: vowel before the particle", "yap{T}-meli {Q}mi{P}-ler",
+         "yap{T}-meli {Q}mi{P}-ler"},
+        {"plural already before the particle", "yap{T}-ti{P}-ler {Q}mi",
+         "yap{T}-ti{P}-ler {Q}mi"},
+        {"particle then copula: moves once", "yap{T}-miş {Q}mi{cop}-(y-)di{P}-ler",
+         "yap{T}-miş{P}-ler {Q}mi{cop}-(y-)di"},
+        {"particle at the very start", " {Q}mi{P}-ler", "{P}-ler {Q}mi"},
+        {"no plural", "yap{T}-iyOr {Q}mi", "yap{T}-iyOr {Q}mi"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        std::string S = Cp(c.in);
+        std::string S = FromTags(c.in);
         TTurkish::PlaceLer(S);
-        EXPECT_TEXT(Show(S), c.out);
+        EXPECT_TEXT(ToTags(S), c.out);
     }
 }
 
 TEST(EtVerbSoftens, ListAndEndings) {
     EXPECT_TRUE(TTurkish::EtVerbSoftens("et"));
-    EXPECT_TRUE(TTurkish::EtVerbSoftens(Cp("yardım et")));
+    EXPECT_TRUE(TTurkish::EtVerbSoftens(FromTags("yardım et")));
     EXPECT_TRUE(TTurkish::EtVerbSoftens("ed"));
     EXPECT_FALSE(TTurkish::EtVerbSoftens("beklet"));
-    EXPECT_FALSE(TTurkish::EtVerbSoftens(Cp("öğret")));
-    EXPECT_FALSE(TTurkish::EtVerbSoftens(Cp("yönet")));
+    EXPECT_FALSE(TTurkish::EtVerbSoftens(FromTags("öğret")));
+    EXPECT_FALSE(TTurkish::EtVerbSoftens(FromTags("yönet")));
     EXPECT_FALSE(TTurkish::EtVerbSoftens("git"));
     EXPECT_FALSE(TTurkish::EtVerbSoftens("t"));
     EXPECT_FALSE(TTurkish::EtVerbSoftens(""));

@@ -1,4 +1,4 @@
-#include "markup_text.h"
+#include "requests.h"
 
 #include "engine/turkish.h"
 
@@ -34,12 +34,12 @@ TEST(Robustness, OddVerbs) {
         allBytes += static_cast<char>(b);
     const std::string verbs[] = {
         "", " ", "mek", "mak", "a", "k", "ptk", "123", "!?()-", "((((", "))))", "(y-)",
-        Cp("de{tense}-(y-)"), Cp("ye{pers}"), Cp("{tense}{tense}-(y-)ecek"),
-        std::string(1, '\0'), std::string("ge\0l", 4), allBytes, Cp("yardım etmek"),
-        Cp("   yardım   _  et   "), "_", "de", "ye", "et", "-et", "(et", Cp("İ"),
+        FromTags("de{T}-(y-)"), FromTags("ye{P}"), FromTags("{T}{T}-(y-)ecek"),
+        std::string(1, '\0'), std::string("ge\0l", 4), allBytes, FromTags("yardım etmek"),
+        FromTags("   yardım   _  et   "), "_", "de", "ye", "et", "-et", "(et", FromTags("İ"),
     };
     for (const auto &verb : verbs) {
-        SCOPED_TRACE(Show(verb));
+        SCOPED_TRACE(ToTags(verb));
         WalkAll(verb);
     }
 }

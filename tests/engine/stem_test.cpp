@@ -1,4 +1,4 @@
-#include "markup_text.h"
+#include "requests.h"
 
 #include "engine/turkish.h"
 
@@ -11,7 +11,7 @@ std::string RealisedStem(const std::string &S) {
     TTurkish::Realise(R);
     T_Language::PlainForm(R);
     T_Language::RemoveDashes(R);
-    return Show(R);
+    return ToTags(R);
 }
 
 TEST(ApplyPassive, RuleByLastLetter) {
@@ -29,10 +29,10 @@ TEST(ApplyPassive, RuleByLastLetter) {
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.stem);
-        std::string S = TTurkish::ApplyPassive(Cp(c.stem), true);
-        EXPECT_TEXT(Show(S), c.markup);
+        std::string S = TTurkish::ApplyPassive(FromTags(c.stem), true);
+        EXPECT_TEXT(ToTags(S), c.markup);
         EXPECT_EQ(RealisedStem(S), c.realised);
-        EXPECT_TEXT(Show(TTurkish::ApplyPassive(Cp(c.stem), false)), c.stem);
+        EXPECT_TEXT(ToTags(TTurkish::ApplyPassive(FromTags(c.stem), false)), c.stem);
     }
 }
 
@@ -52,8 +52,8 @@ TEST(ApplyNegationAbility, FourVoices) {
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.markup);
-        std::string S = TTurkish::ApplyNegationAbility(Cp(c.stem), c.able, c.negative);
-        EXPECT_TEXT(Show(S), c.markup);
+        std::string S = TTurkish::ApplyNegationAbility(FromTags(c.stem), c.able, c.negative);
+        EXPECT_TEXT(ToTags(S), c.markup);
         // Realise would soften a lone stem's last letter; only templates are realised.
         if (c.able || c.negative) {
             EXPECT_EQ(RealisedStem(S), c.realised);
@@ -63,7 +63,7 @@ TEST(ApplyNegationAbility, FourVoices) {
 
 TEST(CheckVerb, HarmonyOfTheInfinitiveEnding) {
     const TTurkish engine;
-    const std::string text = Cp("ünlü uyumu yok");
+    const std::string text = FromTags("ünlü uyumu yok");
     const struct {
         const char *verb;
         bool ok;
@@ -89,8 +89,8 @@ TEST(CheckVerb, HarmonyOfTheInfinitiveEnding) {
     for (const auto &c : cases) {
         SCOPED_TRACE(c.verb);
         std::string message = "left over";
-        EXPECT_EQ(engine.CheckVerb(Cp(c.verb), text, message), c.ok);
-        EXPECT_TEXT(Show(message), c.message);
+        EXPECT_EQ(engine.CheckVerb(FromTags(c.verb), text, message), c.ok);
+        EXPECT_TEXT(ToTags(message), c.message);
     }
 }
 
@@ -99,7 +99,7 @@ TEST(CheckVerb, BareStemNeverFailsHarmony) {
     std::string message;
     for (const char *verb : {"anla", "söyle", "gör", "kitap"}) {
         SCOPED_TRACE(verb);
-        EXPECT_TRUE(engine.CheckVerb(Cp(verb), "x", message));
+        EXPECT_TRUE(engine.CheckVerb(FromTags(verb), "x", message));
     }
 }
 

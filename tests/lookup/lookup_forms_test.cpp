@@ -1,8 +1,9 @@
 // The hand-written list of inflected forms against the built-in English lookup dictionary.
 
+#include "engine/turkish.h"
 #include "lookup/reverse_lookup.h"
 #include "resources/resources.h"
-#include "text.h"
+#include "support/test_text.h"
 #include "util/sections.h"
 #include "util/textresources.h"
 
@@ -14,6 +15,9 @@
 #include <vector>
 
 namespace {
+
+using TestText::Ansi;
+using TestText::Utf8;
 
 struct TForm {
     std::string Form, Infinitive, Gloss; // code page 1254

@@ -1,10 +1,14 @@
+#include "engine/turkish.h"
 #include "lookup/lookup_input.h"
 #include "lookup/reverse_lookup.h"
-#include "text.h"
+#include "support/test_text.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+using TestText::Ansi;
+using TestText::Utf8;
 
 // A lookup dictionary as the first pass sees it: CR LF before every key. koş is missing on
 // purpose, so koşuyor must come from the second pass.

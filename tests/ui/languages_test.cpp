@@ -377,7 +377,7 @@ void TestLanguages::export_writesTranslationFiles() {
     // The program goes on with the language it had.
     QCOMPARE(int(P.Main->LanguageIndex()), 0);
     P.Main->findChild<QLineEdit *>(QStringLiteral("VerbEdit"))->setText(QStringLiteral("gelmek"));
-    QVERIFY(Tagged(P.Main->LastMarkup()).contains(QStringLiteral("{Ex}")));
+    QVERIFY(Tagged(P.Main->LastMarkup()).contains(QStringLiteral("{ex}")));
 }
 
 void TestLanguages::export_unwritableFolder_reportsAndGoesOn() {
@@ -392,7 +392,7 @@ void TestLanguages::export_unwritableFolder_reportsAndGoesOn() {
     QCOMPARE(Caption(*P.Main, QStringLiteral("cbaPassive")),
              TextValue(P.Main->Texts(), QStringLiteral("cbaPassive")));
     P.Main->findChild<QLineEdit *>(QStringLiteral("VerbEdit"))->setText(QStringLiteral("gelmek"));
-    QVERIFY(Tagged(P.Main->LastMarkup()).contains(QStringLiteral("{Ex}")));
+    QVERIFY(Tagged(P.Main->LastMarkup()).contains(QStringLiteral("{ex}")));
 }
 
 QTEST_MAIN(TestLanguages)

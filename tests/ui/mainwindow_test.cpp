@@ -129,13 +129,13 @@ void TestMainWindow::typedVerb_fillsSixPersonsWithEmptyFourthLine() {
     SetMode("EquivalentExample1", false);
     Type(QStringLiteral("yapmak"));
     QCOMPARE(Tagged(P->Main->LastMarkup()), QStringLiteral("{b0}\\b1 \n\n"
-                                                           "ben yap{T}ıyor{P}um{E}\n"
-                                                           "sen yap{T}ıyor{P}sun{E}\n"
-                                                           "o yap{T}ıyor{E}\n"
-                                                           "{E}\n"
-                                                           "biz yap{T}ıyor{P}uz{E}\n"
-                                                           "siz yap{T}ıyor{P}sunuz{E}\n"
-                                                           "onlar yap{T}ıyor{P}lar{E}"));
+                                                           "ben yap{T}ıyor{P}um{end}\n"
+                                                           "sen yap{T}ıyor{P}sun{end}\n"
+                                                           "o yap{T}ıyor{end}\n"
+                                                           "{end}\n"
+                                                           "biz yap{T}ıyor{P}uz{end}\n"
+                                                           "siz yap{T}ıyor{P}sunuz{end}\n"
+                                                           "onlar yap{T}ıyor{P}lar{end}"));
     // The same forms for the bare stem and for capitals with blanks around them.
     const std::string Infinitive = P->Main->LastMarkup();
     Type(QStringLiteral("  YAP "));
@@ -226,9 +226,9 @@ void TestMainWindow::lineModes_singleLineAndKenGerund() {
     P->Find<QRadioButton>("rbaInfinitive")->click();
     QStringList Lines = TableLines(P->Main->LastMarkup());
     QCOMPARE(Lines.size(), 7);
-    QCOMPARE(Lines[0], QStringLiteral("gel{T}mek{E}"));
+    QCOMPARE(Lines[0], QStringLiteral("gel{T}mek{end}"));
     for (int i = 1; i < 7; ++i)
-        QCOMPARE(Lines[i], QStringLiteral("{E}"));
+        QCOMPARE(Lines[i], QStringLiteral("{end}"));
 
     auto *Pages = P->Find<QTabWidget>("PageControl");
     Pages->setCurrentWidget(P->Main->findChild<QWidget *>(QStringLiteral("shtGerund")));
@@ -239,7 +239,7 @@ void TestMainWindow::lineModes_singleLineAndKenGerund() {
     QVERIFY2(Lines[0].startsWith(QStringLiteral("gel{T}miş")), qPrintable(Lines[0]));
     QVERIFY2(Lines[2].startsWith(QStringLiteral("gel{T}iyor")), qPrintable(Lines[2]));
     QVERIFY2(Lines[5].startsWith(QStringLiteral("gel{T}meli")), qPrintable(Lines[5]));
-    QCOMPARE(Lines[6], QStringLiteral("{E}"));
+    QCOMPARE(Lines[6], QStringLiteral("{end}"));
     for (const QString &L : Lines)
         QVERIFY2(!L.startsWith(QStringLiteral("ben ")), qPrintable(L));
 }
@@ -283,7 +283,7 @@ void TestMainWindow::displayModes_stripDashesColourCodesAndExamples() {
     SetMode("Colourcode1", true);
 
     QVERIFY(Markup().find(Markup::Example) != std::string::npos);
-    QVERIFY(Tagged(Markup()).contains(QStringLiteral("{Ex}\\tab ")));
+    QVERIFY(Tagged(Markup()).contains(QStringLiteral("{ex}\\tab ")));
     SetMode("EquivalentExample1", false);
     QVERIFY(Markup().find(Markup::Example) == std::string::npos);
     SetMode("EquivalentExample1", true);
@@ -369,14 +369,14 @@ void TestMainWindow::letterButton_typesIntoInputDialog() {
 void TestMainWindow::harmonyWarning_replacesTable() {
     Type(QStringLiteral("gelmak"));
     const QStringList Lines = TableLines(P->Main->LastMarkup());
-    QVERIFY2(Lines[0].startsWith(QStringLiteral("{Warn}")), qPrintable(Lines[0]));
+    QVERIFY2(Lines[0].startsWith(QStringLiteral("{warn}")), qPrintable(Lines[0]));
     // Dash mode is off, so the warning loses its hyphens like every line.
     QVERIFY2(
         Lines[0].contains(TextValue(P->Main->Texts(), QStringLiteral("txtNoHarmony")).remove(u'-')),
         qPrintable(Lines[0]));
     for (int i = 1; i < 7; ++i)
-        QCOMPARE(Lines[i], QStringLiteral("{E}"));
-    QVERIFY(!Tagged(P->Main->LastMarkup()).contains(QStringLiteral("{1}")));
+        QCOMPARE(Lines[i], QStringLiteral("{end}"));
+    QVERIFY(!Tagged(P->Main->LastMarkup()).contains(QStringLiteral("{n1}")));
 }
 
 void TestMainWindow::footnotes_notTranslatedAndNotRecommended() {
@@ -385,19 +385,19 @@ void TestMainWindow::footnotes_notTranslatedAndNotRecommended() {
     // A bare stem missing from the dictionary is quoted as its infinitive.
     Type(QStringLiteral("Pırtla"));
     QString T = Tagged(P->Main->LastMarkup());
-    QVERIFY2(T.contains(QStringLiteral("\n\n{b0}{1} ) \"pırtlamak\" ")), qPrintable(T));
+    QVERIFY2(T.contains(QStringLiteral("\n\n{b0}{n1} ) \"pırtlamak\" ")), qPrintable(T));
     Type(QStringLiteral("zürtlemek"));
     T = Tagged(P->Main->LastMarkup());
-    QVERIFY2(T.contains(QStringLiteral("{1} ) \"zürtlemek\" ")), qPrintable(T));
+    QVERIFY2(T.contains(QStringLiteral("{n1} ) \"zürtlemek\" ")), qPrintable(T));
     SetMode("EquivalentExample1", false);
-    QVERIFY(!Tagged(P->Main->LastMarkup()).contains(QStringLiteral("{1} )")));
+    QVERIFY(!Tagged(P->Main->LastMarkup()).contains(QStringLiteral("{n1} )")));
 
     Type(QStringLiteral("gelmek"));
-    QVERIFY(!Tagged(P->Main->LastMarkup()).contains(QStringLiteral("{2} )")));
+    QVERIFY(!Tagged(P->Main->LastMarkup()).contains(QStringLiteral("{n2} )")));
     P->Find<QRadioButton>("rbaPast")->click();
     P->Find<QRadioButton>("rba_Told")->click();
     T = Tagged(P->Main->LastMarkup());
-    const QString Expected = QStringLiteral("\n\n{b0}{2} ) ") +
+    const QString Expected = QStringLiteral("\n\n{b0}{n2} ) ") +
                              TextValue(P->Main->Texts(), QStringLiteral("txtNotRecommended")) +
                              u'.';
     QVERIFY2(T.endsWith(Expected), qPrintable(T));

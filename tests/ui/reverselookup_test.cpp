@@ -26,8 +26,8 @@ namespace {
 // learner typed it, without the pronoun in front.
 QString Underlined(const std::string &Markup) {
     const QString T = Tagged(Markup);
-    const qsizetype Open = T.indexOf(QStringLiteral("{u}"));
-    const qsizetype Close = T.indexOf(QStringLiteral("{/u}"));
+    const qsizetype Open = T.indexOf(QStringLiteral("{hl}"));
+    const qsizetype Close = T.indexOf(QStringLiteral("{/hl}"));
     if (Open < 0 || Close < Open)
         return {};
     QString Form = T.mid(Open + 3, Close - Open - 3);
@@ -179,7 +179,7 @@ void TestReverseLookup::hit_setsVerbOptionsBannerAndUnderline() {
     if (R.Category != 3)
         Person = Text(person <= 3 ? "txtSingular" : "txtPlural") + u' ' +
                  QString::number((person - 1) % 3 + 1);
-    QVERIFY2(Shown.contains(QStringLiteral(" {E}") + Person + QStringLiteral("{E}\n\n")),
+    QVERIFY2(Shown.contains(QStringLiteral(" {end}") + Person + QStringLiteral("{end}\n\n")),
              qPrintable(Shown));
     const bool Several = P->Main->Hits().size() > 1;
     QCOMPARE(P->Find<QPushButton>("btnNext")->isVisible(), Several);
@@ -232,7 +232,7 @@ void TestReverseLookup::typingAfterLookup_hidesNextAndUnderline() {
     QVERIFY(!P->Find<QPushButton>("btnNext")->isVisible());
     QVERIFY(!Item("Next1")->isVisible());
     const QString Shown = Tagged(P->Main->LastMarkup());
-    QVERIFY(!Shown.contains(QStringLiteral("{u}")));
+    QVERIFY(!Shown.contains(QStringLiteral("{hl}")));
     QVERIFY(!Shown.contains(Text("txtVerbformFound")));
 }
 

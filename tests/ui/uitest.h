@@ -5,6 +5,7 @@
 #include "info.h"
 #include "input.h"
 #include "splash.h"
+#include "support/test_text.h"
 #include "tubiromain.h"
 
 #include <QString>
@@ -14,64 +15,9 @@
 #include <string>
 
 // Markup with its control codes as tags and its code page 1254 letters as Unicode:
-// "ben yap{T}ıyor{P}um{E}".
+// "ben yap{T}ıyor{P}um{end}".
 inline QString Tagged(const std::string &Markup) {
-    QString Out;
-    for (char c : Markup) {
-        switch (c) {
-        case '\x01':
-            Out += QStringLiteral("{1}");
-            break;
-        case '\x02':
-            Out += QStringLiteral("{2}");
-            break;
-        case '\x03':
-            Out += QStringLiteral("{b0}");
-            break;
-        case '\x0E':
-            Out += QStringLiteral("{E}");
-            break;
-        case '\x12':
-            Out += QStringLiteral("{Pass}");
-            break;
-        case '\x13':
-            Out += QStringLiteral("{Abil}");
-            break;
-        case '\x14':
-            Out += QStringLiteral("{Neg}");
-            break;
-        case '\x15':
-            Out += QStringLiteral("{T}");
-            break;
-        case '\x16':
-            Out += QStringLiteral("{Cop}");
-            break;
-        case '\x17':
-            Out += QStringLiteral("{Q}");
-            break;
-        case '\x18':
-            Out += QStringLiteral("{P}");
-            break;
-        case '\x19':
-            Out += QStringLiteral("{None}");
-            break;
-        case '\x1A':
-            Out += QStringLiteral("{Warn}");
-            break;
-        case '\x1B':
-            Out += QStringLiteral("{Ex}");
-            break;
-        case '\x1E':
-            Out += QStringLiteral("{u}");
-            break;
-        case '\x1F':
-            Out += QStringLiteral("{/u}");
-            break;
-        default:
-            Out += QChar(TTurkish::AnsiCharToWide(static_cast<unsigned char>(c)));
-        }
-    }
-    return Out;
+    return QString::fromStdString(TestText::ToTags(Markup));
 }
 
 // The windows of one run, as the main block creates them, with the settings in Path.

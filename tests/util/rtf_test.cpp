@@ -1,12 +1,12 @@
 #include "util/rtf.h"
 
-#include "test_text.h"
+#include "support/test_text.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using TestText::Markup;
+using TestText::FromTags;
 using TestText::Wide;
 
 constexpr std::string_view Header =
@@ -63,14 +63,14 @@ TEST(MarkupToRtf, Tokens) {
          "\\cf6 \\i0 yap\\cf9 \\i0 "},
         {"the example code turns italics on", "{ex}to do{end}", "\\cf12 \\i to do\\cf2 \\i0 "},
         {"footnote mark one before a bracket", "{n1} ) ", "\\u185  ) "},
-        {"footnote two, bold off, underline", "{n2}{b0}{ul}x{/ul}", "\\u178 \\b0 \\ul x\\ul0 "},
-        {"a code outside the table changes no colour", "{0F}", "\\'0F"},
+        {"footnote two, bold off, underline", "{n2}{b0}{hl}x{/hl}", "\\u178 \\b0 \\ul x\\ul0 "},
+        {"a code outside the table changes no colour", "{x0F}", "\\'0F"},
         {"LF and DEL are escaped", "a\nb\x7F", "a\\'0Ab\\'7F"},
         {"control words and groups pass unescaped", "{\\b bold}\\tab", "{\\b bold}\\tab"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.description);
-        EXPECT_EQ(Body(Markup(c.markup)), c.rtf);
+        EXPECT_EQ(Body(FromTags(c.markup)), c.rtf);
     }
 }
 

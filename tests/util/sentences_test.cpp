@@ -1,7 +1,5 @@
 #include "util/sentences.h"
 
-#include "test_text.h"
-
 #include <gtest/gtest.h>
 
 namespace {

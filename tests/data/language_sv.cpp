@@ -1,0 +1,117 @@
+// Swedish: strong, irregular, second-conjugation and deponent verbs, and the sentences of
+// verbs with a particle, a reflexive, a predicate or a first letter å, ä or ö.
+
+#include "language_data.h"
+
+namespace LanguageTest {
+
+namespace {
+
+// Every theme word: infinitive, present, preterite, supine, imperative and the s-passive
+// of present, preterite, infinitive and supine.
+const std::vector<std::string> Themes = {"inf",   "pres",  "pret", "sup", "imp",
+                                         "spres", "spret", "sinf", "ssup"};
+
+} // namespace
+
+const Language &Swedish() {
+    static const Language language{
+        .name = "Swedish",
+        .code = "sv",
+        .mayStayEmpty = nullptr,
+        .trickyVerbs =
+            {
+                // vara and ha have no passive: their passive templates keep the active forms.
+                {"vara", InThemes(Themes, {"vara", "är", "var", "varit", "var", "är", "var", "vara",
+                                           "varit"})},
+                {"ha", InThemes(Themes,
+                                {"ha", "har", "hade", "haft", "ha", "har", "hade", "ha", "haft"})},
+                {"gå", InThemes(Themes, {"gå", "går", "gick", "gått", "gå", "gås", "gicks", "gås",
+                                         "gåtts"})},
+                {"komma", InThemes(Themes, {"komma", "kommer", "kom", "kommit", "kom", "komms",
+                                            "koms", "kommas", "kommits"})},
+                {"skriva", InThemes(Themes, {"skriva", "skriver", "skrev", "skrivit", "skriv",
+                                             "skrivs", "skrevs", "skrivas", "skrivits"})},
+                {"ta", InThemes(Themes, {"ta", "tar", "tog", "tagit", "ta", "tas", "togs", "tas",
+                                         "tagits"})},
+                {"ta_upp", InThemes(Themes, {"ta_upp", "tar_upp", "tog_upp", "tagit_upp", "ta_upp",
+                                             "tas_upp", "togs_upp", "tas_upp", "tagits_upp"})},
+                {"förstå", InThemes(Themes, {"förstå", "förstår", "förstod", "förstått", "förstå",
+                                             "förstås", "förstods", "förstås", "förståtts"})},
+                {"göra", InThemes(Themes, {"göra", "gör", "gjorde", "gjort", "gör", "görs",
+                                           "gjordes", "göras", "gjorts"})},
+                {"tala", InThemes(Themes, {"tala", "talar", "talade", "talat", "tala", "talas",
+                                           "talades", "talas", "talats"})},
+                {"bo", InThemes(Themes, {"bo", "bor", "bodde", "bott", "bo", "bos", "boddes", "bos",
+                                         "botts"})},
+                {"köpa<2>",
+                 InThemes(Themes, {"köpa", "köper", "köpte", "köpt", "köp", "köps", "köptes",
+                                   "köpas", "köpts"})},
+                {"höra<2>",
+                 InThemes(Themes, {"höra", "hör", "hörde", "hört", "hör", "hörs", "hördes",
+                                   "höras", "hörts"})},
+                {"använda<2>",
+                 InThemes(Themes, {"använda", "använder", "använde", "använt", "använd", "används",
+                                   "användes", "användas", "använts"})},
+                {"glömma<2>", InThemes(Themes,
+                                       {"glömma", "glömmer", "glömde",
+                                        "glömt", "glöm", "glöms", "glömdes", "glömmas", "glömts"})},
+                {"möta<2>",
+                 InThemes(Themes, {"möta", "möter", "mötte", "mött", "möt", "möts", "möttes",
+                                   "mötas", "mötts"})},
+                {"läsa<2>",
+                 InThemes(Themes, {"läsa", "läser", "läste", "läst", "läs", "läses", "lästes",
+                                   "läsas", "lästs"})},
+                {"hoppas", InThemes(Themes, {"hoppas", "hoppas", "hoppades", "hoppats", "hoppas",
+                                             "hoppas", "hoppades", "hoppas", "hoppats"})},
+                {"förklaras", InThemes(Themes, {"förklaras", "förklaras", "förklarades",
+                                                "förklarats", "förklaras", "förklaras",
+                                                "förklarades", "förklaras", "förklarats"})},
+                {"tvätta_sig",
+                 InThemes(Themes,
+                          {"tvätta_sig", "tvättar_sig", "tvättade_sig", "tvättat_sig", "tvätta_sig",
+                           "tvättas_sig", "tvättades_sig", "tvättas_sig", "tvättats_sig"})},
+            },
+        // The word order of particles ("tar inte ut"), reflexives ("klär mig inte"),
+        // predicates that agree ("är de inte rädda"), capitals the program cannot make (Äter,
+        // Ät) and "får inte" for a negated must.
+        .sentences =
+            {
+                {"yazmak", Finite(Past), 1, "Jag skrev."},
+                {"gelmek", Finite(Past), 1, "Jag kom."},
+                {"korkmak", Finite(Aorist, 0, 1, true), 6, "Är de inte rädda?|Fruktar de inte?"},
+                {"korkmak", Finite(Aorist), 4, "Vi är rädda.|Vi fruktar."},
+                {"giyinmek", Finite(Aorist, 0, 1), 1, "Jag klär inte på mig.|Jag klär mig inte."},
+                {"giyinmek", Finite(Past, 0, 0, true), 2, "Klädde du på dig?|Klädde du dig?"},
+                {"yıkanmak", Finite(Aorist, 0, 0, false, true), 1, "Jag tvättas.|Jag tvättas."},
+                {"yemek", Finite(Aorist, 0, 0, true), 2, "Äter du?"},
+                {"yemek", Finite(Imp), 2, "Ät!"},
+                {"yemek", Finite(Imp, 0, 1), 5, "Ät inte!"},
+                {"gitmek", Finite(Imp), 2, "Gå!|Åk!|Ge dig av!"},
+                {"olmak", Finite(Cond), 1,
+                 "Ifall jag var ...|Ifall jag blev ...|Ifall jag hände ..."},
+                {"anlamak", Finite(Past, 0, 1), 3, "Han förstod inte."},
+                {"gelmek", Finite(Nec, 0, 1), 6, "De får inte komma."},
+                {"gelmek", Finite(Nec, 1), 1, "Jag borde ha kommit."},
+                {"kalkmak", Finite(PastIndef), 3,
+                 "Han har tydligen stigit upp.|"
+                 "Han har tydligen stått upp.|Han har tydligen avgått."},
+                {"almak", Finite(Past, 0, 1, true), 1,
+                 "Tog jag inte?|Fick jag inte?|Köpte jag inte?"},
+                {"çıkarmak", Finite(Aorist, 0, 1), 3,
+                 "Han tar inte ut.|Han tar inte bort.|Han tar inte av."},
+                {"ummak", Finite(Past), 1, "Jag hoppades."},
+                {"ayağa kalkmak", Finite(Pres, 0, 1, true), 2,
+                 "Står du inte upp just nu?|Reser du dig inte just nu?"},
+                // The program writes the capital Å itself; the passive still loses its "sig".
+                {"fikrini değiştirmek", Finite(Past, 0, 0, true, true), 1,
+                 "Ändrades jag?|Ångrades jag?"},
+            },
+        .modelValue = "skriva",
+        .modelPiece = "kr",
+        .templateMarks = "_{}|",
+    };
+    return language;
+}
+
+} // namespace LanguageTest
