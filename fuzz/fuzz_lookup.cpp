@@ -26,8 +26,8 @@ constexpr std::size_t MaxCompared = 12;
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
-    const auto Source = std::filesystem::path(__FILE__).parent_path().parent_path() /
-                        "resources" / "lang" / "en" / "dictionary.txt";
+    const auto Source =
+        std::filesystem::path(TUBIRO_SOURCE_DIR) / "resources" / "lang" / "en" / "dictionary.txt";
     std::ifstream File(Source);
     std::stringstream Bytes;
     Bytes << File.rdbuf();
