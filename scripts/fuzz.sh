@@ -1,20 +1,34 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang into build-fuzz/ and runs each for $1 seconds.
+# Builds the libFuzzer targets with clang into build-fuzz/ and runs each for $1 seconds
+# (60 by default), or only the targets named after it (scripts/fuzz.sh 1800 lookup rtfreader).
+# A target starts from its seeds in fuzz/seeds/<name>/ and uses fuzz/dicts/<name>.dict when
+# there is one; what it finds new is kept in build-fuzz/corpus/<name>/ for the next run, and
+# a crashing input is written to build-fuzz/artifacts/.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
+shift $(($# > 0 ? 1 : 0))
 build=$root/build-fuzz
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DTUBIRO_FUZZ=ON -DBUILD_TESTING=OFF \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUBIRO_WERROR=ON
 cmake --build "$build" -j"$(nproc)"
-for target in "$build"/fuzz/fuzz-*; do
-  [ -x "$target" ] || continue
-  name=$(basename "$target")
-  echo "== $name for ${seconds}s"
-  corpus=$(mktemp -d)
-  seeds=$root/fuzz/seeds/${name#fuzz-}
-  [ -d "$seeds" ] || seeds=
-  "$target" -max_total_time="$seconds" -max_len=4096 -timeout=10 -print_final_stats=1 \
-    "$corpus" $seeds 2>&1 | tail -n 12
-  rm -rf "$corpus"
+if [ $# -gt 0 ]; then
+  names=("$@")
+else
+  names=()
+  for target in "$build"/fuzz/fuzz-*; do
+    [ -x "$target" ] && names+=("$(basename "${target#"$build"/fuzz/fuzz-}")")
+  done
+fi
+mkdir -p "$build/artifacts"
+for name in "${names[@]}"; do
+  echo "== fuzz-$name for ${seconds}s"
+  corpus=$build/corpus/$name
+  mkdir -p "$corpus"
+  options=(-max_total_time="$seconds" -max_len=4096 -timeout=10 -print_final_stats=1
+           -artifact_prefix="$build/artifacts/$name-")
+  [ -f "$root/fuzz/dicts/$name.dict" ] && options+=(-dict="$root/fuzz/dicts/$name.dict")
+  seeds=()
+  [ -d "$root/fuzz/seeds/$name" ] && seeds=("$root/fuzz/seeds/$name")
+  "$build/fuzz/fuzz-$name" "${options[@]}" "$corpus" "${seeds[@]}" 2>&1 | tail -n 12
 done

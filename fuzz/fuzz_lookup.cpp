@@ -1,0 +1,60 @@
+// The reverse lookup on typed forms (code page 1254), against the full English lookup
+// dictionary read from its source file: no crash, no hang, normalising a normalised form
+// changes nothing, and for short forms the search with shortcuts finds exactly the hits of
+// the exhaustive search.
+
+#include "engine/letters.h"
+#include "lookup/lookup_input.h"
+#include "lookup/reverse_lookup.h"
+#include "util/sections.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+std::string Dictionary;
+
+// The exhaustive search costs one engine call per combination; longer forms would slow
+// the fuzzer down more than they add.
+constexpr std::size_t MaxCompared = 12;
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***) {
+    const auto Source =
+        std::filesystem::path(TUBIRO_SOURCE_DIR) / "resources" / "lang" / "en" / "dictionary.txt";
+    std::ifstream File(Source);
+    std::stringstream Bytes;
+    Bytes << File.rdbuf();
+    std::string Text;
+    for (char c : Letters::FromUtf8(Bytes.str())) {
+        if (c == '\n')
+            Text += '\r';
+        Text += c;
+    }
+    Util::StripComments(Text);
+    Dictionary = Util::GetSection(Text, "Dictionary");
+    if (Dictionary.empty())
+        __builtin_trap(); // the fuzzer would only exercise the second pass
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+    const std::string Typed(reinterpret_cast<const char *>(data), size);
+
+    const TLookupInput In = NormaliseLookupInput(Typed);
+    if (NormaliseLookupInput(In.Normalised).Normalised != In.Normalised)
+        __builtin_trap();
+
+    const TLookupResult R = ReverseLookup(Typed, Dictionary);
+    if (In.Input.size() <= MaxCompared && R.Hits != ExhaustiveReverseLookup(Typed, Dictionary).Hits)
+        __builtin_trap();
+    for (const TLookupHit &Hit : R.Hits)
+        LookupInfinitive(Hit.Stem);
+    return 0;
+}
