@@ -11,8 +11,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     const std::string_view input(reinterpret_cast<const char *>(data), size);
     const std::size_t newline = input.find('\n');
-    // Dictionary words and rules are short; 512 characters each leave room for abuse while
-    // keeping the remembered failed states of one run small.
+    // 512 characters each reach past the matcher's own caps on words and patterns, so the
+    // refusal of an over-long one is exercised too.
     const std::string_view word = input.substr(0, std::min<std::size_t>(newline, 512));
     const std::string_view pattern =
         newline == std::string_view::npos ? std::string_view{} : input.substr(newline + 1, 512);
