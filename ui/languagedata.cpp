@@ -1,5 +1,6 @@
 #include "tubiromain.h"
 
+#include "atomicfile.h"
 #include "markuptext.h"
 #include "messages.h"
 #include "resourcedata.h"
@@ -9,9 +10,10 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QSaveFile>
 
+#include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -37,13 +39,29 @@ std::string ResourceText(int Resource) {
     return Bytes.toStdString();
 }
 
+// What a code conversion overflow means for the person who wrote the language's files.
+std::string CodeTableProblem(const Util::ResourceError &E) {
+    if (E.Message().ends_with("(1)"))
+        return "an 8-bit text uses a code above 0x7F that a Unicode text of this language "
+               "already gave to another character; save the file as UTF-16";
+    return "the texts of this language use more than 128 different characters outside "
+           "code page 1254";
+}
+
 } // namespace
 
 std::string TMainForm::ReadLanguageText(const TInterfaceLanguage &L, const QString &File,
                                         int Resource) {
-    std::string Bytes =
-        L.FromFiles ? ReadFileBytes(LanguageFilePath(L, File)) : ResourceText(Resource);
-    return Util::ReadAnsiText(std::move(Bytes), FLanguages[FLanguageIndex].CodeTable);
+    const QString Path = L.FromFiles ? LanguageFilePath(L, File) : QString();
+    std::string Bytes = L.FromFiles ? ReadFileBytes(Path) : ResourceText(Resource);
+    try {
+        return Util::ReadAnsiText(std::move(Bytes), FLanguages[FLanguageIndex].CodeTable);
+    } catch (const Util::ResourceError &E) {
+        const std::string Source = L.FromFiles
+                                       ? QDir::toNativeSeparators(Path).toStdString()
+                                       : "Resource " + std::to_string(Resource);
+        throw std::runtime_error(Source + ": " + CodeTableProblem(E) + " (" + E.what() + ")");
+    }
 }
 
 void TMainForm::LoadLanguageData(std::uint8_t Index) {
@@ -137,11 +155,14 @@ std::string TMainForm::TranslationBlock(const TConjugationRequest &R) {
 }
 
 void TMainForm::ExportTranslations() {
-    if (FArguments.isEmpty() || FArguments.front().toLower() != u"-export")
+    if (!FArguments.contains(QStringLiteral("-export"), Qt::CaseInsensitive))
         return;
     const std::uint8_t Current = FLanguageIndex;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     try {
+        // All files are written under temporary names first and put in place only when
+        // every one of them is complete: a failure leaves the files of the last export.
+        std::vector<std::unique_ptr<TAtomicFile>> Files;
         for (std::size_t i = 0; i < FLanguages.size(); ++i) {
             if (i == 1)
                 continue; // Turkish shares the data of English
@@ -150,10 +171,6 @@ void TMainForm::ExportTranslations() {
             LoadLanguageData(Index);
             const TInterfaceLanguage &L = FLanguages[i];
             const QString Name = u'$' + AnsiToWide(L.Code) + QStringLiteral("_Translations.txt");
-            QSaveFile File(QDir::current().filePath(Name));
-            if (!File.open(QIODevice::WriteOnly))
-                throw std::runtime_error("Cannot create " + Name.toStdString() + ": " +
-                                         File.errorString().toStdString());
             std::string Text = L.Code + ' ' + WideToAnsi(L.DisplayName) + "\r\n" +
                                WideToAnsi(L.ExportNote) + "\r\n";
             TConjugationRequest r;
@@ -168,12 +185,14 @@ void TMainForm::ExportTranslations() {
                         r.Voice = 0;
                 } while (r.Passive != 0 || r.Voice != 0);
             } while (TTurkish::NextRequest(r, person));
-            if (File.write(Text.data(), static_cast<qint64>(Text.size())) !=
-                    static_cast<qint64>(Text.size()) ||
-                !File.commit())
-                throw std::runtime_error("Cannot write " + Name.toStdString() + ": " +
-                                         File.errorString().toStdString());
+            auto File = std::make_unique<TAtomicFile>(QDir::current().filePath(Name));
+            if (!File->Write(QByteArrayView(Text.data(), static_cast<qsizetype>(Text.size()))))
+                throw std::runtime_error(File->Error().toStdString());
+            Files.push_back(std::move(File));
         }
+        for (const auto &File : Files)
+            if (!File->Commit())
+                throw std::runtime_error(File->Error().toStdString());
     } catch (const std::exception &E) {
         ShowErrorMessage(this, QString::fromStdString(E.what()));
     }

@@ -66,8 +66,13 @@ public:
     // FormCreate. Arguments are the command-line arguments after the program name.
     explicit TMainForm(const QStringList &Arguments, const QString &SettingsPath = {},
                        QWidget *Parent = nullptr);
-    // FormDestroy: saves the settings and removes the internal font.
+    // FormDestroy: removes the internal font. The settings are not saved here: a window
+    // destroyed by exit handlers would reach for QSettings when Qt is half gone.
     ~TMainForm() override;
+
+    // Writes the settings file; the main block calls it when the message loop has ended.
+    // Returns the empty text, or a message naming the file and the reason it failed.
+    QString SaveSettings();
 
     // The auxiliary windows live from start to end; the main block creates them after the
     // main window and hands them over here.
@@ -133,7 +138,6 @@ private:
     void BuildFontMenu();
     void BuildLanguageList();
     void LoadSettings();
-    void SaveSettings();
     void ApplyFont();
     void InstallInternalFont(int Index);
     void RemoveInternalFont();
