@@ -13,27 +13,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
 namespace {
 
-TMainForm &Window() {
-    static int Argc = 1;
-    static char Name[] = "bench-ui";
-    static char *Argv[] = {Name, nullptr};
-    static std::unique_ptr<QApplication> App;
-    static std::unique_ptr<QTemporaryDir> Dir;
-    static std::unique_ptr<TMainForm> Main;
-    if (!Main) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        App = std::make_unique<QApplication>(Argc, Argv);
-        Dir = std::make_unique<QTemporaryDir>();
-        Main = std::make_unique<TMainForm>(QStringList{}, Dir->filePath(QStringLiteral("b.ini")));
-        Main->show();
-    }
-    return *Main;
-}
+// The window of the run. main() owns it, and the application, so that both are gone
+// before the exit handlers run: Qt must not be torn down by them.
+TMainForm *TheWindow = nullptr;
 
 struct Case {
     const char *Sheet;
@@ -50,7 +34,7 @@ constexpr Case Cases[] = {
 };
 
 void Rebuild(benchmark::State &State) {
-    TMainForm &Main = Window();
+    TMainForm &Main = *TheWindow;
     const Case &C = Cases[State.range(0)];
     Main.findChild<QTabWidget *>(QStringLiteral("PageControl"))
         ->setCurrentWidget(Main.findChild<QWidget *>(QLatin1String(C.Sheet)));
@@ -66,7 +50,7 @@ BENCHMARK(Rebuild)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 // The same, with the window painted afterwards: the new document laid out and drawn.
 void RebuildAndPaint(benchmark::State &State) {
-    TMainForm &Main = Window();
+    TMainForm &Main = *TheWindow;
     const Case &C = Cases[State.range(0)];
     Main.findChild<QTabWidget *>(QStringLiteral("PageControl"))
         ->setCurrentWidget(Main.findChild<QWidget *>(QLatin1String(C.Sheet)));
@@ -81,3 +65,20 @@ void RebuildAndPaint(benchmark::State &State) {
 BENCHMARK(RebuildAndPaint)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+int main(int argc, char **argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication App(argc, argv);
+    QTemporaryDir Dir;
+    TMainForm Main(QStringList{}, Dir.filePath(QStringLiteral("b.ini")));
+    Main.show();
+    TheWindow = &Main;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    TheWindow = nullptr;
+    return 0;
+}

@@ -51,7 +51,8 @@ bool IsBlankOrControl(QChar c) {
     return c.unicode() <= 0x20;
 }
 
-// Typed verb to the engine's form: trimmed, 8-bit, lower case, words joined by one "_".
+// Typed verb to the engine's form: trimmed, 8-bit, lower case, words joined by one "_"
+// (control characters count as blanks).
 std::string NormaliseVerb(const QString &Typed) {
     qsizetype b = 0;
     qsizetype e = Typed.size();
@@ -59,7 +60,7 @@ std::string NormaliseVerb(const QString &Typed) {
         ++b;
     while (e > b && IsBlankOrControl(Typed[e - 1]))
         --e;
-    std::string Verb = TTurkish::TurkishLowerCase(WideToAnsi(Typed.mid(b, e - b)));
+    std::string Verb = TTurkish::TurkishLowerCase(UserTextToAnsi(Typed.mid(b, e - b)));
     std::string Result;
     Result.reserve(Verb.size());
     for (char c : Verb) {
@@ -153,11 +154,13 @@ void TMainForm::ShowConjugation() {
     std::string Message;
     if (!FTurkish.CheckVerb(Verb, WideToAnsi(TextValue(FTexts, QStringLiteral("txtNoHarmony"))),
                             Message)) {
-        Lines[0] = Message;
+        Lines[0] = Util::EscapeRtfText(Message);
     } else {
         auto Forms = [&](const char *Pronoun, std::uint8_t ExamplePerson, std::uint8_t Person,
                          bool Highlight) {
-            return FTurkish.Conjugate(Pronoun ? Pronoun : "", Verb, Request, Person, Highlight) +
+            // The engine writes no backslash or brace itself: any in its forms were typed.
+            return Util::EscapeRtfText(FTurkish.Conjugate(Pronoun ? Pronoun : "", Verb,
+                                                          Request, Person, Highlight)) +
                    ExampleLines(Verb, Request, ExamplePerson);
         };
         if (Request.Category == 3 && TTurkish::GerundTakesTenses(Request.GerundKind)) {
@@ -208,14 +211,16 @@ void TMainForm::ShowConjugation() {
     std::replace(Text.begin(), Text.end(), '_', ' ');
 
     if (FNotTranslated) {
-        const std::string v(Text::Trim(TTurkish::TurkishLowerCase(WideToAnsi(VerbEdit->text()))));
+        const std::string v(
+            Text::Trim(TTurkish::TurkishLowerCase(UserTextToAnsi(VerbEdit->text()))));
         std::string Quoted;
         if (v.size() >= 3 && (v.ends_with("mek") || v.ends_with("mak")))
             Quoted = '"' + v + '"';
         else
             Quoted = '"' + v + 'm' + TTurkish::HarmonyVowel2(v) + "k\"";
         Text +=
-            std::string{LF, LF, Markup::BoldOff, Markup::Note1} + " ) " + Quoted + " " +
+            std::string{LF, LF, Markup::BoldOff, Markup::Note1} + " ) " +
+            Util::EscapeRtfText(Quoted) + " " +
             Util::WideToRtf(
                 TextValue(FTexts, QStringLiteral("txtNotTranslated")).toStdU16String()) +
             ". " +

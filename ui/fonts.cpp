@@ -2,9 +2,17 @@
 
 #include "resourcedata.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QTemporaryDir>
+
+#include <cerrno>
+
+#include <signal.h>
+#include <unistd.h>
 
 bool FontInstalled(const QString &Face, std::uint8_t Charset) {
     // Charset 162 (Turkish) and 0 (ANSI) both need the Latin writing system.
@@ -16,7 +24,39 @@ bool FontInstalled(const QString &Face, std::uint8_t Charset) {
     return false;
 }
 
-TInternalFont::TInternalFont() = default;
+namespace {
+
+// Removes <temp>/tubiro-font-<pid>-* folders of this user whose process no longer runs.
+void RemoveStaleFolders() {
+    const QDir Temp(QDir::tempPath());
+    const QString Prefix = QStringLiteral("tubiro-font-");
+    const QFileInfoList Folders =
+        Temp.entryInfoList({Prefix + u'*'}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const QFileInfo &Folder : Folders) {
+        // Only real folders of ours: the shared temporary folder holds other users' files.
+        if (Folder.isSymLink() || Folder.ownerId() != ::getuid())
+            continue;
+        bool Ok = false;
+        const qint64 Pid = Folder.fileName().mid(Prefix.size()).section(u'-', 0, 0).toLongLong(&Ok);
+        if (!Ok || Pid <= 0 || Pid == QCoreApplication::applicationPid())
+            continue;
+        if (::kill(static_cast<pid_t>(Pid), 0) == 0 || errno != ESRCH)
+            continue; // still running (or not ours to ask about)
+        QDir(Folder.absoluteFilePath()).removeRecursively();
+    }
+}
+
+} // namespace
+
+QString TInternalFont::FolderPrefix() {
+    return QDir(QDir::tempPath())
+        .filePath(QStringLiteral("tubiro-font-") +
+                  QString::number(QCoreApplication::applicationPid()) + u'-');
+}
+
+TInternalFont::TInternalFont() {
+    RemoveStaleFolders();
+}
 
 TInternalFont::~TInternalFont() {
     Remove();
@@ -26,7 +66,7 @@ bool TInternalFont::Install(const QString &FileStem) {
     if (FId >= 0)
         return true;
     if (!FDir) {
-        FDir = std::make_unique<QTemporaryDir>();
+        FDir = std::make_unique<QTemporaryDir>(FolderPrefix() + QStringLiteral("XXXXXX"));
         if (!FDir->isValid())
             return false;
     }

@@ -28,9 +28,12 @@ bool FontInstalled(const QString &Face, std::uint8_t Charset);
 
 // The internal font's file, written into a private temporary folder of ours (a fixed name
 // in the shared temporary folder could be planted by another user) and registered with the
-// application's font database.
+// application's font database. The folder's name holds the process id; a run that was
+// killed cannot remove its folder, so every start removes the folders of ours whose
+// process is gone.
 class TInternalFont {
 public:
+    // Removes the folders left by runs that have ended.
     TInternalFont();
     ~TInternalFont();
 
@@ -40,6 +43,9 @@ public:
     // Unregisters the font and deletes its file.
     void Remove();
     bool Installed() const { return FId >= 0; }
+
+    // The name pattern of the folders, for the tests: <temp>/tubiro-font-<pid>-XXXXXX.
+    static QString FolderPrefix();
 
 private:
     std::unique_ptr<QTemporaryDir> FDir;

@@ -296,7 +296,8 @@ void TMainForm::LanguageClick() {
             FExplanations =
                 Util::ReadAnsiText(Bytes.toStdString(), FLanguages[FLanguageIndex].CodeTable);
         } catch (const std::exception &E) {
-            ShowErrorMessage(this, QString::fromStdString(E.what()));
+            ShowErrorMessage(this, QStringLiteral("Can't load ") + f + QStringLiteral(" - ") +
+                                       QString::fromStdString(E.what()));
             return;
         }
         ShowConjugation();

@@ -1,5 +1,6 @@
 #include "tubiromain.h"
 
+#include "atomicfile.h"
 #include "engine/text.h"
 #include "markuptext.h"
 #include "messages.h"
@@ -9,9 +10,10 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QSaveFile>
 
+#include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -32,7 +34,31 @@ std::string ResourceText(int Resource) {
     return Bytes.toStdString();
 }
 
+// What a code conversion overflow means for the person who wrote the language's files.
+std::string CodeTableProblem(const Util::ResourceError &E) {
+    if (E.Message().ends_with("(1)"))
+        return "an 8-bit text uses a code above 0x7F that a Unicode text of this language "
+               "already gave to another character; save the file as UTF-16";
+    return "the texts of this language use more than 128 different characters outside "
+           "code page 1254";
+}
+
+// Text decoded into Table; a code table overflow names Source and says what it means.
+std::string Decoded(const std::string &Source, std::string Bytes, Util::CodeTable &Table) {
+    try {
+        return Util::ReadAnsiText(std::move(Bytes), Table);
+    } catch (const Util::ResourceError &E) {
+        throw std::runtime_error(Source + ": " + CodeTableProblem(E) + " (" + E.what() + ")");
+    }
+}
+
 } // namespace
+
+std::string TMainForm::LanguageSource(const TInterfaceLanguage &L, const QString &File,
+                                      int Resource) const {
+    return L.FromFiles ? QDir::toNativeSeparators(LanguageFilePath(L, File)).toStdString()
+                       : "Resource " + std::to_string(Resource);
+}
 
 std::string TMainForm::ReadLanguageBytes(const TInterfaceLanguage &L, const QString &File,
                                          int Resource) {
@@ -41,22 +67,36 @@ std::string TMainForm::ReadLanguageBytes(const TInterfaceLanguage &L, const QStr
 
 std::string TMainForm::ReadLanguageText(const TInterfaceLanguage &L, const QString &File,
                                         int Resource) {
-    return Util::ReadAnsiText(ReadLanguageBytes(L, File, Resource),
-                              FLanguages[FLanguageIndex].CodeTable);
+    return Decoded(LanguageSource(L, File, Resource), ReadLanguageBytes(L, File, Resource),
+                   FLanguages[FLanguageIndex].CodeTable);
 }
 
 void TMainForm::LoadLanguageData(std::uint8_t Index) {
     using Present::DataResource;
     const TInterfaceLanguage &L = FLanguages[Index];
     // Read everything first, so that a failure leaves the current data whole.
-    Present::TLanguageData Data(ReadLanguageBytes(L, L.TranslationsFile, DataResource(300, Index)),
-                                ReadLanguageBytes(L, L.DictionaryFile, DataResource(400, Index)),
-                                Index >= 2 ? ResourceText(400) : std::string(),
-                                FLanguages[FLanguageIndex].CodeTable);
+    const int Translations = DataResource(300, Index), Dictionary = DataResource(400, Index);
+    std::string TranslationBytes = ReadLanguageBytes(L, L.TranslationsFile, Translations);
+    std::string DictionaryBytes = ReadLanguageBytes(L, L.DictionaryFile, Dictionary);
+    std::string BaseBytes = Index >= 2 ? ResourceText(400) : std::string();
+    Present::TLanguageData Data;
+    try {
+        Data = Present::TLanguageData(TranslationBytes, DictionaryBytes, BaseBytes,
+                                      FLanguages[FLanguageIndex].CodeTable);
+    } catch (const Util::ResourceError &) {
+        // Decode the texts again in the same order to name the one that overflowed.
+        Util::CodeTable Probe = FLanguages[FLanguageIndex].CodeTable;
+        Decoded(LanguageSource(L, L.TranslationsFile, Translations), TranslationBytes, Probe);
+        Decoded(LanguageSource(L, L.DictionaryFile, Dictionary), DictionaryBytes, Probe);
+        Decoded("Resource 400", BaseBytes, Probe);
+        throw;
+    }
     // The explanations are read (a missing file is an error) but kept only for the tense
     // label's own display mode.
     Util::CodeTable Table = Data.CodeTable();
-    Util::ReadAnsiText(ReadLanguageBytes(L, L.ExplFile, DataResource(600, Index)), Table);
+    const int Explanations = DataResource(600, Index);
+    Decoded(LanguageSource(L, L.ExplFile, Explanations),
+            ReadLanguageBytes(L, L.ExplFile, Explanations), Table);
 
     FLanguages[FLanguageIndex].CodeTable = Table;
     FLanguageData = std::move(Data);
@@ -81,11 +121,14 @@ void TMainForm::LoadExplanations() {
 }
 
 void TMainForm::ExportTranslations() {
-    if (FArguments.isEmpty() || FArguments.front().toLower() != u"-export")
+    if (!FArguments.contains(QStringLiteral("-export"), Qt::CaseInsensitive))
         return;
     const std::uint8_t Current = FLanguageIndex;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     try {
+        // All files are written under temporary names first and put in place only when
+        // every one of them is complete: a failure leaves the files of the last export.
+        std::vector<std::unique_ptr<TAtomicFile>> Files;
         for (std::size_t i = 0; i < FLanguages.size(); ++i) {
             if (i == 1)
                 continue; // Turkish shares the data of English
@@ -94,10 +137,6 @@ void TMainForm::ExportTranslations() {
             LoadLanguageData(Index);
             const TInterfaceLanguage &L = FLanguages[i];
             const QString Name = u'$' + AnsiToWide(L.Code) + QStringLiteral("_Translations.txt");
-            QSaveFile File(QDir::current().filePath(Name));
-            if (!File.open(QIODevice::WriteOnly))
-                throw std::runtime_error("Cannot create " + Name.toStdString() + ": " +
-                                         File.errorString().toStdString());
             std::string Text = L.Code + ' ' + WideToAnsi(L.DisplayName) + "\r\n" +
                                WideToAnsi(L.ExportNote) + "\r\n";
             TConjugationRequest r;
@@ -112,12 +151,14 @@ void TMainForm::ExportTranslations() {
                         r.Voice = 0;
                 } while (r.Passive != 0 || r.Voice != 0);
             } while (TTurkish::NextRequest(r, person));
-            if (File.write(Text.data(), static_cast<qint64>(Text.size())) !=
-                    static_cast<qint64>(Text.size()) ||
-                !File.commit())
-                throw std::runtime_error("Cannot write " + Name.toStdString() + ": " +
-                                         File.errorString().toStdString());
+            auto File = std::make_unique<TAtomicFile>(QDir::current().filePath(Name));
+            if (!File->Write(QByteArrayView(Text.data(), static_cast<qsizetype>(Text.size()))))
+                throw std::runtime_error(File->Error().toStdString());
+            Files.push_back(std::move(File));
         }
+        for (const auto &File : Files)
+            if (!File->Commit())
+                throw std::runtime_error(File->Error().toStdString());
     } catch (const std::exception &E) {
         ShowErrorMessage(this, QString::fromStdString(E.what()));
     }

@@ -7,7 +7,9 @@
 #include "about.h"
 #include "info.h"
 #include "input.h"
+#include "messages.h"
 #include "splash.h"
+#include "termination.h"
 #include "tubiromain.h"
 
 #include <QAbstractButton>
@@ -17,6 +19,8 @@
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QTimer>
+
+#include <cstdio>
 
 namespace {
 
@@ -71,6 +75,7 @@ void TakeScreenshots(TMainForm &Main, TAboutForm &About, TSplashScreen &Splash,
 
 int main(int argc, char **argv) {
     QApplication App(argc, argv);
+    QuitOnTerminationSignals(App);
     const QStringList Arguments = App.arguments().mid(1);
 
     TSplashScreen Splash;
@@ -80,6 +85,8 @@ int main(int argc, char **argv) {
         QEventLoop Wait;
         QObject::connect(&Splash, &TSplashScreen::Closed, &Wait, &QEventLoop::quit);
         Wait.exec();
+        if (TerminatedBySignal())
+            return 0;
     }
     QApplication::setApplicationName(QStringLiteral("Tubiro"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
@@ -100,5 +107,13 @@ int main(int argc, char **argv) {
             QApplication::quit();
         });
     }
-    return App.exec();
+    const int Result = App.exec();
+    // Here, not in the window's destructor: the loop has ended (window closed or a
+    // termination signal) and the application is still whole.
+    if (const QString Error = Main.SaveSettings(); !Error.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(Error));
+        if (!TerminatedBySignal())
+            ShowErrorMessage(nullptr, Error);
+    }
+    return Result;
 }

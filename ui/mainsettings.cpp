@@ -31,6 +31,21 @@ std::uint8_t LanguageNumber(const QString &Code) {
     return 0;
 }
 
+// Whether the user can take hold of a window at Window: a good part of its top edge lies
+// on one of the screens.
+bool OnSomeScreen(const QRect &Window) {
+    constexpr int Far = 1 << 20; // beyond any desktop, and no overflow in the sums below
+    if (Window.x() <= -Far || Window.x() >= Far || Window.y() <= -Far || Window.y() >= Far)
+        return false;
+    const QRect TopEdge(Window.topLeft(), QSize(Window.width(), 30));
+    for (const QScreen *Screen : QGuiApplication::screens()) {
+        const QRect Seen = Screen->availableGeometry().intersected(TopEdge);
+        if (Seen.width() >= std::min(100, Window.width()) && Seen.height() >= 20)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void TMainForm::BuildFontMenu() {
@@ -55,9 +70,14 @@ void TMainForm::LoadSettings() {
                                  std::max(640, ScreenSize.width()));
     const int Height = std::clamp(Ini.ReadInteger(Dim, QStringLiteral("Height"), 480), 480,
                                   std::max(480, ScreenSize.height()));
-    const int Left = Ini.ReadInteger(Dim, QStringLiteral("Left"), (ScreenSize.width() - Width) / 2);
-    const int Top = Ini.ReadInteger(Dim, QStringLiteral("Top"), (ScreenSize.height() - Height) / 2);
-    move(Left, Top);
+    QPoint Position((ScreenSize.width() - Width) / 2, (ScreenSize.height() - Height) / 2);
+    const QPoint Saved(Ini.ReadInteger(Dim, QStringLiteral("Left"), Position.x()),
+                       Ini.ReadInteger(Dim, QStringLiteral("Top"), Position.y()));
+    // A position from another screen setup, or a damaged one, would put the window out of
+    // reach: it stays centred then.
+    if (OnSomeScreen(QRect(Saved, QSize(Width, Height))))
+        Position = Saved;
+    move(Position);
     SetWindowSize(Width, Height);
 
     FLanguageIndex = LanguageNumber(
@@ -86,7 +106,7 @@ void TMainForm::LoadSettings() {
     ApplyFont();
 }
 
-void TMainForm::SaveSettings() {
+QString TMainForm::SaveSettings() {
     TSettingsFile Ini(FSettingsPath);
     Ini.WriteInteger(Dim, QStringLiteral("Left"), x());
     Ini.WriteInteger(Dim, QStringLiteral("Top"), y());
@@ -108,7 +128,7 @@ void TMainForm::SaveSettings() {
     for (int i = 0; i < static_cast<int>(FontNames.size()); ++i)
         if (FFontItems[i]->isChecked())
             Ini.WriteString(Options, QStringLiteral("Font"), FontNames[i].Name);
-    Ini.Flush();
+    return Ini.Flush();
 }
 
 void TMainForm::ApplyFont() {

@@ -15,6 +15,14 @@ std::string WideToAnsi(const QString &Text) {
     return Result;
 }
 
+std::string UserTextToAnsi(const QString &Text) {
+    std::string Result = WideToAnsi(Text);
+    for (char &c : Result)
+        if (static_cast<unsigned char>(c) < 0x20 || c == '\x7F')
+            c = ' ';
+    return Result;
+}
+
 QString AnsiToWide(std::string_view Text) {
     QString Result(Text.size(), Qt::Uninitialized);
     for (std::size_t i = 0; i < Text.size(); ++i)

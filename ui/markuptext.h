@@ -11,6 +11,10 @@
 // Unicode text of a control to code page 1254 (characters the code page lacks become '?').
 std::string WideToAnsi(const QString &Text);
 
+// Text the user typed (verb box, lookup dialog) to code page 1254. Its control characters
+// become spaces: in markup they would be colour and style codes.
+std::string UserTextToAnsi(const QString &Text);
+
 // Code page 1254 text to Unicode for a control.
 QString AnsiToWide(std::string_view Text);
 

@@ -93,7 +93,7 @@ void TMainForm::ReverseLookup1Click() {
     re->clear();
     re->repaint();
     try {
-        TLookupResult Result = ReverseLookup(WideToAnsi(FInputForm->VerbEdit->text().trimmed()),
+        TLookupResult Result = ReverseLookup(UserTextToAnsi(FInputForm->VerbEdit->text().trimmed()),
                                              FLanguageData.LookupDictionary());
         FLookupInput = std::move(Result.LookupInput);
         FHits = std::move(Result.Hits);
@@ -168,7 +168,8 @@ void TMainForm::ShowHit() {
     // The banner keeps the engine's markup of the infinitive (colour and dash) whatever
     // the display modes say.
     std::string Banner =
-        TextRtf(FTexts, "txtVerbformFound") + ":" + LF + Infinitive + " " + Markup::EndOfForm;
+        TextRtf(FTexts, "txtVerbformFound") + ":" + LF + Util::EscapeRtfText(Infinitive) + " " +
+        Markup::EndOfForm;
     if (TTurkish::TakesPersons(R) && H.Person >= 1 && H.Person <= 6) {
         Banner += TextRtf(FTexts, H.Person <= 3 ? "txtSingular" : "txtPlural");
         Banner += ' ';

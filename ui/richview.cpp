@@ -13,10 +13,19 @@ TRichView::TRichView(QWidget *Parent) : QTextBrowser(Parent) {
 }
 
 void TRichView::LoadRtf(std::string_view Rtf) {
+    QTextDocument *Doc = NewDocument();
+    Rtf::Read(*Doc, Rtf);
+    ShowDocument(Doc);
+}
+
+QTextDocument *TRichView::NewDocument() {
     auto *Doc = new QTextDocument(this);
     Doc->setUndoRedoEnabled(false);
     Doc->setDefaultFont(font());
-    Rtf::Read(*Doc, Rtf);
+    return Doc;
+}
+
+void TRichView::ShowDocument(QTextDocument *Doc) {
     // The first document belongs to the text control, which deletes it itself when it is
     // replaced; later ones are ours.
     QTextDocument *Old = document();

@@ -14,4 +14,9 @@ public:
     // Replaces the whole content by the RTF document Rtf. The new document is built detached
     // and swapped in, so the view lays it out once.
     void LoadRtf(std::string_view Rtf);
+
+    // An empty document set up as this view's (font, no undo), and the swap that shows it;
+    // for content built in steps before it is shown.
+    QTextDocument *NewDocument();
+    void ShowDocument(QTextDocument *Doc);
 };

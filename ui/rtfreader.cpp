@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 namespace Rtf {
@@ -238,6 +239,8 @@ private:
         if (FState.Dest == Destination::FontTable) {
             if (W == "f") {
                 EndFontName();
+                // A number defined twice keeps its first entry.
+                FFontIndex.try_emplace(N, FFonts.size());
                 FFonts.push_back({N, 0, {}});
                 FNaming = true;
             } else if (W == "fcharset" && !FFonts.empty()) {
@@ -369,10 +372,8 @@ private:
 
     const FontEntry *CurrentFont() const {
         const int Number = FState.Font >= 0 ? FState.Font : FDefaultFont;
-        for (const FontEntry &F : FFonts)
-            if (F.Number == Number)
-                return &F;
-        return nullptr;
+        const auto It = FFontIndex.find(Number);
+        return It == FFontIndex.end() ? nullptr : &FFonts[It->second];
     }
 
     int CurrentCharset() const {
@@ -430,6 +431,7 @@ private:
     bool FGroupStart = false;
     int FSkipCount = 0;
     std::vector<FontEntry> FFonts;
+    std::unordered_map<int, std::size_t> FFontIndex; // font number to its entry in FFonts
     bool FNaming = false;
     int FDefaultFont = 0;
     std::vector<QColor> FColours;

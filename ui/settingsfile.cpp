@@ -1,12 +1,24 @@
 #include "settingsfile.h"
 
+#include "atomicfile.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
-TSettingsFile::TSettingsFile(const QString &Path)
-    : FSettings(Path.isEmpty() ? DefaultPath() : Path, QSettings::IniFormat) {}
+TSettingsFile::TSettingsFile(const QString &Path) : FPath(Path.isEmpty() ? DefaultPath() : Path) {
+    // Without a private folder QSettings works on the file itself, and a failed write is
+    // reported without a reason.
+    QString Work = FPath;
+    if (FWork.isValid()) {
+        Work = FWork.filePath(QStringLiteral("settings.ini"));
+        if (QFile::copy(FPath, Work)) // a file that cannot be read reads as empty
+            QFile::setPermissions(Work, QFile::ReadOwner | QFile::WriteOwner);
+    }
+    FSettings = std::make_unique<QSettings>(Work, QSettings::IniFormat);
+}
 
 QString TSettingsFile::DefaultPath() {
     QString Name = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
@@ -17,7 +29,7 @@ QString TSettingsFile::DefaultPath() {
 }
 
 QString TSettingsFile::FindGroup(const QString &Section) {
-    const QStringList Groups = FSettings.childGroups();
+    const QStringList Groups = FSettings->childGroups();
     for (const QString &G : Groups)
         if (G.compare(Section, Qt::CaseInsensitive) == 0)
             return G;
@@ -25,9 +37,9 @@ QString TSettingsFile::FindGroup(const QString &Section) {
 }
 
 QString TSettingsFile::FindKey(const QString &Group, const QString &Key) {
-    FSettings.beginGroup(Group);
-    const QStringList Keys = FSettings.childKeys();
-    FSettings.endGroup();
+    FSettings->beginGroup(Group);
+    const QStringList Keys = FSettings->childKeys();
+    FSettings->endGroup();
     for (const QString &K : Keys)
         if (K.compare(Key, Qt::CaseInsensitive) == 0)
             return K;
@@ -47,7 +59,7 @@ QString TSettingsFile::ReadString(const QString &Section, const QString &Key,
     const QString Name = FindKey(Group, Key);
     if (Name.isEmpty())
         return Default;
-    const QVariant V = FSettings.value(Group + u'/' + Name);
+    const QVariant V = FSettings->value(Group + u'/' + Name);
     // A value with commas comes back as a list from Qt's INI reader; join it again.
     if (V.typeId() == QMetaType::QStringList)
         return V.toStringList().join(u',');
@@ -64,20 +76,37 @@ void TSettingsFile::WriteString(const QString &Section, const QString &Key, cons
     QString Group = FindGroup(Section);
     if (Group.isEmpty())
         Group = Section;
-    FSettings.beginGroup(Group);
-    const QStringList Keys = FSettings.childKeys();
+    FSettings->beginGroup(Group);
+    const QStringList Keys = FSettings->childKeys();
     for (const QString &K : Keys)
         if (K.compare(Key, Qt::CaseInsensitive) == 0)
-            FSettings.remove(K);
-    FSettings.setValue(Key, Value);
-    FSettings.endGroup();
+            FSettings->remove(K);
+    FSettings->setValue(Key, Value);
+    FSettings->endGroup();
 }
 
 void TSettingsFile::WriteInteger(const QString &Section, const QString &Key, int Value) {
     WriteString(Section, Key, QString::number(Value));
 }
 
-bool TSettingsFile::Flush() {
-    FSettings.sync();
-    return FSettings.status() == QSettings::NoError;
+QString TSettingsFile::Flush() {
+    FSettings->sync();
+    const QString Target = QDir::toNativeSeparators(FPath);
+    if (FSettings->status() == QSettings::AccessError) // a damaged file is rewritten
+        return QStringLiteral("Cannot write ") + Target +
+               QStringLiteral(": the settings could not be written");
+    if (FSettings->fileName() == FPath)
+        return {};
+    QFile Copy(FSettings->fileName());
+    if (!Copy.exists())
+        return {}; // nothing was changed
+    if (!Copy.open(QIODevice::ReadOnly))
+        return QStringLiteral("Cannot write ") + Target + QStringLiteral(": ") +
+               Copy.errorString();
+    const QByteArray Bytes = Copy.readAll();
+    QDir().mkpath(QFileInfo(FPath).absolutePath());
+    TAtomicFile File(FPath);
+    if (!File.Write(Bytes) || !File.Commit())
+        return File.Error();
+    return {};
 }

@@ -3,9 +3,16 @@
 // executable. Qt's INI format matches section and key names with letter case on Linux, so
 // every name is looked up here without regard to case, and a write replaces whatever case
 // variants the file already holds.
+//
+// QSettings works on a private copy of the file: it tells neither why a write failed nor
+// leaves the old file whole when the disk is full. Flush puts the copy in place with
+// checked writes and a rename.
 
 #include <QSettings>
 #include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
 
 class TSettingsFile {
 public:
@@ -23,12 +30,15 @@ public:
     void WriteString(const QString &Section, const QString &Key, const QString &Value);
     void WriteInteger(const QString &Section, const QString &Key, int Value);
 
-    // Writes the file; false when it could not be written.
-    bool Flush();
+    // Writes the file; the empty text on success, else a message naming the file and the
+    // system's reason. The file on disk is either the old one or the new one, whole.
+    QString Flush();
 
 private:
     QString FindGroup(const QString &Section);
     QString FindKey(const QString &Group, const QString &Key);
 
-    QSettings FSettings;
+    QString FPath;
+    QTemporaryDir FWork;
+    std::unique_ptr<QSettings> FSettings;
 };

@@ -141,13 +141,14 @@ TMainForm::TMainForm(const QStringList &Arguments, const QString &SettingsPath, 
     LoadSettings();
     if (!TryApplyLanguage(FLanguageIndex) && FLanguageIndex != 0)
         TryApplyLanguage(0);
-    if (!ExtendedMode1->isChecked()) {
+    // The saved height is the window's height in the saved layout: switching from the
+    // design layout (the extended one) must not take the difference off it again.
+    const int SavedHeight = height();
+    if (!ExtendedMode1->isChecked())
         SetExtendedLayout(false);
-    } else {
-        // The design layout is the extended one: give it the height it needs.
-        FMinHeight = 561;
-        SetWindowSize(width(), height());
-    }
+    else
+        FMinHeight = 561; // the extended layout needs this height
+    SetWindowSize(width(), SavedHeight);
     ExportTranslations();
     FHitIndex = -1;
     const char16_t Letters[6] = {u'ş', u'ç', u'ğ', u'ü', u'ı', u'ö'};
@@ -157,7 +158,6 @@ TMainForm::TMainForm(const QStringList &Arguments, const QString &SettingsPath, 
 }
 
 TMainForm::~TMainForm() {
-    SaveSettings();
     RemoveInternalFont();
 }
 

@@ -66,8 +66,13 @@ public:
     // FormCreate. Arguments are the command-line arguments after the program name.
     explicit TMainForm(const QStringList &Arguments, const QString &SettingsPath = {},
                        QWidget *Parent = nullptr);
-    // FormDestroy: saves the settings and removes the internal font.
+    // FormDestroy: removes the internal font. The settings are not saved here: a window
+    // destroyed by exit handlers would reach for QSettings when Qt is half gone.
     ~TMainForm() override;
+
+    // Writes the settings file; the main block calls it when the message loop has ended.
+    // Returns the empty text, or a message naming the file and the reason it failed.
+    QString SaveSettings();
 
     // The auxiliary windows live from start to end; the main block creates them after the
     // main window and hands them over here.
@@ -130,7 +135,6 @@ private:
     void BuildFontMenu();
     void BuildLanguageList();
     void LoadSettings();
-    void SaveSettings();
     void ApplyFont();
     void InstallInternalFont(int Index);
     void RemoveInternalFont();
@@ -142,6 +146,9 @@ private:
     bool TryApplyLanguage(std::uint8_t Index);
     QString HelpPath() const;
     QString LanguageFilePath(const TInterfaceLanguage &L, const QString &Name) const;
+    // The file of a development language, or the resource of a built-in one, for messages.
+    std::string LanguageSource(const TInterfaceLanguage &L, const QString &File,
+                               int Resource) const;
 
     QRadioButton *Radio(const char *Name) const;
 

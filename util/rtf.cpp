@@ -95,6 +95,17 @@ std::string AnsiToRtf(std::string_view text, const CodeTable &table) {
     return rtf;
 }
 
+std::string EscapeRtfText(std::string_view text) {
+    std::string rtf;
+    rtf.reserve(text.size());
+    for (char ch : text) {
+        if (ch == '\\' || ch == '{' || ch == '}')
+            rtf += '\\';
+        rtf += ch;
+    }
+    return rtf;
+}
+
 std::string WideToRtf(std::u16string_view text) {
     std::string rtf;
     rtf.reserve(text.size());

@@ -43,6 +43,11 @@ std::string MarkupToRtf(std::string_view markup, std::span<const char> codes,
 // "\u" + its table entry + "\'3F".
 std::string AnsiToRtf(std::string_view text, const CodeTable &table);
 
+// Text that must show as it is (what the user typed): every backslash and brace gets a
+// backslash before it, so that it cannot start a control word or a group. Other bytes are
+// left alone; control characters of the user's must be removed before.
+std::string EscapeRtfText(std::string_view text);
+
 // UTF-16 text to RTF-safe 8-bit text: a unit above 0x7F becomes "\u" + its value + "\'3F".
 std::string WideToRtf(std::u16string_view text);
 

@@ -245,9 +245,7 @@ void TestLanguages::developmentLanguage_filesFromFlagFolderSetEveryKey() {
              qPrintable(Tagged(P.Main->LastMarkup())));
 
     // A development language is not remembered: the next start is in English.
-    P.Input.reset();
-    P.About.reset();
-    P.Main.reset();
+    QCOMPARE(P.Main->SaveSettings(), QString());
     QSettings Ini(FDir.filePath(QStringLiteral("tubiro.ini")), QSettings::IniFormat);
     QCOMPARE(Ini.value(QStringLiteral("Options/InterfaceLanguage")).toString(),
              QStringLiteral("UK"));

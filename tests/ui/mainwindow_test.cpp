@@ -22,6 +22,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QToolButton>
@@ -68,6 +69,10 @@ private slots:
     void footnotes_notTranslatedAndNotRecommended();
     void anyTypedText_neverFails_data();
     void anyTypedText_neverFails();
+    void typedRtf_showsAsText_data();
+    void typedRtf_showsAsText();
+    void typedControlCharacters_actAsBlanks_data();
+    void typedControlCharacters_actAsBlanks();
     void help_showsOverWindowAndHides();
     void helpMarkers_keepDocumentFontInside_data();
     void helpMarkers_keepDocumentFontInside();
@@ -422,6 +427,51 @@ void TestMainWindow::anyTypedText_neverFails() {
     Verb()->clear();
 }
 
+void TestMainWindow::typedRtf_showsAsText_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown"); // in the view, as typed
+    QTest::newRow("font size") << QStringLiteral("\\fs400 gelmek") << QStringLiteral("\\fs400 gel");
+    QTest::newRow("font table") << QStringLiteral("\\*\\fonttbl gelmek")
+                                << QStringLiteral("\\*\\fonttbl gel");
+    QTest::newRow("groups") << QStringLiteral("{\\b0}{gelmek") << QStringLiteral("{\\b0}{gel");
+    QTest::newRow("closing brace") << QStringLiteral("} gelmek") << QStringLiteral("} gel");
+}
+
+void TestMainWindow::typedRtf_showsAsText() {
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    Verb()->setText(typed);
+    QTextDocument &Doc = *P->Find<TRichView>("re")->document();
+    const QString Text = Doc.toPlainText();
+    QVERIFY2(Text.contains(shown + QStringLiteral("iyorum")), qPrintable(Text));
+    QCOMPARE(Text.count(QStringLiteral("iyor")), 6); // all six persons are there
+    // The table keeps the writer's size: 10 points everywhere.
+    for (QTextBlock B = Doc.begin(); B != Doc.end(); B = B.next())
+        for (auto It = B.begin(); !It.atEnd(); ++It)
+            QCOMPARE(It.fragment().charFormat().fontPointSize(), 10.0);
+}
+
+void TestMainWindow::typedControlCharacters_actAsBlanks_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("blanks"); // the same with blanks for the control characters
+    for (char16_t c = 1; c < 0x20; ++c)
+        QTest::addRow("U+%04X", unsigned(c))
+            << QStringLiteral("yardım") + QChar(c) + QStringLiteral("etmek")
+            << QStringLiteral("yardım etmek");
+    QTest::newRow("at the ends") << QStringLiteral("\u0013gelmek\u001E")
+                                 << QStringLiteral("gelmek");
+    QTest::newRow("DEL") << QStringLiteral("gel\u007Fmek") << QStringLiteral("gel mek");
+}
+
+void TestMainWindow::typedControlCharacters_actAsBlanks() {
+    QFETCH(QString, typed);
+    QFETCH(QString, blanks);
+    Verb()->setText(blanks);
+    const std::string Expected = P->Main->LastMarkup();
+    Verb()->setText(typed);
+    QCOMPARE(Tagged(P->Main->LastMarkup()), Tagged(Expected));
+}
+
 void TestMainWindow::help_showsOverWindowAndHides() {
     auto *Left = P->Find<QWidget>("LeftPanel");
     P->Main->findChild<QAction *>(QStringLiteral("Info1"))->trigger();
@@ -460,6 +510,16 @@ void TestMainWindow::helpMarkers_keepDocumentFontInside_data() {
     QTest::newRow("no markers: all in the chosen font")
         << QByteArray("plain {\\f1 mono}") << "plain mono" << QStringList{}
         << QStringList{QStringLiteral("plain"), QStringLiteral("mono")};
+    // Each "}}" taken is the first of the text, also when it stands before the "{{".
+    QTest::newRow("closing marker first")
+        << QByteArray("x \\}\\} a \\{\\{{\\f1 b}\\}\\} c") << "x  a b}} c" << QStringList{}
+        << QStringList{QStringLiteral("x"), QStringLiteral("a"), QStringLiteral("b"),
+                       QStringLiteral("c")};
+    // Deleting a pair can join two braces into a new marker.
+    QTest::newRow("joined markers")
+        << QByteArray("a \\{\\}\\}\\{ b \\{\\{{\\f1 c}\\}\\} d") << "a  b c d"
+        << QStringList{QStringLiteral("c")}
+        << QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("d")};
     QTest::newRow("opening marker only: the text before it")
         << QByteArray("a \\{\\{{\\f1 rest}") << "a rest" << QStringList{QStringLiteral("rest")}
         << QStringList{QStringLiteral("a")};

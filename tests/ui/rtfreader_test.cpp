@@ -45,6 +45,7 @@ private slots:
     void markupDocument_footnoteMarksAndLetters();
     void emptyMarkup_givesEmptyDocument();
     void helpDocument_fontsTableEscapesAndCentring();
+    void fontTable_largeAndWithRepeatedNumbers();
     void damagedInput_neverFails_data();
     void damagedInput_neverFails();
 };
@@ -137,6 +138,22 @@ void TestRtfReader::helpDocument_fontsTableEscapesAndCentring() {
     // The group ended: back to font 0.
     QCOMPARE(FormatAt(*Doc, QStringLiteral("Dur")).fontFamilies().toStringList(),
              QStringList{QStringLiteral("Arial")});
+}
+
+void TestRtfReader::fontTable_largeAndWithRepeatedNumbers() {
+    // 20,000 fonts, font 7 defined twice (the first counts), then text in several of them.
+    std::string Rtf = "{\\rtf1{\\fonttbl";
+    for (int i = 0; i < 20000; ++i)
+        Rtf += "{\\f" + std::to_string(i) + "\\fcharset" + (i == 19999 ? "204" : "162") +
+               " Face" + std::to_string(i) + ";}";
+    Rtf += "{\\f7 Again;}}\\f7 seven {\\f19999 \\'e4}{\\f12345 last}{\\f20000 none}}";
+    auto Doc = Read(Rtf);
+    QCOMPARE(Doc->toPlainText(), QStringLiteral("seven \u0434lastnone"));
+    QCOMPARE(FormatAt(*Doc, QStringLiteral("seven")).fontFamilies().toStringList(),
+             QStringList{QStringLiteral("Face7")});
+    QCOMPARE(FormatAt(*Doc, QStringLiteral("last")).fontFamilies().toStringList(),
+             QStringList{QStringLiteral("Face12345")});
+    QCOMPARE(FormatAt(*Doc, QStringLiteral("none")).fontFamilies().toStringList(), QStringList{});
 }
 
 void TestRtfReader::damagedInput_neverFails_data() {

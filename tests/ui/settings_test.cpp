@@ -8,7 +8,10 @@
 
 #include <QAction>
 #include <QFile>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontDatabase>
+#include <QProcess>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStandardPaths>
@@ -31,6 +34,12 @@ private slots:
     void fontName_fallsBackToInstalledFont();
     void internalFont_registeredOnceAndRemovedAtEnd();
     void damagedFile_givesDefaultsAndIsRewritten();
+    void offScreenPosition_centred_data();
+    void offScreenPosition_centred();
+    void height_keptAcrossRuns_data();
+    void height_keptAcrossRuns();
+    void failedWrite_namesFileAndReason();
+    void staleFontFolders_removedAtStart();
 
 private:
     QString Path() const { return FDir.filePath(QStringLiteral("tubiro.ini")); }
@@ -209,6 +218,100 @@ void TestSettings::damagedFile_givesDefaultsAndIsRewritten() {
     TSettingsFile Ini(Path());
     QCOMPARE(Ini.ReadString(QStringLiteral("Options"), QStringLiteral("Display"), {}),
              QStringLiteral("ECD"));
+}
+
+void TestSettings::offScreenPosition_centred_data() {
+    QTest::addColumn<QByteArray>("position");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("on the screen") << QByteArray("Left=40\r\nTop=30\r\n") << true;
+    QTest::newRow("far right and down") << QByteArray("Left=5000\r\nTop=5000\r\n") << false;
+    QTest::newRow("above the screen") << QByteArray("Left=10\r\nTop=-600\r\n") << false;
+    QTest::newRow("left of the screen") << QByteArray("Left=-630\r\nTop=10\r\n") << false;
+    QTest::newRow("extremes") << QByteArray("Left=2147483647\r\nTop=-2147483648\r\n") << false;
+}
+
+void TestSettings::offScreenPosition_centred() {
+    QFETCH(QByteArray, position);
+    QFETCH(bool, kept);
+    Write("[Dim]\r\n" + position);
+    TProgram P(Path());
+    const QSize Screen = QGuiApplication::primaryScreen()->size();
+    const QPoint Centred((Screen.width() - 640) / 2, (Screen.height() - 480) / 2);
+    QCOMPARE(P.Main->pos(), kept ? QPoint(40, 30) : Centred);
+}
+
+void TestSettings::height_keptAcrossRuns_data() {
+    QTest::addColumn<QByteArray>("display");
+    QTest::addColumn<int>("height");
+    QTest::newRow("normal layout") << QByteArray("EC") << 600;
+    QTest::newRow("extended layout") << QByteArray("ECX") << 600;
+    QTest::newRow("normal layout, smallest") << QByteArray("EC") << 480;
+}
+
+void TestSettings::height_keptAcrossRuns() {
+    QFETCH(QByteArray, display);
+    QFETCH(int, height);
+    Write("[Dim]\r\nHeight=" + QByteArray::number(height) + "\r\n[Options]\r\nDisplay=" +
+          display + "\r\n");
+    for (int Run = 0; Run < 3; ++Run) {
+        TProgram P(Path());
+        QCOMPARE(P.Main->height(), height);
+    }
+    QCOMPARE(TSettingsFile(Path()).ReadInteger(QStringLiteral("Dim"), QStringLiteral("Height"), 0),
+             height);
+}
+
+void TestSettings::failedWrite_namesFileAndReason() {
+    // The settings file's folder is a plain file: nothing can be written there.
+    const QString Blocked = FDir.filePath(QStringLiteral("blocked"));
+    {
+        QFile F(Blocked);
+        QVERIFY(F.open(QIODevice::WriteOnly));
+    }
+    const QString Inside = Blocked + QStringLiteral("/tubiro.ini");
+    TProgram P(Inside);
+    const QString Error = P.Main->SaveSettings();
+    QVERIFY2(Error.startsWith(QStringLiteral("Cannot write ") + QDir::toNativeSeparators(Inside) +
+                              QStringLiteral(": ")),
+             qPrintable(Error));
+    QVERIFY2(!Error.contains(QStringLiteral("Unknown error"), Qt::CaseInsensitive),
+             qPrintable(Error));
+}
+
+void TestSettings::staleFontFolders_removedAtStart() {
+    // A run that has ended (its process id is free again) and one that still runs.
+    QProcess Ended;
+    Ended.start(QStringLiteral("true"));
+    QVERIFY(Ended.waitForStarted());
+    const qint64 EndedId = Ended.processId();
+    QVERIFY(Ended.waitForFinished());
+    const QString Temp = QDir::tempPath();
+    const QString Stale = Temp + QStringLiteral("/tubiro-font-") + QString::number(EndedId) +
+                          QStringLiteral("-AbCdEf");
+    const QString Running = Temp + QStringLiteral("/tubiro-font-1-AbCdEf");
+    for (const QString &Folder : {Stale, Running}) {
+        QVERIFY(QDir().mkpath(Folder));
+        QFile F(Folder + QStringLiteral("/hpArial.ttf"));
+        QVERIFY(F.open(QIODevice::WriteOnly));
+    }
+    {
+        TProgram P(Path());
+        QVERIFY(!QFileInfo::exists(Stale));
+        QVERIFY(QFileInfo::exists(Running));
+        P.Find<QAction>("F2")->trigger(); // the internal font: a folder of this run
+        QCOMPARE(QDir(Temp).entryList({QStringLiteral("tubiro-font-") +
+                                       QString::number(QCoreApplication::applicationPid()) +
+                                       QStringLiteral("-*")},
+                                      QDir::Dirs)
+                     .size(),
+                 1);
+    }
+    QVERIFY(QDir(Running).removeRecursively());
+    QVERIFY(QDir(Temp)
+                .entryList({QStringLiteral("tubiro-font-") +
+                            QString::number(QCoreApplication::applicationPid()) + QStringLiteral("-*")},
+                           QDir::Dirs)
+                .isEmpty());
 }
 
 QTEST_MAIN(TestSettings)

@@ -3,7 +3,12 @@
 #include "splash.h"
 #include "version.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -15,6 +20,7 @@ private slots:
     void splashWanted();
     void splash_cannotCloseBeforeFourSeconds();
     void versionText_majorMinorAndPreRelease();
+    void terminationSignal_savesSettingsAndRemovesFontFolder();
 };
 
 void TestStartup::splashWanted_data() {
@@ -61,6 +67,40 @@ void TestStartup::versionText_majorMinorAndPreRelease() {
     QCOMPARE(VersionMinor(), 21u);
     QCOMPARE(QString::fromStdString(VersionText()),
              VersionPreRelease() ? QStringLiteral("0.21 Beta") : QStringLiteral("0.21"));
+}
+
+void TestStartup::terminationSignal_savesSettingsAndRemovesFontFolder() {
+    QTemporaryDir Home;
+    const QString Config = Home.filePath(QStringLiteral("config"));
+    const QString Temp = Home.filePath(QStringLiteral("tmp"));
+    QVERIFY(QDir().mkpath(Config) && QDir().mkpath(Temp));
+    const QString Ini = Config + QStringLiteral("/tubiro.ini");
+    {
+        // A width the program raises, so that a saved file shows; the internal font, whose
+        // folder shows that the window is up.
+        QFile F(Ini);
+        QVERIFY(F.open(QIODevice::WriteOnly));
+        F.write("[Dim]\r\nWidth=500\r\n[Options]\r\nFont=hpArial\r\n");
+    }
+    QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
+    Env.insert(QStringLiteral("XDG_CONFIG_HOME"), Config);
+    Env.insert(QStringLiteral("TMPDIR"), Temp);
+    Env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess Program;
+    Program.setProcessEnvironment(Env);
+    Program.start(QStringLiteral(TUBIRO_EXE), {QStringLiteral("-nosplash")});
+    QVERIFY(Program.waitForStarted());
+    auto FontFolders = [&Temp] {
+        return QDir(Temp).entryList({QStringLiteral("tubiro-font-*")}, QDir::Dirs);
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(FontFolders().size(), 1, 30000);
+    Program.terminate(); // SIGTERM
+    QVERIFY(Program.waitForFinished(30000));
+    QCOMPARE(Program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(Program.exitCode(), 0);
+    QSettings Saved(Ini, QSettings::IniFormat);
+    QCOMPARE(Saved.value(QStringLiteral("Dim/Width")).toInt(), 640);
+    QCOMPARE(FontFolders(), QStringList{});
 }
 
 QTEST_MAIN(TestStartup)

@@ -28,10 +28,12 @@ struct TProgram {
           Input(std::make_unique<TInputForm>(Main.get())) {
         Main->SetForms(&Info, About.get(), Input.get());
     }
+    // Ends the run as the main block does: settings saved, then the windows destroyed.
     ~TProgram() {
+        Main->SaveSettings();
         Input.reset();
         About.reset();
-        Main.reset(); // saves the settings
+        Main.reset();
     }
 
     template <typename T> T *Find(const char *Name) const {
