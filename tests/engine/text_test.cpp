@@ -65,4 +65,11 @@ TEST(ListHasWord, MatchesWholeWordsOnly) {
     EXPECT_FALSE(Text::ListHasWord("al bil", "al")) << "the list starts with a blank";
 }
 
+TEST(Concat, JoinsLiteralsStringsAndViewsInOrder) {
+    const std::string gloss = "Pres";
+    EXPECT_EQ(Text::Concat("{", gloss, "}{", std::string_view("sg1x").substr(0, 3), "}"),
+              "{Pres}{sg1}");
+    EXPECT_EQ(Text::Concat("", std::string()), "");
+}
+
 } // namespace

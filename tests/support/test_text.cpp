@@ -32,9 +32,10 @@ constexpr std::array<std::pair<std::string_view, char>, 16> Tags = {{
 
 constexpr std::string_view Hex = "0123456789ABCDEF";
 
+// A control character other than the tab and the line breaks, which read as themselves.
 bool IsControl(char c) {
     const auto b = static_cast<unsigned char>(c);
-    return b < 0x20 || b == 0x7F;
+    return (b < 0x20 && c != '\t' && c != '\n' && c != '\r') || b == 0x7F;
 }
 
 // The code of the tag at the start of text ({T}, {x0F}) and the tag's length.

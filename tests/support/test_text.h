@@ -7,7 +7,7 @@
 // The tags: {n1} 0x01, {n2} 0x02, {b0} 0x03, {end} 0x0E, {pass} 0x12, {abil} 0x13,
 // {neg} 0x14, {T} 0x15 (tense), {cop} 0x16, {Q} 0x17 (question), {P} 0x18 (person),
 // {none} 0x19, {warn} 0x1A, {ex} 0x1B, {hl} 0x1E, {/hl} 0x1F; any other control character
-// as {xNN} in upper-case hex.
+// but tab, line feed and carriage return as {xNN} in upper-case hex.
 
 #include <optional>
 #include <string>

@@ -30,7 +30,8 @@ QString Underlined(const std::string &Markup) {
     const qsizetype Close = T.indexOf(QStringLiteral("{/hl}"));
     if (Open < 0 || Close < Open)
         return {};
-    QString Form = T.mid(Open + 3, Close - Open - 3);
+    const qsizetype Start = Open + QStringLiteral("{hl}").size();
+    QString Form = T.mid(Start, Close - Start);
     Form.remove(QRegularExpression(QStringLiteral("\\{[^}]*\\}")));
     Form.remove(u'-');
     return Form;
