@@ -13,6 +13,15 @@
 
 namespace {
 
+QColor ClassColour(char Code) {
+    const Util::TRgb c = Util::ClassColour(Code);
+    return QColor(c.Red, c.Green, c.Blue);
+}
+
+} // namespace
+
+namespace {
+
 std::unique_ptr<QTextDocument> Read(std::string_view Rtf) {
     auto Doc = std::make_unique<QTextDocument>();
     Rtf::Read(*Doc, Rtf);
@@ -59,12 +68,13 @@ void TestRtfReader::markupDocument_showsFormsInTheirColours() {
     QCOMPARE(Doc->blockCount(), 1); // LF is a line break inside the paragraph
 
     QCOMPARE(FormatAt(*Doc, QStringLiteral("ben")).foreground().color(), QColor(0, 0, 0));
-    QCOMPARE(FormatAt(*Doc, QStringLiteral("-iyor")).foreground().color(), QColor(0, 128, 0));
-    QCOMPARE(FormatAt(*Doc, QStringLiteral("-um")).foreground().color(), QColor(255, 0, 0));
+    QCOMPARE(FormatAt(*Doc, QStringLiteral("-iyor")).foreground().color(), ClassColour(Markup::Tense));
+    QCOMPARE(FormatAt(*Doc, QStringLiteral("-um")).foreground().color(),
+             ClassColour(Markup::Person));
     QVERIFY(FormatAt(*Doc, QStringLiteral("-um")).fontWeight() == QFont::Bold);
     QVERIFY(!FormatAt(*Doc, QStringLiteral("-um")).fontItalic());
     const QTextCharFormat Example = FormatAt(*Doc, QStringLiteral("I come"));
-    QCOMPARE(Example.foreground().color(), QColor(0, 128, 128));
+    QCOMPARE(Example.foreground().color(), ClassColour(Markup::Example));
     QVERIFY(Example.fontItalic());
     QCOMPARE(Example.fontPointSize(), 10.0);
     QCOMPARE(Example.fontFamilies().toStringList(), QStringList{QStringLiteral("Arial")});
