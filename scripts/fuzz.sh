@@ -22,6 +22,11 @@ else
 fi
 mkdir -p "$build/artifacts"
 for name in "${names[@]}"; do
+  # Inputs that once crashed or hung a target are run first, each on its own.
+  if [ -d "$root/fuzz/regressions/$name" ]; then
+    echo "== fuzz-$name on its regressions"
+    "$build/fuzz/fuzz-$name" -timeout=10 "$root/fuzz/regressions/$name"/* 2>&1 | tail -n 3
+  fi
   echo "== fuzz-$name for ${seconds}s"
   corpus=$build/corpus/$name
   mkdir -p "$corpus"
