@@ -4,8 +4,7 @@
 
 namespace {
 
-TConjugationRequest Finite(std::uint8_t Tense, std::uint8_t Modifier = 0, bool Question = false)
-{
+TConjugationRequest Finite(std::uint8_t Tense, std::uint8_t Modifier = 0, bool Question = false) {
     TConjugationRequest R;
     R.Tense = Tense;
     R.Modifier = Modifier;
@@ -14,8 +13,7 @@ TConjugationRequest Finite(std::uint8_t Tense, std::uint8_t Modifier = 0, bool Q
 }
 
 void ConjugateOne(benchmark::State &State, const char *Verb, TConjugationRequest Request,
-                  std::uint8_t Person)
-{
+                  std::uint8_t Person) {
     const TTurkish Turkish;
     const std::string Pronoun = "ben";
     const std::string V = Verb;
@@ -23,20 +21,17 @@ void ConjugateOne(benchmark::State &State, const char *Verb, TConjugationRequest
         benchmark::DoNotOptimize(Turkish.Conjugate(Pronoun, V, Request, Person, false));
 }
 
-void PresentFirstSingular(benchmark::State &State)
-{
+void PresentFirstSingular(benchmark::State &State) {
     ConjugateOne(State, "gelmek", Finite(4), 1);
 }
 BENCHMARK(PresentFirstSingular);
 
-void PastReportedQuestion(benchmark::State &State)
-{
+void PastReportedQuestion(benchmark::State &State) {
     ConjugateOne(State, "yapmak", Finite(1, 1, true), 4);
 }
 BENCHMARK(PastReportedQuestion);
 
-void PassiveImpotentialFuture(benchmark::State &State)
-{
+void PassiveImpotentialFuture(benchmark::State &State) {
     TConjugationRequest R = Finite(5);
     R.Passive = 1;
     R.Voice = 3;
@@ -45,8 +40,7 @@ void PassiveImpotentialFuture(benchmark::State &State)
 BENCHMARK(PassiveImpotentialFuture);
 
 // -(y)ken conjugates a whole finite form first and realises the suffix on top of it.
-void KenOnPresent(benchmark::State &State)
-{
+void KenOnPresent(benchmark::State &State) {
     TConjugationRequest R;
     R.Category = 3;
     R.GerundKind = 8;
@@ -56,14 +50,12 @@ void KenOnPresent(benchmark::State &State)
 BENCHMARK(KenOnPresent);
 
 // The aorist looks the stem up in its lists of irregular one-syllable verbs.
-void AoristMultiWord(benchmark::State &State)
-{
+void AoristMultiWord(benchmark::State &State) {
     ConjugateOne(State, "alışveriş yapmak", Finite(3), 1);
 }
 BENCHMARK(AoristMultiWord);
 
-void NegativeAoristQuestion(benchmark::State &State)
-{
+void NegativeAoristQuestion(benchmark::State &State) {
     TConjugationRequest R = Finite(3, 0, true);
     R.Voice = 1;
     ConjugateOne(State, "gelmek", R, 2);
@@ -72,8 +64,7 @@ BENCHMARK(NegativeAoristQuestion);
 
 // Every combination of the request walk for the eight (Passive, Voice) pairs: what the
 // paradigm command and the reverse lookup pay for one verb.
-void WholeParadigm(benchmark::State &State)
-{
+void WholeParadigm(benchmark::State &State) {
     const TTurkish Turkish;
     const std::string Verb = "gelmek";
     std::int64_t Forms = 0;

@@ -14,8 +14,8 @@
 #include <istream>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <variant>
 #include <ostream>
+#include <variant>
 
 namespace Cli {
 

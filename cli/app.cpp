@@ -44,8 +44,7 @@ struct TConjugateOptions {
     std::string Language;
 };
 
-std::string JoinWords(const std::vector<std::string> &Words)
-{
+std::string JoinWords(const std::vector<std::string> &Words) {
     std::string Joined;
     for (const std::string &Word : Words)
         Joined += (Joined.empty() ? "" : " ") + Word;
@@ -53,8 +52,7 @@ std::string JoinWords(const std::vector<std::string> &Words)
 }
 
 // Lets the parser refuse a bad name with the list of good ones, empty values included.
-CLI::Validator ChoiceValidator(TChoice Kind)
-{
+CLI::Validator ChoiceValidator(TChoice Kind) {
     return CLI::Validator(
         [Kind](std::string &Value) -> std::string {
             if (ParseChoice(Kind, Value))
@@ -64,13 +62,11 @@ CLI::Validator ChoiceValidator(TChoice Kind)
         "");
 }
 
-std::uint8_t Choice(TChoice Kind, const std::string &Value)
-{
+std::uint8_t Choice(TChoice Kind, const std::string &Value) {
     return ParseChoice(Kind, Value).value(); // the validator has let only good values through
 }
 
-TConjugationRequest RequestFrom(const TConjugateOptions &o)
-{
+TConjugationRequest RequestFrom(const TConjugateOptions &o) {
     TConjugationRequest R;
     R.Passive = o.Passive ? 1 : 0;
     R.Voice = static_cast<std::uint8_t>((o.Negative ? 1 : 0) + (o.Abilitative ? 2 : 0));
@@ -93,9 +89,8 @@ TConjugationRequest RequestFrom(const TConjugateOptions &o)
 }
 
 int RunConjugate(const TConjugateOptions &o, const TConjugationRequest &Request,
-                 const std::string &Verb, std::ostream &Out, std::ostream &Err, bool Terminal)
-{
-    const TStyle Style = o.Markup                    ? TStyle::Tags
+                 const std::string &Verb, std::ostream &Out, std::ostream &Err, bool Terminal) {
+    const TStyle Style = o.Markup                  ? TStyle::Tags
                          : Terminal && !o.NoColour ? TStyle::Colour
                                                    : TStyle::Plain;
     if (const int Refused = VerbRefused(Verb, Err))
@@ -140,8 +135,7 @@ int RunConjugate(const TConjugateOptions &o, const TConjugationRequest &Request,
 }
 
 // The verb as the engine takes it, or the exit code after saying what is wrong with it.
-std::variant<std::string, int> Verb(const std::vector<std::string> &Words, std::ostream &Err)
-{
+std::variant<std::string, int> Verb(const std::vector<std::string> &Words, std::ostream &Err) {
     auto Prepared = PrepareVerb(JoinWords(Words));
     if (const auto *Error = std::get_if<TVerbError>(&Prepared)) {
         Err << Program << ": " << Error->Message << '\n';
@@ -153,8 +147,7 @@ std::variant<std::string, int> Verb(const std::vector<std::string> &Words, std::
 } // namespace
 
 int RunCli(const std::vector<std::string> &Args, std::ostream &Out, std::ostream &Err,
-           bool Terminal)
-{
+           bool Terminal) {
     CLI::App App{"Conjugates Turkish verbs.", Program};
     App.set_version_flag("--version", std::string(Program) + " " + TUBIRO_VERSION);
     App.require_subcommand(1);
@@ -168,13 +161,13 @@ int RunCli(const std::vector<std::string> &Args, std::ostream &Out, std::ostream
     Conjugate->add_flag("--negative", c.Negative, "Negation");
     Conjugate->add_flag("--abilitative", c.Abilitative, "Ability (with --negative: cannot)");
     auto *Question = Conjugate->add_flag("--question", c.Question, "Question (finite forms only)");
-    auto *Tense = Conjugate->add_option("--tense", c.Tense,
-                                        "Tense or mood: " + ChoiceList(TChoice::Tense));
-    auto *Participle = Conjugate->add_option(
-        "--participle", c.Participle, "Participle: " + ChoiceList(TChoice::Participle));
+    auto *Tense =
+        Conjugate->add_option("--tense", c.Tense, "Tense or mood: " + ChoiceList(TChoice::Tense));
+    auto *Participle = Conjugate->add_option("--participle", c.Participle,
+                                             "Participle: " + ChoiceList(TChoice::Participle));
     auto *VerbalNoun = Conjugate->add_flag("--verbal-noun", c.VerbalNoun, "The verbal noun -me");
-    auto *Gerund = Conjugate->add_option("--gerund", c.Gerund,
-                                         "Gerund: " + ChoiceList(TChoice::Gerund));
+    auto *Gerund =
+        Conjugate->add_option("--gerund", c.Gerund, "Gerund: " + ChoiceList(TChoice::Gerund));
     auto *Modifier = Conjugate->add_option(
         "--modifier", c.Modifier, "Modifier of a finite form: " + ChoiceList(TChoice::Modifier));
     Conjugate->add_flag("--dashes", c.Dashes, "Keep the dashes between morphemes");

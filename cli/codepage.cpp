@@ -5,8 +5,7 @@
 
 namespace Cli {
 
-TUtf8Decoding Utf8ToAnsi(std::string_view Utf8)
-{
+TUtf8Decoding Utf8ToAnsi(std::string_view Utf8) {
     TUtf8Decoding Result;
     Result.Ansi.reserve(Utf8.size());
     std::size_t Pos = 0;
@@ -29,8 +28,7 @@ TUtf8Decoding Utf8ToAnsi(std::string_view Utf8)
     return Result;
 }
 
-std::string CodePointToUtf8(char32_t c)
-{
+std::string CodePointToUtf8(char32_t c) {
     std::string s;
     Text::AppendUtf8(s, c);
     return s;

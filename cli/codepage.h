@@ -10,9 +10,9 @@
 namespace Cli {
 
 struct TUtf8Decoding {
-    std::string Ansi;                  // code page 1254 bytes, valid only when Ok()
-    std::optional<char32_t> Unmapped;  // the first character code page 1254 lacks
-    bool Malformed = false;            // the input is not well-formed UTF-8
+    std::string Ansi;                 // code page 1254 bytes, valid only when Ok()
+    std::optional<char32_t> Unmapped; // the first character code page 1254 lacks
+    bool Malformed = false;           // the input is not well-formed UTF-8
 
     bool Ok() const { return !Unmapped && !Malformed; }
 };

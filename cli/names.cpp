@@ -12,16 +12,16 @@ namespace Cli {
 namespace {
 
 // Index = the request field's value. Names hold code page 1254: 0xFE is ş, 0xE7 is ç.
-constexpr std::array<const char *, 12> TenseNames{
-    "inf", "past", "pastindef", "aorist", "pres", "future",
-    "cond", "opt", "nec", "imp", "sene", "mekte"};
-constexpr std::array<const char *, 6> ModifierNames{
-    "simple", "past", "pastindef", "cond", "pastcond", "pastindefcond"};
-constexpr std::array<const char *, 6> ParticipleNames{
-    "mis", "aorist", "pres", "future", "dik", "futurepers"};
-constexpr std::array<const char *, 11> GerundNames{
-    "erek", "ip", "ince", "meden", "mezden", "dikce",
-    "mektense", "meksizin", "ken", "mekle", "esiye"};
+constexpr std::array<const char *, 12> TenseNames{"inf",  "past",   "pastindef", "aorist",
+                                                  "pres", "future", "cond",      "opt",
+                                                  "nec",  "imp",    "sene",      "mekte"};
+constexpr std::array<const char *, 6> ModifierNames{"simple", "past",     "pastindef",
+                                                    "cond",   "pastcond", "pastindefcond"};
+constexpr std::array<const char *, 6> ParticipleNames{"mis",    "aorist", "pres",
+                                                      "future", "dik",    "futurepers"};
+constexpr std::array<const char *, 11> GerundNames{"erek",   "ip",    "ince",     "meden",
+                                                   "mezden", "dikce", "mektense", "meksizin",
+                                                   "ken",    "mekle", "esiye"};
 
 struct TTurkishSpelling {
     TChoice Kind;
@@ -29,12 +29,14 @@ struct TTurkishSpelling {
     std::uint8_t Value;
 };
 constexpr std::array<TTurkishSpelling, 2> TurkishSpellings{{
-    {TChoice::Participle, "mi\xFE", 0},  // miş
-    {TChoice::Gerund, "dik\xE7" "e", 5}, // dikçe
+    {TChoice::Participle, "mi\xFE", 0}, // miş
+    {TChoice::Gerund,
+     "dik\xE7"
+     "e",
+     5}, // dikçe
 }};
 
-std::span<const char *const> NamesOf(TChoice Kind)
-{
+std::span<const char *const> NamesOf(TChoice Kind) {
     switch (Kind) {
     case TChoice::Tense:
         return TenseNames;
@@ -50,8 +52,7 @@ std::span<const char *const> NamesOf(TChoice Kind)
 
 } // namespace
 
-std::optional<std::uint8_t> ParseChoice(TChoice Kind, std::string_view Utf8)
-{
+std::optional<std::uint8_t> ParseChoice(TChoice Kind, std::string_view Utf8) {
     const auto Names = NamesOf(Kind);
     if (!Utf8.empty() && Utf8.size() <= 2 &&
         std::all_of(Utf8.begin(), Utf8.end(), [](char c) { return c >= '0' && c <= '9'; })) {
@@ -73,8 +74,7 @@ std::optional<std::uint8_t> ParseChoice(TChoice Kind, std::string_view Utf8)
     return std::nullopt;
 }
 
-std::string ChoiceList(TChoice Kind)
-{
+std::string ChoiceList(TChoice Kind) {
     const auto Names = NamesOf(Kind);
     std::string List;
     for (const char *Name : Names) {

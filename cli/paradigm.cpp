@@ -19,12 +19,18 @@ struct TVoicePair {
     std::uint8_t Voice;
 };
 constexpr std::array<TVoicePair, 8> VoicePairs{{
-    {0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 2}, {1, 2}, {0, 3}, {1, 3},
+    {0, 0},
+    {1, 0},
+    {0, 1},
+    {1, 1},
+    {0, 2},
+    {1, 2},
+    {0, 3},
+    {1, 3},
 }};
 
 // The engine joins the words of a verb with "_"; the user sees blanks.
-std::string Shown(std::string Text)
-{
+std::string Shown(std::string Text) {
     std::replace(Text.begin(), Text.end(), '_', ' ');
     return Text;
 }

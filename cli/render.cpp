@@ -14,8 +14,7 @@ namespace {
 // The view's palette. Its first entry, end of form, is black there because black is the
 // view's base colour; a terminal's base colour is its own default foreground, and black
 // would vanish on a dark background, so end of form returns to the default instead.
-const Util::TClassColour *ClassOf(char Code)
-{
+const Util::TClassColour *ClassOf(char Code) {
     for (const Util::TClassColour &c : Util::ClassColours)
         if (c.Code == Code && Code != Markup::EndOfForm)
             return &c;
@@ -49,16 +48,14 @@ constexpr const char *SuperscriptTwo = "\u00B2";
 constexpr const char *DefaultColour = "\x1b[39;23m";
 constexpr const char *Reset = "\x1b[0m";
 
-std::string ColourEscape(const Util::TClassColour &c)
-{
+std::string ColourEscape(const Util::TClassColour &c) {
     char Buf[32];
     std::snprintf(Buf, sizeof Buf, "\x1b[38;2;%d;%d;%d;%dm", c.Colour.Red, c.Colour.Green,
                   c.Colour.Blue, c.Italic ? 3 : 23);
     return Buf;
 }
 
-std::string ToTags(std::string_view Markup, const Util::CodeTable &Table)
-{
+std::string ToTags(std::string_view Markup, const Util::CodeTable &Table) {
     std::string Out;
     std::size_t Start = 0;
     for (std::size_t i = 0; i < Markup.size(); ++i) {

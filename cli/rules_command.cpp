@@ -118,8 +118,7 @@ public:
         if (Name == "substitutes")
             return Expect(Query, 1), Shown(FData.Substitutes);
         if (Name == "rule")
-            return Expect(Query, 3),
-                   Shown({Util::ApplyRule(ToAnsi(Query[1]), ToAnsi(Query[2]))});
+            return Expect(Query, 3), Shown({Util::ApplyRule(ToAnsi(Query[1]), ToAnsi(Query[2]))});
         if (Name == "replace") {
             if (Query.size() < 4 || Query.size() % 2 != 0)
                 throw TQueryError("\"replace\" takes a text and pairs of words");
@@ -187,8 +186,7 @@ CLI::App *AddRulesCommand(CLI::App &App, TRulesOptions &Options) {
     return Command;
 }
 
-int RunRules(const TRulesOptions &Options, std::istream &In, std::ostream &Out,
-             std::ostream &Err) {
+int RunRules(const TRulesOptions &Options, std::istream &In, std::ostream &Out, std::ostream &Err) {
     Util::RuleData Data;
     if (!Options.Dictionary.empty()) {
         std::ifstream File(Options.Dictionary, std::ios::binary);

@@ -37,7 +37,6 @@ CLI::App *AddRulesCommand(CLI::App &App, TRulesOptions &Options);
 // A query that is not understood, or text outside code page 1254, gets an "error" line and
 // the next query is read. Returns 0 at the end of In, 2 when the dictionary file cannot be
 // read.
-int RunRules(const TRulesOptions &Options, std::istream &In, std::ostream &Out,
-             std::ostream &Err);
+int RunRules(const TRulesOptions &Options, std::istream &In, std::ostream &Out, std::ostream &Err);
 
 } // namespace Cli

@@ -16,18 +16,15 @@ constexpr std::size_t BufferSize = 64 * 1024;
 
 } // namespace
 
-TFdOutBuf::TFdOutBuf(int Fd) : FFd(Fd), FBuffer(BufferSize)
-{
+TFdOutBuf::TFdOutBuf(int Fd) : FFd(Fd), FBuffer(BufferSize) {
     setp(FBuffer.data(), FBuffer.data() + FBuffer.size());
 }
 
-TFdOutBuf::~TFdOutBuf()
-{
+TFdOutBuf::~TFdOutBuf() {
     sync();
 }
 
-void TFdOutBuf::WriteAll(const char *Data, std::size_t Count)
-{
+void TFdOutBuf::WriteAll(const char *Data, std::size_t Count) {
     while (Count > 0 && FError == 0) {
         const ssize_t Written = ::write(FFd, Data, Count);
         if (Written < 0) {
@@ -44,15 +41,13 @@ void TFdOutBuf::WriteAll(const char *Data, std::size_t Count)
     }
 }
 
-int TFdOutBuf::sync()
-{
+int TFdOutBuf::sync() {
     WriteAll(pbase(), static_cast<std::size_t>(pptr() - pbase()));
     setp(FBuffer.data(), FBuffer.data() + FBuffer.size());
     return FError == 0 ? 0 : -1;
 }
 
-TFdOutBuf::int_type TFdOutBuf::overflow(int_type Ch)
-{
+TFdOutBuf::int_type TFdOutBuf::overflow(int_type Ch) {
     if (sync() != 0)
         return traits_type::eof();
     if (!traits_type::eq_int_type(Ch, traits_type::eof())) {
@@ -62,8 +57,7 @@ TFdOutBuf::int_type TFdOutBuf::overflow(int_type Ch)
     return traits_type::not_eof(Ch);
 }
 
-std::streamsize TFdOutBuf::xsputn(const char *Data, std::streamsize Count)
-{
+std::streamsize TFdOutBuf::xsputn(const char *Data, std::streamsize Count) {
     if (FError != 0)
         return 0;
     const auto Room = epptr() - pptr();
@@ -78,13 +72,11 @@ std::streamsize TFdOutBuf::xsputn(const char *Data, std::streamsize Count)
     return FError == 0 ? Count : 0;
 }
 
-TFdInBuf::TFdInBuf(int Fd) : FFd(Fd), FBuffer(BufferSize)
-{
+TFdInBuf::TFdInBuf(int Fd) : FFd(Fd), FBuffer(BufferSize) {
     setg(FBuffer.data(), FBuffer.data(), FBuffer.data());
 }
 
-TFdInBuf::int_type TFdInBuf::underflow()
-{
+TFdInBuf::int_type TFdInBuf::underflow() {
     if (FError != 0)
         return traits_type::eof();
     while (true) {
@@ -101,8 +93,7 @@ TFdInBuf::int_type TFdInBuf::underflow()
 }
 
 int RunProcess(const std::vector<std::string> &Args, int InFd, int OutFd, std::ostream &Err,
-               bool Terminal)
-{
+               bool Terminal) {
     TFdInBuf InBuf(InFd);
     TFdOutBuf OutBuf(OutFd);
     std::ostream Out(&OutBuf);

@@ -17,13 +17,17 @@ struct TPronounLine {
     std::uint8_t Person;
 };
 constexpr std::array<TPronounLine, 6> PronounLines{{
-    {0, "ben", 1}, {1, "sen", 2}, {2, "o", 3}, {4, "biz", 4}, {5, "siz", 5}, {6, "onlar", 6},
+    {0, "ben", 1},
+    {1, "sen", 2},
+    {2, "o", 3},
+    {4, "biz", 4},
+    {5, "siz", 5},
+    {6, "onlar", 6},
 }};
 
 } // namespace
 
-TTableLines ConjugationLines(const std::string &Verb, TConjugationRequest Request, bool Dashes)
-{
+TTableLines ConjugationLines(const std::string &Verb, TConjugationRequest Request, bool Dashes) {
     const TTurkish Turkish;
     TTableLines Lines;
     if (Request.Category == 3 && TTurkish::GerundTakesTenses(Request.GerundKind)) {

@@ -13,8 +13,7 @@ constexpr int EnglishWindowTexts = 200;
 
 } // namespace
 
-std::string WindowText(const std::string &Key)
-{
+std::string WindowText(const std::string &Key) {
     static const std::vector<std::u16string> Lines =
         Util::LoadWideStrings(Resources::Data(EnglishWindowTexts));
     const std::u16string Prefix(Key.begin(), Key.end());

@@ -15,8 +15,7 @@ namespace Cli {
 
 namespace {
 
-bool IsBlankOrControl(char c)
-{
+bool IsBlankOrControl(char c) {
     return static_cast<unsigned char>(c) <= 0x20;
 }
 
@@ -25,34 +24,29 @@ bool IsBlankOrControl(char c)
 constexpr std::string_view TurkishLetters = "\xE7\xF0\xFD\xF6\xFE\xFC\xC7\xD0\xDD\xD6\xDE\xDC"
                                             "\xE2\xEE\xFB\xC2\xCE\xDB";
 
-bool IsLetter(char c)
-{
+bool IsLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || Letters::In(TurkishLetters, c);
 }
 
-bool Allowed(char c, TTyped Kind)
-{
+bool Allowed(char c, TTyped Kind) {
     return IsLetter(c) || Letters::IsWordBreak(c) ||
            (Kind == TTyped::Form && (c == '-' || c == '?' || c == '!'));
 }
 
-std::string CodePointName(char32_t c)
-{
+std::string CodePointName(char32_t c) {
     char Buf[16];
     std::snprintf(Buf, sizeof Buf, "U+%04X", static_cast<unsigned>(c));
     return Buf;
 }
 
-const char *Subject(TTyped Kind)
-{
+const char *Subject(TTyped Kind) {
     return Kind == TTyped::Verb ? "the verb" : "the form";
 }
 
 } // namespace
 
 std::variant<std::string, TVerbError> PrepareVerb(std::string_view Utf8, TTyped Kind,
-                                                  std::size_t Limit)
-{
+                                                  std::size_t Limit) {
     const std::string Text = Subject(Kind);
     const TUtf8Decoding Decoded = Utf8ToAnsi(Utf8);
     if (Decoded.Malformed)
@@ -100,8 +94,7 @@ std::variant<std::string, TVerbError> PrepareVerb(std::string_view Utf8, TTyped 
     return TTurkish::TurkishLowerCase(std::move(Verb));
 }
 
-std::string Printable(std::string_view Utf8)
-{
+std::string Printable(std::string_view Utf8) {
     static const std::string Replacement = "\xEF\xBF\xBD"; // U+FFFD
     std::string Shown;
     std::size_t i = 0;
@@ -112,9 +105,9 @@ std::string Printable(std::string_view Utf8)
         for (std::size_t k = 1; Ok && k < Length; ++k)
             Ok = (static_cast<unsigned char>(Utf8[i + k]) & 0xC0) == 0x80;
         // C0 controls, DEL and the C1 controls (U+0080 to U+009F, written C2 80 to C2 9F).
-        const bool Control = b < 0x20 || b == 0x7F ||
-                             (Ok && Length == 2 && b == 0xC2 &&
-                              static_cast<unsigned char>(Utf8[i + 1]) < 0xA0);
+        const bool Control =
+            b < 0x20 || b == 0x7F ||
+            (Ok && Length == 2 && b == 0xC2 && static_cast<unsigned char>(Utf8[i + 1]) < 0xA0);
         if (!Ok || Control) {
             Shown += Replacement;
             i += Ok ? Length : 1;
@@ -126,8 +119,7 @@ std::string Printable(std::string_view Utf8)
     return Shown;
 }
 
-int VerbRefused(const std::string &Verb, std::ostream &Err)
-{
+int VerbRefused(const std::string &Verb, std::ostream &Err) {
     const TTurkish Turkish;
     std::string Message;
     if (Turkish.CheckVerb(Verb, WindowText("txtNoHarmony"), Message))
@@ -142,8 +134,9 @@ int VerbRefused(const std::string &Verb, std::ostream &Err)
         std::replace(Message.begin(), Message.end(), '_', ' ');
         const std::string Reason = RenderMarkup(Message, TStyle::Plain);
         const std::string Prefix = AnsiToUtf8(Shown) + ": ";
-        Err << "tubiro-cli: cannot conjugate \"" << AnsiToUtf8(Shown) << "\": "
-            << (Reason.starts_with(Prefix) ? Reason.substr(Prefix.size()) : Reason) << '\n';
+        Err << "tubiro-cli: cannot conjugate \"" << AnsiToUtf8(Shown)
+            << "\": " << (Reason.starts_with(Prefix) ? Reason.substr(Prefix.size()) : Reason)
+            << '\n';
     }
     return ExitRefused;
 }

@@ -30,8 +30,7 @@ inline constexpr std::size_t MaxLetters = 64;
 // would be read as markup codes), any character that no Turkish verb has (digits,
 // punctuation, letters of other alphabets; Turkish letters, the circumflexed â î û and the
 // other Latin letters are kept), and with Limit more than Limit letters.
-std::variant<std::string, TVerbError> PrepareVerb(std::string_view Utf8,
-                                                  TTyped Kind = TTyped::Verb,
+std::variant<std::string, TVerbError> PrepareVerb(std::string_view Utf8, TTyped Kind = TTyped::Verb,
                                                   std::size_t Limit = 0);
 
 // Typed text as it may be shown on a terminal: control characters, malformed UTF-8 and

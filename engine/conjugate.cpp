@@ -17,17 +17,17 @@ const std::string VerbalNounSuffix = "\x15-me"; // yap-ma, gel-me
 
 // Appended as 0x15 + template, by GerundKind.
 const std::array<std::string, 11> GerundTemplates = {
-    "-(y-)erek",   // yap-arak, oku-y-arak
-    "-(y-)ip",     // yap-ıp, oku-y-up
-    "-(y-)ince",   // yap-ınca, oku-y-unca
-    "-meden",      // yap-madan
-    "-mezden",     // yap-mazdan
+    "-(y-)erek",                 // yap-arak, oku-y-arak
+    "-(y-)ip",                   // yap-ıp, oku-y-up
+    "-(y-)ince",                 // yap-ınca, oku-y-unca
+    "-meden",                    // yap-madan
+    "-mezden",                   // yap-mazdan
     Letters::FromUtf8("-dikçe"), // yap-tıkça, oku-dukça
-    "-mektense",   // yap-maktansa
-    "-meksizin",   // yap-maksızın
-    "-(y-)kEn",    // yapar-ken, yapmalı-y-ken (after a finite form)
-    "-mekle",      // yap-makla
-    "-(y-)esiye",  // yap-asıya, oku-y-asıya
+    "-mektense",                 // yap-maktansa
+    "-meksizin",                 // yap-maksızın
+    "-(y-)kEn",                  // yapar-ken, yapmalı-y-ken (after a finite form)
+    "-mekle",                    // yap-makla
+    "-(y-)esiye",                // yap-asıya, oku-y-asıya
 };
 constexpr std::uint8_t KenGerund = 8;
 
@@ -40,31 +40,51 @@ std::string Finite(const std::string &S, const TConjugationRequest &R, int p, bo
     const int m = R.Modifier;
     const bool q = R.Question != 0;
     switch (R.Tense) {
-    case 0: return TTurkish::BuildInfinitive(S, m, q, p);
-    case 1: return TTurkish::BuildPast(S, m, q, p);
-    case 2: return TTurkish::BuildPastIndefinite(S, m, q, p);
-    case 3: return TTurkish::BuildAorist(S, m, q, p, R.Passive != 0, Negative);
-    case 4: return TTurkish::BuildPresent(S, m, q, p);
-    case 5: return TTurkish::BuildFuture(S, m, q, p);
-    case 6: return TTurkish::BuildConditional(S, m, q, p);
-    case 7: return TTurkish::BuildOptative(S, m, q, p);
-    case 8: return TTurkish::BuildNecessitative(S, m, q, p);
-    case 9: return TTurkish::BuildImperative(S, m, q, p);
-    case 10: return TTurkish::BuildSene(S, m, q, p);
-    case 11: return TTurkish::BuildMekte(S, m, q, p, Negative);
-    default: return NoForm;
+    case 0:
+        return TTurkish::BuildInfinitive(S, m, q, p);
+    case 1:
+        return TTurkish::BuildPast(S, m, q, p);
+    case 2:
+        return TTurkish::BuildPastIndefinite(S, m, q, p);
+    case 3:
+        return TTurkish::BuildAorist(S, m, q, p, R.Passive != 0, Negative);
+    case 4:
+        return TTurkish::BuildPresent(S, m, q, p);
+    case 5:
+        return TTurkish::BuildFuture(S, m, q, p);
+    case 6:
+        return TTurkish::BuildConditional(S, m, q, p);
+    case 7:
+        return TTurkish::BuildOptative(S, m, q, p);
+    case 8:
+        return TTurkish::BuildNecessitative(S, m, q, p);
+    case 9:
+        return TTurkish::BuildImperative(S, m, q, p);
+    case 10:
+        return TTurkish::BuildSene(S, m, q, p);
+    case 11:
+        return TTurkish::BuildMekte(S, m, q, p, Negative);
+    default:
+        return NoForm;
     }
 }
 
 std::string Participle(const std::string &S, const TConjugationRequest &R, int p, bool Negative) {
     switch (R.ParticipleKind) {
-    case 0: return TTurkish::BuildMisParticiple(S, p);
-    case 1: return TTurkish::BuildAoristParticiple(S, p, R.Passive != 0, Negative);
-    case 2: return TTurkish::BuildPresentParticiple(S, p);
-    case 3: return TTurkish::BuildFutureParticiple(S, p);
-    case 4: return TTurkish::BuildDikParticiple(S, p);
-    case 5: return TTurkish::BuildFuturePersonalParticiple(S, p);
-    default: return NoForm;
+    case 0:
+        return TTurkish::BuildMisParticiple(S, p);
+    case 1:
+        return TTurkish::BuildAoristParticiple(S, p, R.Passive != 0, Negative);
+    case 2:
+        return TTurkish::BuildPresentParticiple(S, p);
+    case 3:
+        return TTurkish::BuildFutureParticiple(S, p);
+    case 4:
+        return TTurkish::BuildDikParticiple(S, p);
+    case 5:
+        return TTurkish::BuildFuturePersonalParticiple(S, p);
+    default:
+        return NoForm;
     }
 }
 
@@ -75,7 +95,11 @@ std::string ConjugateStem(const std::string &PersonWord, const std::string &Stem
 // letters; only the suffix harmonises with its end: yapıyor-ken, yapmalı-y-ken.
 std::string BuildKenGerund(const std::string &Stem0, const TConjugationRequest &R) {
     switch (R.Tense) {
-    case 2: case 3: case 4: case 5: case 8:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 8:
         break;
     default:
         return {};

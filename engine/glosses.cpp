@@ -9,33 +9,42 @@
 namespace {
 
 const std::array<std::string, 12> TenseGlosses = {
-    "Inf", "Past", "PastIndef", "Aorist", "Pres", "Future",
-    "Cond", "Opt", "Nec", "Imp", "Sene", "Mekte",
+    "Inf",  "Past", "PastIndef", "Aorist", "Pres", "Future",
+    "Cond", "Opt",  "Nec",       "Imp",    "Sene", "Mekte",
 };
 const std::array<std::string, 7> PersonGlosses = {"", "sg1", "sg2", "sg3", "pl1", "pl2", "pl3"};
 const std::array<std::string, 6> ParticipleNames = {
-    Letters::FromUtf8("Miş_Part"), "Aorist_Part", "Pres_Part",
+    Letters::FromUtf8("Miş_Part"),
+    "Aorist_Part",
+    "Pres_Part",
     "Future_Pres", // the key the language data uses, not Future_Part
-    "Dik_Pers_Part", "Future_Pers_Part",
+    "Dik_Pers_Part",
+    "Future_Pers_Part",
 };
 const std::array<std::string, 11> GerundNames = {
-    "Erek_Gerund", "Ip_Gerund", "Ince_Gerund", "Meden_Gerund",
-    "Mezden_Gerund", Letters::FromUtf8("Dikçe_Gerund"), "Mektense_Gerund", "Meksizin_Gerund",
-    "Ken_Gerund", "Mekle_Gerund", "Esiye_Gerund",
+    "Erek_Gerund",     "Ip_Gerund",       "Ince_Gerund",
+    "Meden_Gerund",    "Mezden_Gerund",   Letters::FromUtf8("Dikçe_Gerund"),
+    "Mektense_Gerund", "Meksizin_Gerund", "Ken_Gerund",
+    "Mekle_Gerund",    "Esiye_Gerund",
 };
 const std::array<std::string, 4> VoiceGlosses = {"", "Neg", "Potential", "Impotential"};
 
-template <std::size_t N>
-std::string Pick(const std::array<std::string, N> &names, int i) {
+template <std::size_t N> std::string Pick(const std::array<std::string, N> &names, int i) {
     return i >= 0 && static_cast<std::size_t>(i) < N ? names[static_cast<std::size_t>(i)] : "";
 }
 
-std::uint8_t FirstPerson(const TConjugationRequest &R) { return TTurkish::TakesPersons(R) ? 1 : 0; }
+std::uint8_t FirstPerson(const TConjugationRequest &R) {
+    return TTurkish::TakesPersons(R) ? 1 : 0;
+}
 
 } // namespace
 
-std::string TTurkish::TenseGloss(int Tense) { return Pick(TenseGlosses, Tense); }
-std::string TTurkish::PersonGloss(int Person) { return Pick(PersonGlosses, Person); }
+std::string TTurkish::TenseGloss(int Tense) {
+    return Pick(TenseGlosses, Tense);
+}
+std::string TTurkish::PersonGloss(int Person) {
+    return Pick(PersonGlosses, Person);
+}
 
 std::string TTurkish::Gloss(const TConjugationRequest &R) {
     std::vector<std::string> pieces;
@@ -46,12 +55,23 @@ std::string TTurkish::Gloss(const TConjugationRequest &R) {
     case 0:
         pieces.push_back(TenseGloss(R.Tense));
         switch (R.Modifier) {
-        case 1: pieces.push_back("Past"); break;
-        case 2: pieces.push_back("PastIndef"); break;
-        case 3: pieces.push_back("Cond"); break;
-        case 4: pieces.insert(pieces.end(), {"Past", "Cond"}); break;
-        case 5: pieces.insert(pieces.end(), {"PastIndef", "Cond"}); break;
-        default: break;
+        case 1:
+            pieces.push_back("Past");
+            break;
+        case 2:
+            pieces.push_back("PastIndef");
+            break;
+        case 3:
+            pieces.push_back("Cond");
+            break;
+        case 4:
+            pieces.insert(pieces.end(), {"Past", "Cond"});
+            break;
+        case 5:
+            pieces.insert(pieces.end(), {"PastIndef", "Cond"});
+            break;
+        default:
+            break;
         }
         if (R.Question)
             pieces.push_back("Interrog");
@@ -85,7 +105,9 @@ bool TTurkish::TakesPersons(const TConjugationRequest &R) {
     return (R.Category == 0 && R.Tense != 0) || (R.Category == 1 && R.ParticipleKind != 1);
 }
 
-bool TTurkish::GerundTakesTenses(int GerundKind) { return GerundKind == 8; }
+bool TTurkish::GerundTakesTenses(int GerundKind) {
+    return GerundKind == 8;
+}
 
 bool TTurkish::SuffixBeginsWithMe(const TConjugationRequest &R) {
     switch (R.Category) {
@@ -95,7 +117,11 @@ bool TTurkish::SuffixBeginsWithMe(const TConjugationRequest &R) {
         return true; // -me
     case 3:
         switch (R.GerundKind) {
-        case 3: case 4: case 6: case 7: case 9:
+        case 3:
+        case 4:
+        case 6:
+        case 7:
+        case 9:
             return true; // -meden, -mezden, -mektense, -meksizin, -mekle
         case 8:
             return R.Tense == 8; // -meli-yken

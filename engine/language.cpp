@@ -14,4 +14,6 @@ void T_Language::PlainForm(std::string &S) {
     S = std::string(Text::Trim(S));
 }
 
-void T_Language::RemoveDashes(std::string &S) { std::erase(S, '-'); }
+void T_Language::RemoveDashes(std::string &S) {
+    std::erase(S, '-');
+}

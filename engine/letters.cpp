@@ -33,7 +33,9 @@ constexpr std::array<char16_t, 128> HighHalf = {
 
 // Letters count from 0x61 up: lower-case ASCII and everything from '{' on, which takes in
 // the Turkish letters; blanks, dashes, parentheses, digits, codes and capitals do not.
-bool CountsAsLetter(char c) { return static_cast<unsigned char>(c) >= 0x61; }
+bool CountsAsLetter(char c) {
+    return static_cast<unsigned char>(c) >= 0x61;
+}
 
 template <typename Pred> char LastWhere(std::string_view text, Pred pred) {
     for (auto it = text.rbegin(); it != text.rend(); ++it)
@@ -44,18 +46,29 @@ template <typename Pred> char LastWhere(std::string_view text, Pred pred) {
 
 } // namespace
 
-bool TTurkish::IsVowel(char c) { return Letters::In(Letters::Vowels, c); }
-bool TTurkish::IsFrontVowel(char c) { return Letters::In(Letters::FrontVowels, c); }
-bool TTurkish::IsVoiced(char c) { return IsVowel(c) || Letters::In(Letters::VoicedConsonants, c); }
-bool TTurkish::IsVoicelessConsonant(char c) { return Letters::In(Letters::VoicelessConsonants, c); }
+bool TTurkish::IsVowel(char c) {
+    return Letters::In(Letters::Vowels, c);
+}
+bool TTurkish::IsFrontVowel(char c) {
+    return Letters::In(Letters::FrontVowels, c);
+}
+bool TTurkish::IsVoiced(char c) {
+    return IsVowel(c) || Letters::In(Letters::VoicedConsonants, c);
+}
+bool TTurkish::IsVoicelessConsonant(char c) {
+    return Letters::In(Letters::VoicelessConsonants, c);
+}
 
-char TTurkish::LastLetter(std::string_view text) { return LastWhere(text, CountsAsLetter); }
-char TTurkish::LastVowel(std::string_view text) { return LastWhere(text, IsVowel); }
+char TTurkish::LastLetter(std::string_view text) {
+    return LastWhere(text, CountsAsLetter);
+}
+char TTurkish::LastVowel(std::string_view text) {
+    return LastWhere(text, IsVowel);
+}
 
 char TTurkish::LastConsonant(std::string_view text) {
-    return LastWhere(text, [](char c) {
-        return (IsVoiced(c) && !IsVowel(c)) || IsVoicelessConsonant(c);
-    });
+    return LastWhere(
+        text, [](char c) { return (IsVoiced(c) && !IsVowel(c)) || IsVoicelessConsonant(c); });
 }
 
 int TTurkish::VowelCount(std::string_view text) {
@@ -117,12 +130,24 @@ void TTurkish::ReplaceLastChar(std::string &text, char ch) {
 std::string TTurkish::TurkishLowerCase(std::string text) {
     for (char &c : text) {
         switch (c) {
-        case Letters::S_cedilla: c = Letters::s_cedilla; break;
-        case Letters::C_cedilla: c = Letters::c_cedilla; break;
-        case Letters::G_breve: c = Letters::g_breve; break;
-        case Letters::U_umlaut: c = Letters::u_umlaut; break;
-        case Letters::I_dotted: c = 'i'; break;
-        case Letters::O_umlaut: c = Letters::o_umlaut; break;
+        case Letters::S_cedilla:
+            c = Letters::s_cedilla;
+            break;
+        case Letters::C_cedilla:
+            c = Letters::c_cedilla;
+            break;
+        case Letters::G_breve:
+            c = Letters::g_breve;
+            break;
+        case Letters::U_umlaut:
+            c = Letters::u_umlaut;
+            break;
+        case Letters::I_dotted:
+            c = 'i';
+            break;
+        case Letters::O_umlaut:
+            c = Letters::o_umlaut;
+            break;
         default:
             // ASCII I becomes dotted i: nothing here produces ı.
             if (c >= 'A' && c <= 'Z')

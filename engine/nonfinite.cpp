@@ -6,11 +6,11 @@
 namespace {
 
 const std::string NoForm = "---";
-const std::string PluralEnding = "\x18-ler";                        // yapmış-lar
-const std::string MisSuffix = Letters::FromUtf8("\x15-miş");        // yap-mış, gör-müş
-const std::string PresentParticipleSuffix = "\x15-(y-)en";          // yap-an, oku-y-an
-const std::string FutureParticipleSuffix = "\x15-(y-)ecek";         // yap-acak, oku-y-acak
-const std::string DikSuffix = "\x15-dik";                           // yap-tığ-ım, gel-diğ-im
+const std::string PluralEnding = "\x18-ler";                 // yapmış-lar
+const std::string MisSuffix = Letters::FromUtf8("\x15-miş"); // yap-mış, gör-müş
+const std::string PresentParticipleSuffix = "\x15-(y-)en";   // yap-an, oku-y-an
+const std::string FutureParticipleSuffix = "\x15-(y-)ecek";  // yap-acak, oku-y-acak
+const std::string DikSuffix = "\x15-dik";                    // yap-tığ-ım, gel-diğ-im
 
 std::string Realised(std::string S) {
     TTurkish::Realise(S);
@@ -42,17 +42,17 @@ std::string TTurkish::PossessiveSuffix(int p, std::string &T) {
     const std::string V(1, HarmonyVowel4(T));
     switch (p) {
     case 1:
-        return "\x18-" + V + "m";            // yaptığ-ım
+        return "\x18-" + V + "m"; // yaptığ-ım
     case 2:
-        return "\x18-" + V + "n";            // yaptığ-ın
+        return "\x18-" + V + "n"; // yaptığ-ın
     case 3:
-        return "\x18-" + V;                  // yaptığ-ı
+        return "\x18-" + V; // yaptığ-ı
     case 4:
-        return "\x18-" + V + "m" + V + "z";  // yaptığ-ımız
+        return "\x18-" + V + "m" + V + "z"; // yaptığ-ımız
     case 5:
-        return "\x18-" + V + "n" + V + "z";  // yaptığ-ınız
+        return "\x18-" + V + "n" + V + "z"; // yaptığ-ınız
     case 6:
-        return IsFrontVowel(LastVowel(T)) ? "\x18-leri"               // geldik-leri
+        return IsFrontVowel(LastVowel(T)) ? "\x18-leri"                     // geldik-leri
                                           : Letters::FromUtf8("\x18-ları"); // yaptık-ları
     default:
         return {};

@@ -21,7 +21,7 @@ static_assert(sizeof(TConjugationRequest) == 9);
 
 // Markup control characters (code page 1254 text, codes below 0x20).
 namespace Markup {
-inline constexpr char Note1 = '\x01';        // footnote 1 mark
+inline constexpr char Note1 = '\x01'; // footnote 1 mark
 inline constexpr char NotRecommended = '\x02';
 inline constexpr char BoldOff = '\x03';
 inline constexpr char EndOfForm = '\x0E';
@@ -38,5 +38,7 @@ inline constexpr char Example = '\x1B';
 inline constexpr char HighlightOn = '\x1E';
 inline constexpr char HighlightOff = '\x1F';
 // Codes 0x0F to 0x1C are colour codes.
-inline constexpr bool IsColourCode(char c) { return c >= '\x0F' && c <= '\x1C'; }
+inline constexpr bool IsColourCode(char c) {
+    return c >= '\x0F' && c <= '\x1C';
+}
 } // namespace Markup

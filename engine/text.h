@@ -7,11 +7,17 @@
 
 namespace Text {
 
-inline constexpr bool IsBlank(char c) { return c == ' '; }
+inline constexpr bool IsBlank(char c) {
+    return c == ' ';
+}
 // Blank, tab, line feed, vertical tab, form feed and carriage return.
-inline constexpr bool IsWhiteSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+inline constexpr bool IsWhiteSpace(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
 // A blank or any control character (the markup codes among them).
-inline constexpr bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= ' '; }
+inline constexpr bool IsBlankOrControl(char c) {
+    return static_cast<unsigned char>(c) <= ' ';
+}
 
 // The text without the characters IsTrimmed accepts at either end: blanks, and not other
 // white space, unless told otherwise. The result views text.

@@ -32,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const TTurkish engine;
     std::string message;
     engine.CheckVerb(verb, "uyumsuz", message);
-    std::string line = engine.Conjugate(raw ? verb.substr(0, 8) : "ben", verb, R, person, highlight);
+    std::string line =
+        engine.Conjugate(raw ? verb.substr(0, 8) : "ben", verb, R, person, highlight);
     T_Language::PlainForm(line);
     T_Language::RemoveDashes(line);
     TTurkish::Gloss(R);

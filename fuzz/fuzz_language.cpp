@@ -50,7 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     while (!Translations.empty() && Built < MaxTemplates) {
         const std::size_t Eol = Translations.find("\r\n");
         std::string_view Line = Translations.substr(0, Eol);
-        Translations = Eol == std::string_view::npos ? std::string_view{} : Translations.substr(Eol + 2);
+        Translations =
+            Eol == std::string_view::npos ? std::string_view{} : Translations.substr(Eol + 2);
         if (Line.empty() || Line.front() == '[' || Line.find('=') != std::string_view::npos)
             continue;
         Line.remove_prefix(std::min(Line.find_first_not_of(' '), Line.size()));

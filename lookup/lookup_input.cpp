@@ -7,8 +7,7 @@
 
 TLookupInput NormaliseLookupInput(const std::string &Typed) {
     TLookupInput Result;
-    std::string S =
-        TTurkish::TurkishLowerCase(std::string(Text::Trim(Typed, Text::IsWhiteSpace)));
+    std::string S = TTurkish::TurkishLowerCase(std::string(Text::Trim(Typed, Text::IsWhiteSpace)));
     std::replace(S.begin(), S.end(), ' ', '_');
     // Deleting one character of the first "__" until none is left collapses every run.
     std::string Collapsed;

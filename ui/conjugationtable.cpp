@@ -159,8 +159,8 @@ void TMainForm::ShowConjugation() {
         auto Forms = [&](const char *Pronoun, std::uint8_t ExamplePerson, std::uint8_t Person,
                          bool Highlight) {
             // The engine writes no backslash or brace itself: any in its forms were typed.
-            return Util::EscapeRtfText(FTurkish.Conjugate(Pronoun ? Pronoun : "", Verb,
-                                                          Request, Person, Highlight)) +
+            return Util::EscapeRtfText(FTurkish.Conjugate(Pronoun ? Pronoun : "", Verb, Request,
+                                                          Person, Highlight)) +
                    ExampleLines(Verb, Request, ExamplePerson);
         };
         if (Request.Category == 3 && TTurkish::GerundTakesTenses(Request.GerundKind)) {

@@ -11,8 +11,8 @@
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QTextFragment>
 #include <QTextDocument>
+#include <QTextFragment>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -154,8 +154,8 @@ void CopyWithMarkersApplied(const QTextDocument &Source, QTextDocument &Target,
                     ++From;
                     continue;
                 }
-                const bool InRange = NextRange < Edits.FontRanges.size() &&
-                                     Edits.FontRanges[NextRange].first <= At;
+                const bool InRange =
+                    NextRange < Edits.FontRanges.size() && Edits.FontRanges[NextRange].first <= At;
                 int To = static_cast<int>(Text.size());
                 if (NextRemoved < Edits.Removed.size())
                     To = std::min(To, Edits.Removed[NextRemoved] - Start);
@@ -163,8 +163,7 @@ void CopyWithMarkersApplied(const QTextDocument &Source, QTextDocument &Target,
                     To = std::min(To, (InRange ? Edits.FontRanges[NextRange].second
                                                : Edits.FontRanges[NextRange].first) -
                                           Start);
-                Out.insertText(Text.mid(From, To - From),
-                               InRange ? Chosen : Fragment.charFormat());
+                Out.insertText(Text.mid(From, To - From), InRange ? Chosen : Fragment.charFormat());
                 From = To;
             }
         }

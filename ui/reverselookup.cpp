@@ -167,9 +167,8 @@ void TMainForm::ShowHit() {
 
     // The banner keeps the engine's markup of the infinitive (colour and dash) whatever
     // the display modes say.
-    std::string Banner =
-        TextRtf(FTexts, "txtVerbformFound") + ":" + LF + Util::EscapeRtfText(Infinitive) + " " +
-        Markup::EndOfForm;
+    std::string Banner = TextRtf(FTexts, "txtVerbformFound") + ":" + LF +
+                         Util::EscapeRtfText(Infinitive) + " " + Markup::EndOfForm;
     if (TTurkish::TakesPersons(R) && H.Person >= 1 && H.Person <= 6) {
         Banner += TextRtf(FTexts, H.Person <= 3 ? "txtSingular" : "txtPlural");
         Banner += ' ';

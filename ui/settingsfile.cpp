@@ -101,8 +101,7 @@ QString TSettingsFile::Flush() {
     if (!Copy.exists())
         return {}; // nothing was changed
     if (!Copy.open(QIODevice::ReadOnly))
-        return QStringLiteral("Cannot write ") + Target + QStringLiteral(": ") +
-               Copy.errorString();
+        return QStringLiteral("Cannot write ") + Target + QStringLiteral(": ") + Copy.errorString();
     const QByteArray Bytes = Copy.readAll();
     QDir().mkpath(QFileInfo(FPath).absolutePath());
     TAtomicFile File(FPath);

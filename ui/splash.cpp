@@ -5,9 +5,9 @@
 #include <QBitmap>
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QLabel>
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
 
 TSplashScreen::TSplashScreen(QWidget *Parent)

@@ -5,8 +5,8 @@
 #include "input.h"
 #include "messages.h"
 #include "richview.h"
-#include "version.h"
 #include "util/palette.h"
+#include "version.h"
 
 #include <QAction>
 #include <QApplication>

@@ -27,21 +27,20 @@ inline constexpr TRgb ViewBackground{0xEF, 0xEF, 0xEF};
 // colour.
 inline constexpr std::array<TClassColour, 11> ClassColours{{
     {Markup::EndOfForm, {0, 0, 0}, false},
-    {Markup::Passive, {111, 111, 0}, false},   // olive
-    {Markup::Ability, {182, 71, 47}, false},   // orange-red
-    {Markup::Negation, {0, 0, 255}, false},    // blue
-    {Markup::Tense, {0, 125, 0}, false},       // green
-    {Markup::Copula, {128, 0, 128}, false},    // purple
-    {Markup::Question, {128, 0, 0}, false},    // maroon
-    {Markup::Person, {217, 0, 0}, false},      // red
-    {Markup::NoForm, {107, 107, 107}, false},  // grey
-    {Markup::Warning, {200, 53, 0}, false},    // orange
-    {Markup::Example, {0, 120, 120}, true},    // teal: model sentences
+    {Markup::Passive, {111, 111, 0}, false},  // olive
+    {Markup::Ability, {182, 71, 47}, false},  // orange-red
+    {Markup::Negation, {0, 0, 255}, false},   // blue
+    {Markup::Tense, {0, 125, 0}, false},      // green
+    {Markup::Copula, {128, 0, 128}, false},   // purple
+    {Markup::Question, {128, 0, 0}, false},   // maroon
+    {Markup::Person, {217, 0, 0}, false},     // red
+    {Markup::NoForm, {107, 107, 107}, false}, // grey
+    {Markup::Warning, {200, 53, 0}, false},   // orange
+    {Markup::Example, {0, 120, 120}, true},   // teal: model sentences
 }};
 
 // The colour of a markup code's class; black for a code without one.
-constexpr TRgb ClassColour(char Code)
-{
+constexpr TRgb ClassColour(char Code) {
     for (const TClassColour &c : ClassColours)
         if (c.Code == Code)
             return c.Colour;

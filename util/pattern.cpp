@@ -57,7 +57,8 @@ private:
 
     State StateOf(std::size_t pp, std::size_t ip, PatternMode mode, Kind kind = Kind::Match) const {
         const std::uint16_t last =
-            FOut.empty() ? 1 : static_cast<std::uint16_t>(static_cast<unsigned char>(FOut.back()) + 2);
+            FOut.empty() ? 1
+                         : static_cast<std::uint16_t>(static_cast<unsigned char>(FOut.back()) + 2);
         return {((pp * (FInput.size() + 1) + ip) * 4 + static_cast<std::size_t>(mode)) * 2 +
                     static_cast<std::size_t>(kind),
                 last};

@@ -14,7 +14,7 @@ namespace Util {
 namespace {
 
 constexpr char UntranslatedMark[] = "\x0E   \x01 "; // end of form, then footnote mark 1
-constexpr std::string_view Intermediate = "read";      // see ReplaceWord
+constexpr std::string_view Intermediate = "read";   // see ReplaceWord
 
 char LowerAscii(char ch) {
     return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch + 32) : ch;

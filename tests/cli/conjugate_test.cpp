@@ -10,8 +10,7 @@ struct TTableCase {
     const char *Expected;
 };
 
-TEST(Conjugate, PrintsTheTableAsTheWindowLaysItOut)
-{
+TEST(Conjugate, PrintsTheTableAsTheWindowLaysItOut) {
     const TTableCase Cases[] = {
         {"present: persons with the empty line between singular and plural",
          {"conjugate", "gelmek", "--tense", "pres"},
@@ -30,7 +29,9 @@ TEST(Conjugate, PrintsTheTableAsTheWindowLaysItOut)
         {"-miş participle: only o and onlar have a form",
          {"conjugate", "gelmek", "--participle", "mis"},
          "\n\ngelmiş\n\n\n\ngelmişler\n"},
-        {"aorist participle: one line", {"conjugate", "gelmek", "--participle", "aorist"}, "gelir\n"},
+        {"aorist participle: one line",
+         {"conjugate", "gelmek", "--participle", "aorist"},
+         "gelir\n"},
         {"no form choice: the present, as the window starts",
          {"conjugate", "gelmek"},
          "ben geliyorum\nsen geliyorsun\no geliyor\n\nbiz geliyoruz\nsiz geliyorsunuz\n"
@@ -62,21 +63,22 @@ TEST(Conjugate, PrintsTheTableAsTheWindowLaysItOut)
     }
 }
 
-TEST(Conjugate, WordsOfTheVerbMayComeAsSeparateArguments)
-{
+TEST(Conjugate, WordsOfTheVerbMayComeAsSeparateArguments) {
     const TRun r = RunTool({"conjugate", "alışveriş", "yapmak", "--tense", "aorist"});
     EXPECT_EQ(r.Code, 0);
     EXPECT_EQ(r.Out.substr(0, r.Out.find('\n')), "ben alışveriş yaparım");
 }
 
-TEST(Conjugate, MarkupShowsEachCodeAsATag)
-{
+TEST(Conjugate, MarkupShowsEachCodeAsATag) {
     const TTableCase Cases[] = {
-        {"without dashes by default", {"conjugate", "yapmak", "--tense", "pres", "--markup"},
+        {"without dashes by default",
+         {"conjugate", "yapmak", "--tense", "pres", "--markup"},
          "ben yap{tense}ıyor{pers}um"},
-        {"--dashes keeps them", {"conjugate", "yapmak", "--tense", "pres", "--markup", "--dashes"},
+        {"--dashes keeps them",
+         {"conjugate", "yapmak", "--tense", "pres", "--markup", "--dashes"},
          "ben yap{tense}-ıyor{pers}-um"},
-        {"question", {"conjugate", "yapmak", "--tense", "pres", "--question", "--markup", "--dashes"},
+        {"question",
+         {"conjugate", "yapmak", "--tense", "pres", "--question", "--markup", "--dashes"},
          "ben yap{tense}-ıyor {q}mu{pers}-y-um{q}?"},
         {"no form", {"conjugate", "yapmak", "--tense", "imp", "--markup"}, "{none}ben"},
         {"not recommended: the annotation tail",
@@ -91,8 +93,7 @@ TEST(Conjugate, MarkupShowsEachCodeAsATag)
     }
 }
 
-TEST(Conjugate, NotRecommendedFormGetsTheFootnote)
-{
+TEST(Conjugate, NotRecommendedFormGetsTheFootnote) {
     const TRun r = RunTool({"conjugate", "yapmak", "--tense", "past", "--modifier", "past"});
     EXPECT_EQ(r.Code, 0);
     EXPECT_EQ(r.Out.substr(0, r.Out.find('\n')), "ben yaptıydım   ²");
@@ -102,8 +103,7 @@ TEST(Conjugate, NotRecommendedFormGetsTheFootnote)
     EXPECT_EQ(RunTool({"conjugate", "yapmak", "--tense", "past"}).Out.find("²"), std::string::npos);
 }
 
-TEST(Conjugate, ChoicesByNameNumberOrTurkishSpelling)
-{
+TEST(Conjugate, ChoicesByNameNumberOrTurkishSpelling) {
     struct TCase {
         const char *Option;
         std::vector<std::string> Spellings;
@@ -137,8 +137,7 @@ TEST(Conjugate, ChoicesByNameNumberOrTurkishSpelling)
     }
 }
 
-TEST(Conjugate, ColourOnlyOnATerminal)
-{
+TEST(Conjugate, ColourOnlyOnATerminal) {
     const std::vector<std::string> Args{"conjugate", "gelmek", "--tense", "pres"};
     const TRun Coloured = RunTool(Args, true);
     // The tense suffix in the window's green, the personal ending in its red.
@@ -155,8 +154,7 @@ TEST(Conjugate, ColourOnlyOnATerminal)
     EXPECT_EQ(RunTool(Markup, true).Out.find('\x1b'), std::string::npos);
 }
 
-TEST(Conjugate, LongVerbIsConjugated)
-{
+TEST(Conjugate, LongVerbIsConjugated) {
     std::string Verb;
     while (Verb.size() < 9997)
         Verb += "yap";

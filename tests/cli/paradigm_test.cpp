@@ -11,8 +11,7 @@ namespace {
 constexpr std::size_t RowsPerVoice = 859;
 constexpr std::size_t Rows = RowsPerVoice * 8;
 
-std::vector<std::vector<std::string>> TsvRows(const std::string &Text)
-{
+std::vector<std::vector<std::string>> TsvRows(const std::string &Text) {
     std::vector<std::vector<std::string>> Table;
     std::istringstream In(Text);
     for (std::string Line; std::getline(In, Line);) {
@@ -28,13 +27,11 @@ std::vector<std::vector<std::string>> TsvRows(const std::string &Text)
 
 class ParadigmOfGelmek : public testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
+    static void SetUpTestSuite() {
         Tsv = new TRun(RunTool({"paradigm", "gelmek"}));
         Json = new TRun(RunTool({"paradigm", "gelmek", "--format", "json"}));
     }
-    static void TearDownTestSuite()
-    {
+    static void TearDownTestSuite() {
         delete Tsv;
         delete Json;
     }
@@ -42,8 +39,7 @@ protected:
     static inline TRun *Json = nullptr;
 };
 
-TEST_F(ParadigmOfGelmek, TsvHasHeaderAndOneRowPerCombination)
-{
+TEST_F(ParadigmOfGelmek, TsvHasHeaderAndOneRowPerCombination) {
     ASSERT_EQ(Tsv->Code, 0) << Tsv->Err;
     const auto Table = TsvRows(Tsv->Out);
     ASSERT_EQ(Table.size(), Rows + 1);
@@ -52,8 +48,7 @@ TEST_F(ParadigmOfGelmek, TsvHasHeaderAndOneRowPerCombination)
         ASSERT_EQ(Table[i].size(), 4u) << "row " << i;
 }
 
-TEST_F(ParadigmOfGelmek, RowsFollowTheWalkForEachVoice)
-{
+TEST_F(ParadigmOfGelmek, RowsFollowTheWalkForEachVoice) {
     const auto Table = TsvRows(Tsv->Out);
     ASSERT_EQ(Table.size(), Rows + 1);
     struct TCase {
@@ -63,15 +58,20 @@ TEST_F(ParadigmOfGelmek, RowsFollowTheWalkForEachVoice)
     };
     const TCase Cases[] = {
         {"the walk starts at the bare infinitive", 1, {"Inf", "", "gelmek", "gel{tense}-mek"}},
-        {"the infinitive question has no form; the walk gives it person 1", 2,
+        {"the infinitive question has no form; the walk gives it person 1",
+         2,
          {"Inf+Interrog", "sg1", "", "{none}"}},
-        {"the past comes after the infinitive's six modifiers with and without question", 13,
+        {"the past comes after the infinitive's six modifiers with and without question",
+         13,
          {"Past", "sg1", "geldim", "gel{tense}-di{pers}-m"}},
-        {"the second block is passive", RowsPerVoice + 1,
+        {"the second block is passive",
+         RowsPerVoice + 1,
          {"Passive+Inf", "", "gelinmek", "gel{pass}-in{tense}-mek"}},
-        {"the third block is negative", 2 * RowsPerVoice + 1,
+        {"the third block is negative",
+         2 * RowsPerVoice + 1,
          {"Neg+Inf", "", "gelmemek", "gel{neg}-me{tense}-mek"}},
-        {"the last block is passive impotential, ending with the last gerund", Rows,
+        {"the last block is passive impotential, ending with the last gerund",
+         Rows,
          {"Passive+Impotential+Esiye_Gerund", "sg1", "gelinemeyesiye",
           "gel{pass}-in{abil}-e{neg}-me{tense}-y-esiye"}},
     };
@@ -81,8 +81,7 @@ TEST_F(ParadigmOfGelmek, RowsFollowTheWalkForEachVoice)
     }
 }
 
-TEST_F(ParadigmOfGelmek, KnownFormsAppearWithTheirGlosses)
-{
+TEST_F(ParadigmOfGelmek, KnownFormsAppearWithTheirGlosses) {
     const auto Table = TsvRows(Tsv->Out);
     auto Find = [&](const std::string &Gloss, const std::string &Person) {
         for (const auto &Row : Table)
@@ -103,8 +102,7 @@ TEST_F(ParadigmOfGelmek, KnownFormsAppearWithTheirGlosses)
     EXPECT_EQ(Find("Imp", "sg1")[2], "");
 }
 
-TEST_F(ParadigmOfGelmek, JsonHoldsTheSameRows)
-{
+TEST_F(ParadigmOfGelmek, JsonHoldsTheSameRows) {
     ASSERT_EQ(Json->Code, 0) << Json->Err;
     const auto Parsed = nlohmann::json::parse(Json->Out);
     ASSERT_TRUE(Parsed.is_array());
@@ -119,20 +117,20 @@ TEST_F(ParadigmOfGelmek, JsonHoldsTheSameRows)
     }
 }
 
-TEST(Paradigm, RefusedVerbsWriteNothingToStandardOutput)
-{
+TEST(Paradigm, RefusedVerbsWriteNothingToStandardOutput) {
     const TRun Disharmonic = RunTool({"paradigm", "gelmak"});
     EXPECT_EQ(Disharmonic.Code, Cli::ExitRefused);
     EXPECT_EQ(Disharmonic.Out, "");
-    EXPECT_NE(Disharmonic.Err.find("cannot conjugate \"gelmak\": the infinitive ending does not follow"), std::string::npos);
+    EXPECT_NE(
+        Disharmonic.Err.find("cannot conjugate \"gelmak\": the infinitive ending does not follow"),
+        std::string::npos);
 
     const TRun NoVowel = RunTool({"paradigm", "ptk", "--format", "json"});
     EXPECT_EQ(NoVowel.Code, Cli::ExitRefused);
     EXPECT_EQ(NoVowel.Out, "");
 }
 
-TEST(Paradigm, LongVerbKeepsEveryRow)
-{
+TEST(Paradigm, LongVerbKeepsEveryRow) {
     // Walked without printing: the output of a 10,000-character verb runs to 100 MB.
     const std::string Verb = std::string(9995, 'a') + "lmak";
     std::size_t Count = 0;

@@ -18,15 +18,13 @@ struct TResult {
     std::string Err;
 };
 
-TResult RunWith(const std::vector<std::string> &Args, int InFd, int OutFd)
-{
+TResult RunWith(const std::vector<std::string> &Args, int InFd, int OutFd) {
     std::ostringstream Err;
     const int Code = Cli::RunProcess(Args, InFd, OutFd, Err, false);
     return {Code, Err.str()};
 }
 
-TEST(Process, FullDeviceIsAFailureNamingTheCause)
-{
+TEST(Process, FullDeviceIsAFailureNamingTheCause) {
     const int Full = open("/dev/full", O_WRONLY);
     ASSERT_GE(Full, 0);
     const TResult r = RunWith({"paradigm", "gelmek"}, STDIN_FILENO, Full);
@@ -34,8 +32,7 @@ TEST(Process, FullDeviceIsAFailureNamingTheCause)
     EXPECT_EQ(r.Err, "tubiro-cli: cannot write standard output: No space left on device\n");
 }
 
-TEST(Process, ClosedOrBrokenOutputIsAFailure)
-{
+TEST(Process, ClosedOrBrokenOutputIsAFailure) {
     {
         SCOPED_TRACE("output closed");
         int Pipe[2];
@@ -62,8 +59,7 @@ TEST(Process, ClosedOrBrokenOutputIsAFailure)
     }
 }
 
-TEST(Process, UnreadableInputIsAFailure)
-{
+TEST(Process, UnreadableInputIsAFailure) {
     const int Directory = open("/", O_RDONLY | O_DIRECTORY);
     ASSERT_GE(Directory, 0);
     const int Null = open("/dev/null", O_WRONLY);
@@ -73,8 +69,7 @@ TEST(Process, UnreadableInputIsAFailure)
     EXPECT_EQ(r.Err, "tubiro-cli: cannot read standard input: Is a directory\n");
 }
 
-TEST(Process, OutputThatFitsIsWrittenWhole)
-{
+TEST(Process, OutputThatFitsIsWrittenWhole) {
     int Pipe[2];
     ASSERT_EQ(pipe(Pipe), 0);
     const TResult r = RunWith({"conjugate", "gelmek", "--tense", "past"}, STDIN_FILENO, Pipe[1]);

@@ -13,8 +13,7 @@ struct TRun {
     std::string Err;
 };
 
-inline TRun RunTool(const std::vector<std::string> &Args, bool Terminal = false)
-{
+inline TRun RunTool(const std::vector<std::string> &Args, bool Terminal = false) {
     std::ostringstream Out;
     std::ostringstream Err;
     const int Code = Cli::RunCli(Args, Out, Err, Terminal);

@@ -12,8 +12,7 @@ struct TErrorCase {
     const char *Message; // a part of what goes to standard error
 };
 
-void ExpectErrors(const std::vector<TErrorCase> &Cases)
-{
+void ExpectErrors(const std::vector<TErrorCase> &Cases) {
     for (const auto &c : Cases) {
         SCOPED_TRACE(c.Description);
         const TRun r = RunTool(c.Args);
@@ -23,8 +22,7 @@ void ExpectErrors(const std::vector<TErrorCase> &Cases)
     }
 }
 
-TEST(Usage, BadCommandLinesFailWithAMessage)
-{
+TEST(Usage, BadCommandLinesFailWithAMessage) {
     const int Usage = Cli::ExitUsage;
     ExpectErrors({
         {"no sub-command", {}, Usage, "subcommand"},
@@ -80,29 +78,30 @@ TEST(Usage, BadCommandLinesFailWithAMessage)
     });
 }
 
-TEST(Usage, VerbsTheEngineCannotTakeAreRefused)
-{
+TEST(Usage, VerbsTheEngineCannotTakeAreRefused) {
     const int Refused = Cli::ExitRefused;
     ExpectErrors({
         {"no vowel", {"conjugate", "ptk"}, Refused, "needs at least one vowel and one consonant"},
         {"no consonant", {"conjugate", "a"}, Refused, "one vowel and one consonant"},
         {"only the ending", {"paradigm", "mek"}, Refused, "one vowel and one consonant"},
-        {"Cyrillic", {"conjugate", "жить"}, Refused,
+        {"Cyrillic",
+         {"conjugate", "жить"},
+         Refused,
          "the verb contains a character that Turkish spelling does not use: ж (U+0436)"},
         {"outside the basic plane", {"conjugate", "gel😀mek"}, Refused, "😀 (U+1F600)"},
         {"malformed UTF-8", {"conjugate", "gel\xFFmek"}, Refused, "not valid UTF-8"},
         {"truncated UTF-8", {"conjugate", "gel\xC5"}, Refused, "not valid UTF-8"},
         {"a tab inside", {"conjugate", "gel\tmek"}, Refused, "control character (U+0009)"},
-        {"a markup code inside", {"paradigm", "gel\x15mek"}, Refused,
-         "control character (U+0015)"},
+        {"a markup code inside", {"paradigm", "gel\x15mek"}, Refused, "control character (U+0015)"},
     });
 }
 
-TEST(Usage, CharactersNoTurkishVerbHasAreRefusedByEveryCommand)
-{
+TEST(Usage, CharactersNoTurkishVerbHasAreRefusedByEveryCommand) {
     const int Refused = Cli::ExitRefused;
     ExpectErrors({
-        {"a digit", {"conjugate", "gel1mek"}, Refused,
+        {"a digit",
+         {"conjugate", "gel1mek"},
+         Refused,
          "tubiro-cli: the verb contains a character that no Turkish verb has: 1 (U+0031)"},
         {"a full stop", {"paradigm", "gel.mek"}, Refused, "no Turkish verb has: . (U+002E)"},
         {"the euro sign", {"conjugate", "gel€mek"}, Refused, "€ (U+20AC)"},
@@ -116,8 +115,7 @@ TEST(Usage, CharactersNoTurkishVerbHasAreRefusedByEveryCommand)
     }
 }
 
-TEST(Usage, HarmonyRefusalGoesToStandardErrorInEveryCommand)
-{
+TEST(Usage, HarmonyRefusalGoesToStandardErrorInEveryCommand) {
     const std::string Message = "tubiro-cli: cannot conjugate \"gelmak\": the infinitive ending "
                                 "does not follow the verb's vowel harmony: write -mek after e, i, "
                                 "ö, ü and -mak after a, ı, o, u\n";
@@ -130,8 +128,7 @@ TEST(Usage, HarmonyRefusalGoesToStandardErrorInEveryCommand)
     }
 }
 
-TEST(Usage, ParadigmRefusesAVerbLongerThanAnyTurkishVerb)
-{
+TEST(Usage, ParadigmRefusesAVerbLongerThanAnyTurkishVerb) {
     std::string Longest;
     while (Longest.size() < Cli::MaxLetters - 3)
         Longest += "yap";
@@ -144,8 +141,7 @@ TEST(Usage, ParadigmRefusesAVerbLongerThanAnyTurkishVerb)
     EXPECT_EQ(r.Err, "tubiro-cli: the verb has 131075 letters; no Turkish verb has more than 64\n");
 }
 
-TEST(Usage, HelpAndVersion)
-{
+TEST(Usage, HelpAndVersion) {
     const TRun Help = RunTool({"--help"});
     EXPECT_EQ(Help.Code, 0);
     EXPECT_NE(Help.Out.find("conjugate"), std::string::npos);

@@ -13,15 +13,14 @@
 
 namespace {
 
-using TextsTest::ReadSource;
-using TextsTest::SplitLines;
 using TestText::Ansi;
 using TestText::Utf8;
+using TextsTest::ReadSource;
+using TextsTest::SplitLines;
 
 const char *const FormsFile = "tests/data/dictionary_forms.tsv";
 
-std::vector<std::string> SplitTabs(const std::string &line)
-{
+std::vector<std::string> SplitTabs(const std::string &line) {
     std::vector<std::string> fields;
     std::size_t start = 0;
     for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
@@ -37,8 +36,7 @@ struct TCell {
     std::vector<std::uint8_t> Persons;
 };
 
-std::map<std::string, TCell> CellsByGloss()
-{
+std::map<std::string, TCell> CellsByGloss() {
     std::map<std::string, TCell> cells;
     const std::uint8_t pairs[][2] = {{0, 0}, {0, 1}, {0, 2}, {1, 0}};
     for (const auto &pair : pairs) {
@@ -57,8 +55,7 @@ std::map<std::string, TCell> CellsByGloss()
 }
 
 // The form as a learner reads it: no codes, no dashes, the words of a compound apart.
-std::string PlainForm(const std::string &key, const TConjugationRequest &R, std::uint8_t person)
-{
+std::string PlainForm(const std::string &key, const TConjugationRequest &R, std::uint8_t person) {
     std::string S = TTurkish().Conjugate({}, key, R, person, false);
     T_Language::PlainForm(S);
     T_Language::RemoveDashes(S);
@@ -68,8 +65,7 @@ std::string PlainForm(const std::string &key, const TConjugationRequest &R, std:
     return S;
 }
 
-std::vector<std::string> DataLines(const std::string &text)
-{
+std::vector<std::string> DataLines(const std::string &text) {
     std::vector<std::string> lines;
     for (const std::string &line : SplitLines(text))
         if (!line.empty() && line[0] != '#')
@@ -78,8 +74,7 @@ std::vector<std::string> DataLines(const std::string &text)
 }
 
 // Keys of the "Dictionary" section of a dictionary source, comments cut.
-std::set<std::string> DictionaryKeys(const std::string &text)
-{
+std::set<std::string> DictionaryKeys(const std::string &text) {
     std::set<std::string> keys;
     bool inside = false;
     for (std::string line : SplitLines(text)) {
@@ -94,8 +89,7 @@ std::set<std::string> DictionaryKeys(const std::string &text)
     return keys;
 }
 
-TEST(DictionaryForms, EngineGivesTheReviewedForms)
-{
+TEST(DictionaryForms, EngineGivesTheReviewedForms) {
     const std::vector<std::string> lines = DataLines(ReadSource(FormsFile));
     ASSERT_FALSE(lines.empty()) << FormsFile << " is missing or empty";
     const std::map<std::string, TCell> cells = CellsByGloss();
@@ -123,8 +117,7 @@ TEST(DictionaryForms, EngineGivesTheReviewedForms)
 
 // A verb added to a dictionary must be conjugated, spell-checked and reviewed too: run
 // tools/check_conjugations.py and write its forms into the file.
-TEST(DictionaryForms, EveryDictionaryVerbIsReviewed)
-{
+TEST(DictionaryForms, EveryDictionaryVerbIsReviewed) {
     std::set<std::string> reviewed;
     for (const std::string &line : DataLines(ReadSource(FormsFile)))
         reviewed.insert(line.substr(0, line.find('\t')));

@@ -12,8 +12,7 @@
 namespace EnglishData {
 
 // UTF-8 text in code page 1254; LF becomes CR LF.
-inline std::string ToAnsi(const std::string &utf8)
-{
+inline std::string ToAnsi(const std::string &utf8) {
     const auto decoded = TestText::CodePoints(utf8);
     if (!decoded)
         return {};
@@ -26,11 +25,14 @@ inline std::string ToAnsi(const std::string &utf8)
     return TTurkish::WideToAnsi(wide);
 }
 
-inline std::string Dictionary() { return ToAnsi(TextsTest::ReadSource("resources/lang/en/dictionary.txt")); }
-inline std::string Translations() { return ToAnsi(TextsTest::ReadSource("resources/lang/en/translations.txt")); }
+inline std::string Dictionary() {
+    return ToAnsi(TextsTest::ReadSource("resources/lang/en/dictionary.txt"));
+}
+inline std::string Translations() {
+    return ToAnsi(TextsTest::ReadSource("resources/lang/en/translations.txt"));
+}
 
-inline const Util::RuleData &Rules()
-{
+inline const Util::RuleData &Rules() {
     static const Util::RuleData data = Util::ReadRuleData(Dictionary());
     return data;
 }

@@ -13,8 +13,7 @@
 
 namespace {
 
-std::vector<std::string> Split(const std::string &text, char separator)
-{
+std::vector<std::string> Split(const std::string &text, char separator) {
     std::vector<std::string> pieces;
     std::string piece;
     std::istringstream in(text);
@@ -24,8 +23,7 @@ std::vector<std::string> Split(const std::string &text, char separator)
 }
 
 // The lines of the [Dictionary] section, as the program holds it in FDictionary.
-std::vector<std::string> DictionaryLines()
-{
+std::vector<std::string> DictionaryLines() {
     std::vector<std::string> lines;
     for (const std::string &line : Split(EnglishData::Rules().Dictionary, '\n')) {
         std::string l = line;
@@ -37,13 +35,11 @@ std::vector<std::string> DictionaryLines()
     return lines;
 }
 
-TEST(EnglishDictionary, HasTwoThousandVerbs)
-{
+TEST(EnglishDictionary, HasTwoThousandVerbs) {
     EXPECT_GE(DictionaryLines().size(), 2000u);
 }
 
-TEST(EnglishDictionary, EveryLineParsesAndIsFoundByItsKey)
-{
+TEST(EnglishDictionary, EveryLineParsesAndIsFoundByItsKey) {
     std::set<std::string> keys;
     for (const std::string &line : DictionaryLines()) {
         SCOPED_TRACE(line);
@@ -65,8 +61,7 @@ TEST(EnglishDictionary, EveryLineParsesAndIsFoundByItsKey)
     }
 }
 
-TEST(EnglishDictionary, EveryKeyPassesCheckVerb)
-{
+TEST(EnglishDictionary, EveryKeyPassesCheckVerb) {
     const TTurkish turkish;
     for (const std::string &line : DictionaryLines()) {
         const std::string key = line.substr(0, line.find('='));
@@ -75,8 +70,7 @@ TEST(EnglishDictionary, EveryKeyPassesCheckVerb)
     }
 }
 
-TEST(EnglishDictionary, EveryEntryExpandsToForms)
-{
+TEST(EnglishDictionary, EveryEntryExpandsToForms) {
     const auto &data = EnglishData::Rules();
     ASSERT_EQ(data.Themes.size(), 6u);
     for (const std::string &line : DictionaryLines()) {
@@ -90,8 +84,7 @@ TEST(EnglishDictionary, EveryEntryExpandsToForms)
     }
 }
 
-TEST(EnglishDictionary, IrregularLinesHaveDistinctBaseWords)
-{
+TEST(EnglishDictionary, IrregularLinesHaveDistinctBaseWords) {
     std::set<std::string> bases;
     for (const std::string &line : Split(EnglishData::Rules().Irregulars, '\n')) {
         std::string l = line;
@@ -107,8 +100,7 @@ TEST(EnglishDictionary, IrregularLinesHaveDistinctBaseWords)
     }
 }
 
-TEST(EnglishDictionary, TrickyVerbsExpandToTheirForms)
-{
+TEST(EnglishDictionary, TrickyVerbsExpandToTheirForms) {
     struct Case {
         const char *entry;
         std::vector<std::string> forms; // infinitive past participle ing third present
@@ -128,8 +120,9 @@ TEST(EnglishDictionary, TrickyVerbsExpandToTheirForms)
         {"do", {"do", "did", "done", "doing", "does", "do"}},
         {"go", {"go", "went", "gone", "going", "goes", "go"}},
         {"lie", {"lie", "lay", "lain", "lying", "lies", "lie"}},
-        {"look_after", {"look_after", "looked_after", "looked_after", "looking_after",
-                        "looks_after", "look_after"}},
+        {"look_after",
+         {"look_after", "looked_after", "looked_after", "looking_after", "looks_after",
+          "look_after"}},
         {"give_up", {"give_up", "gave_up", "given_up", "giving_up", "gives_up", "give_up"}},
         {"travel<1>", {"travel", "travelled", "travelled", "travelling", "travels", "travel"}},
         {"begin<1>", {"begin", "began", "begun", "beginning", "begins", "begin"}},
@@ -141,10 +134,11 @@ TEST(EnglishDictionary, TrickyVerbsExpandToTheirForms)
         {"dye", {"dye", "dyed", "dyed", "dyeing", "dyes", "dye"}},
         {"cut", {"cut", "cut", "cut", "cutting", "cuts", "cut"}},
         {"open", {"open", "opened", "opened", "opening", "opens", "open"}},
-        {"wash_oneself", {"wash_oneself", "washed_oneself", "washed_oneself",
-                          "washing_oneself", "washes_oneself", "wash_oneself"}},
-        {"be_afraid", {"be_afraid", "was_afraid", "been_afraid", "being_afraid", "is_afraid",
-                       "am_afraid"}},
+        {"wash_oneself",
+         {"wash_oneself", "washed_oneself", "washed_oneself", "washing_oneself", "washes_oneself",
+          "wash_oneself"}},
+        {"be_afraid",
+         {"be_afraid", "was_afraid", "been_afraid", "being_afraid", "is_afraid", "am_afraid"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.entry);

@@ -14,8 +14,7 @@
 
 namespace {
 
-std::string PlainLine(std::string form)
-{
+std::string PlainLine(std::string form) {
     std::string out;
     for (char c : form)
         if (!Markup::IsColourCode(c) && c != '-')
@@ -37,8 +36,7 @@ struct Entry {
     std::string sentence;
 };
 
-Entry Find(const std::string &translations, const std::string &gloss, int person)
-{
+Entry Find(const std::string &translations, const std::string &gloss, int person) {
     Entry e;
     const auto start = translations.find("[" + gloss + "]");
     if (start == std::string::npos)
@@ -54,8 +52,8 @@ Entry Find(const std::string &translations, const std::string &gloss, int person
     const auto valueStart = line + TTurkish::PersonGloss(person).size() + 1;
     e.turkish = section.substr(valueStart, lineEnd - valueStart);
     const auto next = section.find("\r\n", lineEnd + 2);
-    e.sentence = section.substr(lineEnd + 2, next == std::string::npos ? std::string::npos
-                                                                      : next - lineEnd - 2);
+    e.sentence = section.substr(lineEnd + 2,
+                                next == std::string::npos ? std::string::npos : next - lineEnd - 2);
     e.found = true;
     return e;
 }
@@ -68,8 +66,7 @@ struct Form {
     std::string turkish;
 };
 
-std::vector<Form> ExportedForms()
-{
+std::vector<Form> ExportedForms() {
     std::vector<Form> forms;
     const TTurkish turkish;
     TConjugationRequest r;
@@ -95,14 +92,12 @@ std::vector<Form> ExportedForms()
     return forms;
 }
 
-const std::vector<Form> &Forms()
-{
+const std::vector<Form> &Forms() {
     static const std::vector<Form> forms = ExportedForms();
     return forms;
 }
 
-TEST(EnglishTranslations, SectionsAreWellFormed)
-{
+TEST(EnglishTranslations, SectionsAreWellFormed) {
     std::set<std::string> glosses;
     for (const Form &f : Forms()) {
         glosses.insert(TTurkish::Gloss(f.request));
@@ -134,15 +129,14 @@ TEST(EnglishTranslations, SectionsAreWellFormed)
             const std::string person = line.substr(0, line.find('='));
             ASSERT_NE(line.find('='), std::string::npos);
             EXPECT_TRUE(person.empty() || (person.size() == 3 && (person.rfind("sg", 0) == 0 ||
-                                                                   person.rfind("pl", 0) == 0)));
+                                                                  person.rfind("pl", 0) == 0)));
             expectSentence = true;
         }
     }
     EXPECT_FALSE(expectSentence);
 }
 
-TEST(EnglishTranslations, EveryFormHasItsSentence)
-{
+TEST(EnglishTranslations, EveryFormHasItsSentence) {
     const std::string translations = EnglishData::Translations();
     ASSERT_GT(Forms().size(), 4000u);
     for (const Form &f : Forms()) {
@@ -182,8 +176,7 @@ TEST(EnglishTranslations, EveryFormHasItsSentence)
     }
 }
 
-TEST(EnglishTranslations, EveryKenLineOfTheTableHasItsSentence)
-{
+TEST(EnglishTranslations, EveryKenLineOfTheTableHasItsSentence) {
     // The table shows the -(y)ken gerund once per tense, the optative included, with the
     // example lines of person 0.
     const std::string translations = EnglishData::Translations();
@@ -204,8 +197,7 @@ TEST(EnglishTranslations, EveryKenLineOfTheTableHasItsSentence)
 }
 
 TConjugationRequest Finite(int tense, int modifier = 0, int voice = 0, bool question = false,
-                           bool passive = false)
-{
+                           bool passive = false) {
     TConjugationRequest r;
     r.Passive = passive;
     r.Voice = static_cast<std::uint8_t>(voice);
@@ -215,8 +207,7 @@ TConjugationRequest Finite(int tense, int modifier = 0, int voice = 0, bool ques
     return r;
 }
 
-TEST(EnglishSentences, RealVerbsReadRight)
-{
+TEST(EnglishSentences, RealVerbsReadRight) {
     enum { Past = 1, PastIndef, Aorist, Pres, Future, Cond, Opt, Nec, Imp };
     struct Case {
         const char *verb; // UTF-8

@@ -20,7 +20,9 @@
 namespace LanguageTest {
 
 // The name of the language, not its address, in the test's output.
-void PrintTo(const Language *language, std::ostream *out) { *out << language->name; }
+void PrintTo(const Language *language, std::ostream *out) {
+    *out << language->name;
+}
 
 namespace {
 

@@ -22,22 +22,20 @@ using TextsTest::SplitLines;
 // -(y)ken gerund is asked for with the tense the window reads for a gerund (the
 // infinitive) or with the last tense its table shows (the necessitative); both and the
 // bare name carry the same text.
-std::set<std::string> LabelGlosses()
-{
-    const char *const tenses[] = {"Inf", "Past", "PastIndef", "Aorist", "Pres", "Future",
-                                  "Cond", "Opt", "Nec", "Imp", "Sene", "Mekte"};
-    const char *const modifiers[] = {"", "+Past", "+PastIndef", "+Cond", "+Past+Cond",
-                                     "+PastIndef+Cond"};
+std::set<std::string> LabelGlosses() {
+    const char *const tenses[] = {"Inf",  "Past", "PastIndef", "Aorist", "Pres", "Future",
+                                  "Cond", "Opt",  "Nec",       "Imp",    "Sene", "Mekte"};
+    const char *const modifiers[] = {"",      "+Past",      "+PastIndef",
+                                     "+Cond", "+Past+Cond", "+PastIndef+Cond"};
     std::set<std::string> glosses;
     for (const char *tense : tenses)
         for (const char *modifier : modifiers)
             glosses.insert(std::string(tense) + modifier);
-    for (const char *name : {"Miş_Part", "Aorist_Part", "Pres_Part", "Future_Pres",
-                             "Dik_Pers_Part", "Future_Pers_Part", "Me_VerbalNoun",
-                             "Erek_Gerund", "Ip_Gerund", "Ince_Gerund", "Meden_Gerund",
-                             "Mezden_Gerund", "Dikçe_Gerund", "Mektense_Gerund",
-                             "Meksizin_Gerund", "Mekle_Gerund", "Esiye_Gerund", "Ken_Gerund",
-                             "Ken_Gerund+Inf", "Ken_Gerund+Nec"})
+    for (const char *name :
+         {"Miş_Part",         "Aorist_Part",   "Pres_Part",    "Future_Pres",     "Dik_Pers_Part",
+          "Future_Pers_Part", "Me_VerbalNoun", "Erek_Gerund",  "Ip_Gerund",       "Ince_Gerund",
+          "Meden_Gerund",     "Mezden_Gerund", "Dikçe_Gerund", "Mektense_Gerund", "Meksizin_Gerund",
+          "Mekle_Gerund",     "Esiye_Gerund",  "Ken_Gerund",   "Ken_Gerund+Inf",  "Ken_Gerund+Nec"})
         glosses.insert(name);
     return glosses;
 }
@@ -49,8 +47,7 @@ struct Section {
 
 // The label's own reading of a gloss from the explanation text as the program holds it
 // (CR LF line ends): from the first "[gloss]" to the next CR LF "[", title = first line.
-bool ReadAsLabel(const std::string &crlf, const std::string &gloss, Section &out)
-{
+bool ReadAsLabel(const std::string &crlf, const std::string &gloss, Section &out) {
     const std::string key = "[" + gloss + "]";
     auto at = crlf.find(key);
     if (at == std::string::npos)
@@ -64,13 +61,12 @@ bool ReadAsLabel(const std::string &crlf, const std::string &gloss, Section &out
     return true;
 }
 
-const char *const Files[] = {"resources/lang/en/explanations.txt",
-                             "resources/lang/tr/explanations.txt", "resources/lang/de/explanations.txt",
-                             "resources/lang/fr/explanations.txt", "resources/lang/nl/explanations.txt",
-                             "resources/lang/sv/explanations.txt"};
+const char *const Files[] = {
+    "resources/lang/en/explanations.txt", "resources/lang/tr/explanations.txt",
+    "resources/lang/de/explanations.txt", "resources/lang/fr/explanations.txt",
+    "resources/lang/nl/explanations.txt", "resources/lang/sv/explanations.txt"};
 
-TEST(Explanations, EveryLabelGlossHasOneWellFormedSection)
-{
+TEST(Explanations, EveryLabelGlossHasOneWellFormedSection) {
     const std::set<std::string> wanted = LabelGlosses();
     for (const char *path : Files) {
         SCOPED_TRACE(path);
@@ -128,8 +124,7 @@ TEST(Explanations, EveryLabelGlossHasOneWellFormedSection)
     }
 }
 
-TEST(Explanations, BothLanguagesExplainTheSameGlosses)
-{
+TEST(Explanations, BothLanguagesExplainTheSameGlosses) {
     std::vector<std::string> headers[2];
     for (int k = 0; k < 2; ++k)
         for (const std::string &line : SplitLines(ReadSource(Files[k])))
@@ -141,8 +136,7 @@ TEST(Explanations, BothLanguagesExplainTheSameGlosses)
 #ifdef TUBIRO_HAVE_ENGINE
 // The glosses above must be the engine's own: walk every request as the window can set
 // it up and clear what the label clears.
-TEST(Explanations, LabelGlossesMatchTheEngine)
-{
+TEST(Explanations, LabelGlossesMatchTheEngine) {
     std::set<std::string> fromEngine;
     TConjugationRequest request;
     std::uint8_t person = 0;

@@ -9,16 +9,14 @@ namespace {
 
 using TextsTest::ReadSource;
 
-std::uint32_t Le(const std::string &b, std::size_t at, int bytes)
-{
+std::uint32_t Le(const std::string &b, std::size_t at, int bytes) {
     std::uint32_t v = 0;
     for (int k = bytes - 1; k >= 0; --k)
         v = (v << 8) | static_cast<unsigned char>(b[at + k]);
     return v;
 }
 
-std::uint32_t Be(const std::string &b, std::size_t at, int bytes)
-{
+std::uint32_t Be(const std::string &b, std::size_t at, int bytes) {
     std::uint32_t v = 0;
     for (int k = 0; k < bytes; ++k)
         v = (v << 8) | static_cast<unsigned char>(b[at + k]);
@@ -26,8 +24,7 @@ std::uint32_t Be(const std::string &b, std::size_t at, int bytes)
 }
 
 // Width and height of a BMP or GIF file; {0, 0} when it is neither.
-std::pair<int, int> PictureSize(const std::string &b)
-{
+std::pair<int, int> PictureSize(const std::string &b) {
     if (b.size() > 26 && b.compare(0, 2, "BM") == 0) {
         const auto height = static_cast<std::int32_t>(Le(b, 22, 4));
         return {static_cast<int>(Le(b, 18, 4)), height < 0 ? -height : height};
@@ -37,21 +34,18 @@ std::pair<int, int> PictureSize(const std::string &b)
     return {0, 0};
 }
 
-TEST(Pictures, HaveTheSizesTheWindowsLayOut)
-{
+TEST(Pictures, HaveTheSizesTheWindowsLayOut) {
     const struct {
         std::string path;
         int width, height;
     } cases[] = {
-        {"resources/flags/flag0.bmp", 32, 20}, {"resources/flags/flag1.bmp", 32, 20},
-        {"resources/flags/flag2.bmp", 32, 20}, {"resources/flags/flag3.bmp", 32, 20},
-        {"resources/flags/flag4.bmp", 32, 20}, {"resources/flags/flag5.bmp", 32, 20},
-        {"resources/flags/flag6.bmp", 32, 20},
-        {"resources/pictures/splash.bmp", 540, 200},
-        {"resources/pictures/splash_flag.gif", 68, 50},
-        {"resources/pictures/about_tr.gif", 75, 50},
-        {"resources/pictures/about_uk.gif", 68, 50}, {"resources/pictures/about_se.gif", 68, 50},
-        {"resources/pictures/about_nl.gif", 68, 50}, {"resources/pictures/about_de.gif", 68, 50},
+        {"resources/flags/flag0.bmp", 32, 20},          {"resources/flags/flag1.bmp", 32, 20},
+        {"resources/flags/flag2.bmp", 32, 20},          {"resources/flags/flag3.bmp", 32, 20},
+        {"resources/flags/flag4.bmp", 32, 20},          {"resources/flags/flag5.bmp", 32, 20},
+        {"resources/flags/flag6.bmp", 32, 20},          {"resources/pictures/splash.bmp", 540, 200},
+        {"resources/pictures/splash_flag.gif", 68, 50}, {"resources/pictures/about_tr.gif", 75, 50},
+        {"resources/pictures/about_uk.gif", 68, 50},    {"resources/pictures/about_se.gif", 68, 50},
+        {"resources/pictures/about_nl.gif", 68, 50},    {"resources/pictures/about_de.gif", 68, 50},
         {"resources/pictures/about_fr.gif", 68, 50},
     };
     for (const auto &c : cases) {
@@ -61,8 +55,7 @@ TEST(Pictures, HaveTheSizesTheWindowsLayOut)
 }
 
 // The family name (name ID 1, Windows platform, UTF-16BE) of a TrueType font.
-std::string FontFamily(const std::string &ttf)
-{
+std::string FontFamily(const std::string &ttf) {
     if (ttf.size() < 12)
         return {};
     const std::uint32_t tables = Be(ttf, 4, 2);
@@ -87,8 +80,7 @@ std::string FontFamily(const std::string &ttf)
     return {};
 }
 
-TEST(InternalFont, IsTheRenamedFontWithItsLicence)
-{
+TEST(InternalFont, IsTheRenamedFontWithItsLicence) {
     EXPECT_EQ(FontFamily(ReadSource("resources/font/HPArial.ttf")), "HPArial");
     const std::string licence = ReadSource("resources/font/LICENSE");
     EXPECT_NE(licence.find("SIL OPEN FONT LICENSE Version 1.1"), std::string::npos);

@@ -16,30 +16,87 @@ using TextsTest::SplitLines;
 // Every key the main window, the help window, the about box, the input dialog and the
 // footnotes read, in the order the main window applies them.
 const char *const Keys[] = {
-    "cbaPassive", "cbaAbilitative", "cbaNegative", "shtVerb", "grbTense",
-    "lblInfinitive", "lblPast", "lblPastIndefinite", "lblAorist", "lblPresent", "lblFuture",
-    "lblConditional", "lblOptative", "lblNecessitative", "lblImperative", "lblSene", "lblMekte",
-    "grbModifier", "lbl_Simple", "lbl_Told", "lbl_Rumour", "lbl_Condition", "lbl_ToldCondition",
-    "lbl_RumourCondition", "cbaQuestion", "shtParticiple", "lblMisPastParticiple",
-    "lblAoristParticiple", "lblPresentParticiple", "lblFutureParticiple",
-    "lblDikPersonalParticiple", "lblFuturePersonalParticiple", "shtVerbalNoun", "grbVerbalNoun",
-    "lblMeVerbalNoun", "shtGerund", "grbGerund", "lblErekGerund", "lblipGerund", "lblinceGerund",
-    "lblMedenGerund", "lblMezdenGerund", "lblDikceGerund", "lblMektenseGerund",
-    "lblMeksizinGerund", "lblKenGerund", "lblMekleGerund", "lblEsiyeGerund", "DisplayMode1",
-    "EquivalentExample1", "ExtendedMode1", "Colourcode1", "Dash1", "TenseExplanation1", "Tools1",
-    "ReverseLookup1", "Next1", "Help1", "Info1", "About1", "lblEnterVerb", "btnNext",
-    "txtNoHarmony", "txtNotTranslated", "txtUseToWrite", "txtNotRecommended",
-    "txtNoVerbformFound", "txtVerbformFound", "txtSingular", "txtPlural", "btnOk", "btnCancel",
+    "cbaPassive",
+    "cbaAbilitative",
+    "cbaNegative",
+    "shtVerb",
+    "grbTense",
+    "lblInfinitive",
+    "lblPast",
+    "lblPastIndefinite",
+    "lblAorist",
+    "lblPresent",
+    "lblFuture",
+    "lblConditional",
+    "lblOptative",
+    "lblNecessitative",
+    "lblImperative",
+    "lblSene",
+    "lblMekte",
+    "grbModifier",
+    "lbl_Simple",
+    "lbl_Told",
+    "lbl_Rumour",
+    "lbl_Condition",
+    "lbl_ToldCondition",
+    "lbl_RumourCondition",
+    "cbaQuestion",
+    "shtParticiple",
+    "lblMisPastParticiple",
+    "lblAoristParticiple",
+    "lblPresentParticiple",
+    "lblFutureParticiple",
+    "lblDikPersonalParticiple",
+    "lblFuturePersonalParticiple",
+    "shtVerbalNoun",
+    "grbVerbalNoun",
+    "lblMeVerbalNoun",
+    "shtGerund",
+    "grbGerund",
+    "lblErekGerund",
+    "lblipGerund",
+    "lblinceGerund",
+    "lblMedenGerund",
+    "lblMezdenGerund",
+    "lblDikceGerund",
+    "lblMektenseGerund",
+    "lblMeksizinGerund",
+    "lblKenGerund",
+    "lblMekleGerund",
+    "lblEsiyeGerund",
+    "DisplayMode1",
+    "EquivalentExample1",
+    "ExtendedMode1",
+    "Colourcode1",
+    "Dash1",
+    "TenseExplanation1",
+    "Tools1",
+    "ReverseLookup1",
+    "Next1",
+    "Help1",
+    "Info1",
+    "About1",
+    "lblEnterVerb",
+    "btnNext",
+    "txtNoHarmony",
+    "txtNotTranslated",
+    "txtUseToWrite",
+    "txtNotRecommended",
+    "txtNoVerbformFound",
+    "txtVerbformFound",
+    "txtSingular",
+    "txtPlural",
+    "btnOk",
+    "btnCancel",
     "lblPrompt",
 };
 
-const char *const Interfaces[] = {"resources/lang/en/interface.txt",
-                                  "resources/lang/tr/interface.txt", "resources/lang/de/interface.txt",
-                                  "resources/lang/fr/interface.txt", "resources/lang/nl/interface.txt",
-                                  "resources/lang/sv/interface.txt"};
+const char *const Interfaces[] = {
+    "resources/lang/en/interface.txt", "resources/lang/tr/interface.txt",
+    "resources/lang/de/interface.txt", "resources/lang/fr/interface.txt",
+    "resources/lang/nl/interface.txt", "resources/lang/sv/interface.txt"};
 
-TEST(WindowTexts, EveryKeyHasOneValueInEachLanguage)
-{
+TEST(WindowTexts, EveryKeyHasOneValueInEachLanguage) {
     for (const char *path : Interfaces) {
         SCOPED_TRACE(path);
         const std::string text = ReadSource(path);
@@ -67,10 +124,9 @@ TEST(WindowTexts, EveryKeyHasOneValueInEachLanguage)
     }
 }
 
-TEST(StringTable, SixBuiltInLanguagesInResourceOrder)
-{
+TEST(StringTable, SixBuiltInLanguagesInResourceOrder) {
     const auto lines = SplitLines(ReadSource("resources/strings.txt"));
-    const std::vector<std::string> expected = {"UK-English", "TR-Türkçe", "SE-Svenska",
+    const std::vector<std::string> expected = {"UK-English",     "TR-Türkçe",  "SE-Svenska",
                                                "NL-Nederlandse", "DE-Deutsch", "FR-Français"};
     EXPECT_EQ(lines, expected);
 }

@@ -142,10 +142,9 @@ TEST(IsRecommended, NotRecommendedCombinations) {
         int tense, modifier, person;
         bool recommended;
     } cases[] = {
-        {1, 1, 1, false}, {1, 4, 3, false}, {1, 0, 1, true},  {1, 3, 1, true},
-        {2, 2, 1, false}, {2, 5, 1, false}, {2, 1, 1, true},  {3, 4, 1, false},
-        {3, 1, 1, true},  {7, 0, 3, false}, {7, 0, 6, false}, {7, 0, 1, true},
-        {7, 1, 5, true},  {4, 4, 3, true},
+        {1, 1, 1, false}, {1, 4, 3, false}, {1, 0, 1, true},  {1, 3, 1, true}, {2, 2, 1, false},
+        {2, 5, 1, false}, {2, 1, 1, true},  {3, 4, 1, false}, {3, 1, 1, true}, {7, 0, 3, false},
+        {7, 0, 6, false}, {7, 0, 1, true},  {7, 1, 5, true},  {4, 4, 3, true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.tense << "/" << c.modifier << "/" << c.person);

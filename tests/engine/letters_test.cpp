@@ -34,12 +34,8 @@ TEST(Letters, LowerCaseKeepsTheDotOfI) {
     const struct {
         const char *in, *out;
     } cases[] = {
-        {"İSTEMEK", "istemek"},
-        {"IŞIK", "işik"}, // ASCII I gives dotted i: nothing produces ı
-        {"ÇĞÖÜŞ", "çğöüş"},
-        {"YAPMAK", "yapmak"},
-        {"ıİiI", "ıiii"},
-        {"", ""},
+        {"İSTEMEK", "istemek"}, {"IŞIK", "işik"}, // ASCII I gives dotted i: nothing produces ı
+        {"ÇĞÖÜŞ", "çğöüş"},     {"YAPMAK", "yapmak"}, {"ıİiI", "ıiii"}, {"", ""},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.in);
@@ -70,7 +66,7 @@ TEST(Letters, HarmonyVowels) {
     const struct {
         const char *text, *four, *two;
     } cases[] = {
-        {"yap", "ı", "a"}, {"kız", "ı", "a"}, {"gel", "i", "e"}, {"bil", "i", "e"},
+        {"yap", "ı", "a"}, {"kız", "ı", "a"}, {"gel", "i", "e"},  {"bil", "i", "e"},
         {"oku", "u", "a"}, {"dur", "u", "a"}, {"söyl", "ü", "e"}, {"gül", "ü", "e"},
         {"d", "x", "a"},   {"", "x", "a"},
     };
@@ -97,8 +93,8 @@ TEST(Letters, VowelCountStopsAtTheLastWord) {
         const char *text;
         int count;
     } cases[] = {
-        {"yardım et", 1}, {"yardım_et", 1}, {"bekle", 2}, {"alışveriş yap", 1},
-        {"alışveriş_yap", 1}, {"çalış", 2}, {"", 0}, {"ab ", 0},
+        {"yardım et", 1},     {"yardım_et", 1}, {"bekle", 2}, {"alışveriş yap", 1},
+        {"alışveriş_yap", 1}, {"çalış", 2},     {"", 0},      {"ab ", 0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
@@ -140,7 +136,8 @@ TEST(CodePage, TurkishLettersAndUnassignedBytes) {
 }
 
 TEST(CodePage, WideToAnsiKeepsTheLength) {
-    EXPECT_EQ(TTurkish::WideToAnsi(u"\u011F\u0131\u20AC\u0416a"), "\xF0\xFD\x80" + std::string(1, '\0') + "a");
+    EXPECT_EQ(TTurkish::WideToAnsi(u"\u011F\u0131\u20AC\u0416a"),
+              "\xF0\xFD\x80" + std::string(1, '\0') + "a");
     EXPECT_EQ(TTurkish::WideCharToAnsi(0x0416), 0); // Ж is outside the code page
     EXPECT_EQ(TTurkish::WideCharToAnsi(0x00D0), 0); // Ð's place holds Ğ
     EXPECT_EQ(TTurkish::WideToAnsi(u""), "");

@@ -22,17 +22,28 @@ TEST(Participle, ThirdPersonOnlyKinds) {
         {"present", "yapmak", Participle(2), ", , yapan, , , yapanlar"},
         {"present of demek narrows", "demek", Participle(2), ", , diyen, , , diyenler"},
         {"future", "okumak", Participle(3), ", , okuyacak, , , okuyacaklar"},
-        {"aorist for every person", "yapmak", Participle(1), "yapar, yapar, yapar, yapar, yapar, yapar"},
-        {"aorist negative", "yapmak", Participle(1, 1), "yapmaz, yapmaz, yapmaz, yapmaz, yapmaz, yapmaz"},
-        {"aorist abilitative", "yapmak", Participle(1, 2), "yapabilir, yapabilir, yapabilir, yapabilir, yapabilir, yapabilir"},
-        {"aorist passive", "yapmak", Participle(1, 0, 1), "yapılır, yapılır, yapılır, yapılır, yapılır, yapılır"},
-        {"-dik", "yapmak", Participle(4), "yaptığım, yaptığın, yaptığı, yaptığımız, yaptığınız, yaptıkları"},
-        {"-dik front", "gelmek", Participle(4), "geldiğim, geldiğin, geldiği, geldiğimiz, geldiğiniz, geldikleri"},
-        {"-dik rounded", "okumak", Participle(4), "okuduğum, okuduğun, okuduğu, okuduğumuz, okuduğunuz, okudukları"},
-        {"-dik of gitmek", "gitmek", Participle(4), "gittiğim, gittiğin, gittiği, gittiğimiz, gittiğiniz, gittikleri"},
-        {"future personal", "yapmak", Participle(5), "yapacağım, yapacağın, yapacağı, yapacağımız, yapacağınız, yapacakları"},
-        {"future personal of demek", "demek", Participle(5), "diyeceğim, diyeceğin, diyeceği, diyeceğimiz, diyeceğiniz, diyecekleri"},
-        {"future personal of gitmek", "gitmek", Participle(5), "gideceğim, gideceğin, gideceği, gideceğimiz, gideceğiniz, gidecekleri"},
+        {"aorist for every person", "yapmak", Participle(1),
+         "yapar, yapar, yapar, yapar, yapar, yapar"},
+        {"aorist negative", "yapmak", Participle(1, 1),
+         "yapmaz, yapmaz, yapmaz, yapmaz, yapmaz, yapmaz"},
+        {"aorist abilitative", "yapmak", Participle(1, 2),
+         "yapabilir, yapabilir, yapabilir, yapabilir, yapabilir, yapabilir"},
+        {"aorist passive", "yapmak", Participle(1, 0, 1),
+         "yapılır, yapılır, yapılır, yapılır, yapılır, yapılır"},
+        {"-dik", "yapmak", Participle(4),
+         "yaptığım, yaptığın, yaptığı, yaptığımız, yaptığınız, yaptıkları"},
+        {"-dik front", "gelmek", Participle(4),
+         "geldiğim, geldiğin, geldiği, geldiğimiz, geldiğiniz, geldikleri"},
+        {"-dik rounded", "okumak", Participle(4),
+         "okuduğum, okuduğun, okuduğu, okuduğumuz, okuduğunuz, okudukları"},
+        {"-dik of gitmek", "gitmek", Participle(4),
+         "gittiğim, gittiğin, gittiği, gittiğimiz, gittiğiniz, gittikleri"},
+        {"future personal", "yapmak", Participle(5),
+         "yapacağım, yapacağın, yapacağı, yapacağımız, yapacağınız, yapacakları"},
+        {"future personal of demek", "demek", Participle(5),
+         "diyeceğim, diyeceğin, diyeceği, diyeceğimiz, diyeceğiniz, diyecekleri"},
+        {"future personal of gitmek", "gitmek", Participle(5),
+         "gideceğim, gideceğin, gideceği, gideceğimiz, gideceğiniz, gidecekleri"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -58,12 +69,14 @@ TEST(VerbalNoun, Voices) {
 }
 
 TEST(Gerund, TemplatesForYapmakAndOkumak) {
-    const char *yapmak[] = {"yaparak", "yapıp", "yapınca", "yapmadan", "yapmazdan", "yaptıkça",
-                            "yapmaktansa", "yapmaksızın", "", "yapmakla", "yapasıya"};
-    const char *okumak[] = {"okuyarak", "okuyup", "okuyunca", "okumadan", "okumazdan", "okudukça",
-                            "okumaktansa", "okumaksızın", "", "okumakla", "okuyasıya"};
-    const char *demek[] = {"diyerek", "diyip", "diyince", "demeden", "demezden", "dedikçe",
-                           "demektense", "demeksizin", "", "demekle", "diyesiye"};
+    const char *yapmak[] = {"yaparak",   "yapıp",    "yapınca",     "yapmadan",
+                            "yapmazdan", "yaptıkça", "yapmaktansa", "yapmaksızın",
+                            "",          "yapmakla", "yapasıya"};
+    const char *okumak[] = {"okuyarak",  "okuyup",   "okuyunca",    "okumadan",
+                            "okumazdan", "okudukça", "okumaktansa", "okumaksızın",
+                            "",          "okumakla", "okuyasıya"};
+    const char *demek[] = {"diyerek",    "diyip",      "diyince", "demeden", "demezden", "dedikçe",
+                           "demektense", "demeksizin", "",        "demekle", "diyesiye"};
     for (int kind = 0; kind <= 10; ++kind) {
         if (kind == 8)
             continue;

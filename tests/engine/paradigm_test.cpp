@@ -41,7 +41,8 @@ std::map<std::string, std::string> EngineCells(const std::string &verb) {
                 std::string S = engine.Conjugate("", verb, R, person, false);
                 T_Language::PlainForm(S);
                 T_Language::RemoveDashes(S);
-                cells[ToTags(TTurkish::Gloss(R)) + "\t" + TTurkish::PersonGloss(person)] = ToTags(S);
+                cells[ToTags(TTurkish::Gloss(R)) + "\t" + TTurkish::PersonGloss(person)] =
+                    ToTags(S);
             } while (TTurkish::NextRequest(R, person));
         }
     return cells;

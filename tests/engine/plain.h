@@ -9,7 +9,8 @@
 #include <string>
 
 inline std::string PlainLine(const char *verb, const TConjugationRequest &R, int person) {
-    std::string S = TTurkish().Conjugate("", FromTags(verb), R, static_cast<std::uint8_t>(person), false);
+    std::string S =
+        TTurkish().Conjugate("", FromTags(verb), R, static_cast<std::uint8_t>(person), false);
     T_Language::PlainForm(S);
     T_Language::RemoveDashes(S);
     return ToTags(S);
@@ -27,8 +28,8 @@ inline std::string SixPersons(const char *verb, const TConjugationRequest &R) {
 }
 
 // The finished markup line, readable.
-inline std::string Line(const char *person, const char *verb, const TConjugationRequest &R,
-                        int p, bool highlight = false) {
-    return ToTags(TTurkish().Conjugate(FromTags(person), FromTags(verb), R, static_cast<std::uint8_t>(p),
-                                     highlight));
+inline std::string Line(const char *person, const char *verb, const TConjugationRequest &R, int p,
+                        bool highlight = false) {
+    return ToTags(TTurkish().Conjugate(FromTags(person), FromTags(verb), R,
+                                       static_cast<std::uint8_t>(p), highlight));
 }

@@ -25,22 +25,18 @@ void Check(std::initializer_list<RealiseCase> cases) {
 
 TEST(Realise, HarmonyBufferAndVelar) {
     Check({
-        {"worked example okuyacağım", "oku{T}-(y-)ecek{P}-(y-)im", "",
-         "oku{T}-y-acağ{P}-ım"},
-        {"yapıyorum: fixed o resets harmony", "yap{T}-iyOr{P}-(y-)im", "",
-         "yap{T}-ıyor{P}-um"},
+        {"worked example okuyacağım", "oku{T}-(y-)ecek{P}-(y-)im", "", "oku{T}-y-acağ{P}-ım"},
+        {"yapıyorum: fixed o resets harmony", "yap{T}-iyOr{P}-(y-)im", "", "yap{T}-ıyor{P}-um"},
         {"gördü", "gör{T}-ti", "", "gör{T}-dü"},
         {"yaptık: t after p, k at the end", "yap{T}-dik", "", "yap{T}-tık"},
         {"diyor: harmony from the prefix", "d{T}-iyOr", "e", "d{T}-iyor"},
         {"okuyacak: k at the end stays", "oku{T}-(y-)ecek", "", "oku{T}-y-acak"},
-        {"gelecekler: k before l stays", "gel{T}-(y-)ecek{P}-ler", "",
-         "gel{T}-ecek{P}-ler"},
+        {"gelecekler: k before l stays", "gel{T}-(y-)ecek{P}-ler", "", "gel{T}-ecek{P}-ler"},
         {"gelecek miyim: k before a blank stays", "gel{T}-(y-)ecek {Q}mi{P}-(y-)im", "",
          "gel{T}-ecek {Q}mi{P}-y-im"},
         {"yaptıkları: ğ turns back into k before l", "yap{T}-diğ{P}-ları", "",
          "yap{T}-tık{P}-ları"},
-        {"capital İ keeps the i of -ebil", "yap{abil}-(y-)ebİl{T}-ir", "",
-         "yap{abil}-abil{T}-ir"},
+        {"capital İ keeps the i of -ebil", "yap{abil}-(y-)ebİl{T}-ir", "", "yap{abil}-abil{T}-ir"},
         {"değil never harmonises", "yap{T}-mekte {neg}dEğil{P}-(y-)im", "",
          "yap{T}-makta {neg}değil{P}-im"},
         {"the y inside -di-y-se always stays", "yap{T}-iyOr{cop}-(y-)di-y-se{P}-m", "",
@@ -79,8 +75,7 @@ TEST(Realise, NarrowsDeAndYeBeforeBuffer) {
         {"diyebil", "de{abil}-(y-)ebİl", "", "di{abil}-y-ebil"},
         {"dedi: no buffer, no narrowing", "de{T}-ti", "", "de{T}-di"},
         {"demiş", "de{T}-miş", "", "de{T}-miş"},
-        {"den: passive stem is longer", "de{pass}-n{T}-(y-)ecek", "",
-         "de{pass}-n{T}-ecek"},
+        {"den: passive stem is longer", "de{pass}-n{T}-(y-)ecek", "", "de{pass}-n{T}-ecek"},
     });
 }
 
@@ -108,14 +103,12 @@ TEST(PlaceLer, MovesThePluralAfterAConsonant) {
         const char *what, *in, *out;
     } cases[] = {
         {"before the particle", "yap{T}-iyOr {Q}mi{P}-ler", "yap{T}-iyOr{P}-ler {Q}mi"},
-        {"before the copula", "yap{T}-iyOr{cop}-(y-)di{P}-ler",
-         "yap{T}-iyOr{P}-ler{cop}-(y-)di"},
+        {"before the copula", "yap{T}-iyOr{cop}-(y-)di{P}-ler", "yap{T}-iyOr{P}-ler{cop}-(y-)di"},
         {"optative: vowel before the copula", "yap{T}-(y-)e{cop}-(y-)di{P}-ler",
          "yap{T}-(y-)e{cop}-(y-)di{P}-ler"},
         {"necessitative: vowel before the particle", "yap{T}-meli {Q}mi{P}-ler",
          "yap{T}-meli {Q}mi{P}-ler"},
-        {"plural already before the particle", "yap{T}-ti{P}-ler {Q}mi",
-         "yap{T}-ti{P}-ler {Q}mi"},
+        {"plural already before the particle", "yap{T}-ti{P}-ler {Q}mi", "yap{T}-ti{P}-ler {Q}mi"},
         {"particle then copula: moves once", "yap{T}-miş {Q}mi{cop}-(y-)di{P}-ler",
          "yap{T}-miş{P}-ler {Q}mi{cop}-(y-)di"},
         {"particle at the very start", " {Q}mi{P}-ler", "{P}-ler {Q}mi"},

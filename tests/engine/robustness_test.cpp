@@ -33,10 +33,33 @@ TEST(Robustness, OddVerbs) {
     for (int b = 0; b < 256; ++b)
         allBytes += static_cast<char>(b);
     const std::string verbs[] = {
-        "", " ", "mek", "mak", "a", "k", "ptk", "123", "!?()-", "((((", "))))", "(y-)",
-        FromTags("de{T}-(y-)"), FromTags("ye{P}"), FromTags("{T}{T}-(y-)ecek"),
-        std::string(1, '\0'), std::string("ge\0l", 4), allBytes, FromTags("yardım etmek"),
-        FromTags("   yardım   _  et   "), "_", "de", "ye", "et", "-et", "(et", FromTags("İ"),
+        "",
+        " ",
+        "mek",
+        "mak",
+        "a",
+        "k",
+        "ptk",
+        "123",
+        "!?()-",
+        "((((",
+        "))))",
+        "(y-)",
+        FromTags("de{T}-(y-)"),
+        FromTags("ye{P}"),
+        FromTags("{T}{T}-(y-)ecek"),
+        std::string(1, '\0'),
+        std::string("ge\0l", 4),
+        allBytes,
+        FromTags("yardım etmek"),
+        FromTags("   yardım   _  et   "),
+        "_",
+        "de",
+        "ye",
+        "et",
+        "-et",
+        "(et",
+        FromTags("İ"),
     };
     for (const auto &verb : verbs) {
         SCOPED_TRACE(ToTags(verb));
@@ -60,7 +83,8 @@ TEST(Robustness, OutOfRangeRequests) {
             TConjugationRequest R;
             reinterpret_cast<std::uint8_t *>(&R)[field] = static_cast<std::uint8_t>(value);
             for (int person : {0, 3, 7, 255}) {
-                std::string S = engine.Conjugate("sen", "gelmek", R, static_cast<std::uint8_t>(person), true);
+                std::string S =
+                    engine.Conjugate("sen", "gelmek", R, static_cast<std::uint8_t>(person), true);
                 TTurkish::Gloss(R);
                 TTurkish::IsRecommended(R, person);
                 TTurkish::SuffixBeginsWithMe(R);
@@ -71,7 +95,8 @@ TEST(Robustness, OutOfRangeRequests) {
 TEST(Robustness, RealiseOnArbitraryText) {
     for (int a = 0; a < 256; ++a)
         for (int b = 0; b < 256; b += 5) {
-            std::string S = {static_cast<char>(a), '\x15', '-', '(', static_cast<char>(b), 'k', ')', 'e'};
+            std::string S = {static_cast<char>(a), '\x15', '-', '(',
+                             static_cast<char>(b), 'k',    ')', 'e'};
             TTurkish::Realise(S, std::string(1, static_cast<char>(b)));
             std::string T = {'d', 'e', static_cast<char>(a), '-', '(', 'y', '-', ')'};
             TTurkish::Realise(T);

@@ -18,14 +18,10 @@ TEST(ApplyPassive, RuleByLastLetter) {
     const struct {
         const char *stem, *markup, *realised;
     } cases[] = {
-        {"yap", "yap{pass}-il", "yapıl"},
-        {"sev", "sev{pass}-il", "sevil"},
-        {"al", "al{pass}-in", "alın"},
-        {"bil", "bil{pass}-in", "bilin"},
-        {"oku", "oku{pass}-n", "okun"},
-        {"de", "de{pass}-n", "den"},
-        {"anla", "anla{pass}-şıl", "anlaşıl"},
-        {"söyle", "söyle{pass}-n", "söylen"},
+        {"yap", "yap{pass}-il", "yapıl"},      {"sev", "sev{pass}-il", "sevil"},
+        {"al", "al{pass}-in", "alın"},         {"bil", "bil{pass}-in", "bilin"},
+        {"oku", "oku{pass}-n", "okun"},        {"de", "de{pass}-n", "den"},
+        {"anla", "anla{pass}-şıl", "anlaşıl"}, {"söyle", "söyle{pass}-n", "söylen"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.stem);

@@ -98,9 +98,7 @@ void TestExport::failedWrite_keepsAllOldFilesAndNamesFileAndReason() {
     const QDir Dir(FDir.path());
     // The sizes of a complete export, and the files of an earlier one.
     qint64 Sizes[5] = {};
-    {
-        TProgram P(FDir.filePath(QStringLiteral("tubiro.ini")), {QStringLiteral("-export")});
-    }
+    { TProgram P(FDir.filePath(QStringLiteral("tubiro.ini")), {QStringLiteral("-export")}); }
     for (int i = 0; i < 5; ++i) {
         Sizes[i] = QFileInfo(ExportFile(Dir, Codes[i])).size();
         QFile F(ExportFile(Dir, Codes[i]));
@@ -120,9 +118,7 @@ void TestExport::failedWrite_keepsAllOldFilesAndNamesFileAndReason() {
     rlimit Limit = Saved;
     Limit.rlim_cur = static_cast<rlim_t>(Sorted[3]);
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &Limit), 0);
-    {
-        TProgram P(FDir.filePath(QStringLiteral("tubiro.ini")), {QStringLiteral("-export")});
-    }
+    { TProgram P(FDir.filePath(QStringLiteral("tubiro.ini")), {QStringLiteral("-export")}); }
     setrlimit(RLIMIT_FSIZE, &Saved);
 
     QCOMPARE(FMessages.size(), 1);

@@ -68,7 +68,8 @@ void TestRtfReader::markupDocument_showsFormsInTheirColours() {
     QCOMPARE(Doc->blockCount(), 1); // LF is a line break inside the paragraph
 
     QCOMPARE(FormatAt(*Doc, QStringLiteral("ben")).foreground().color(), QColor(0, 0, 0));
-    QCOMPARE(FormatAt(*Doc, QStringLiteral("-iyor")).foreground().color(), ClassColour(Markup::Tense));
+    QCOMPARE(FormatAt(*Doc, QStringLiteral("-iyor")).foreground().color(),
+             ClassColour(Markup::Tense));
     QCOMPARE(FormatAt(*Doc, QStringLiteral("-um")).foreground().color(),
              ClassColour(Markup::Person));
     QVERIFY(FormatAt(*Doc, QStringLiteral("-um")).fontWeight() == QFont::Bold);
@@ -154,8 +155,8 @@ void TestRtfReader::fontTable_largeAndWithRepeatedNumbers() {
     // 20,000 fonts, font 7 defined twice (the first counts), then text in several of them.
     std::string Rtf = "{\\rtf1{\\fonttbl";
     for (int i = 0; i < 20000; ++i)
-        Rtf += "{\\f" + std::to_string(i) + "\\fcharset" + (i == 19999 ? "204" : "162") +
-               " Face" + std::to_string(i) + ";}";
+        Rtf += "{\\f" + std::to_string(i) + "\\fcharset" + (i == 19999 ? "204" : "162") + " Face" +
+               std::to_string(i) + ";}";
     Rtf += "{\\f7 Again;}}\\f7 seven {\\f19999 \\'e4}{\\f12345 last}{\\f20000 none}}";
     auto Doc = Read(Rtf);
     QCOMPARE(Doc->toPlainText(), QStringLiteral("seven \u0434lastnone"));

@@ -7,12 +7,12 @@
 #include "settingsfile.h"
 
 #include <QAction>
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
-#include <QProcess>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -251,8 +251,8 @@ void TestSettings::height_keptAcrossRuns_data() {
 void TestSettings::height_keptAcrossRuns() {
     QFETCH(QByteArray, display);
     QFETCH(int, height);
-    Write("[Dim]\r\nHeight=" + QByteArray::number(height) + "\r\n[Options]\r\nDisplay=" +
-          display + "\r\n");
+    Write("[Dim]\r\nHeight=" + QByteArray::number(height) + "\r\n[Options]\r\nDisplay=" + display +
+          "\r\n");
     for (int Run = 0; Run < 3; ++Run) {
         TProgram P(Path());
         QCOMPARE(P.Main->height(), height);
@@ -299,19 +299,21 @@ void TestSettings::staleFontFolders_removedAtStart() {
         QVERIFY(!QFileInfo::exists(Stale));
         QVERIFY(QFileInfo::exists(Running));
         P.Find<QAction>("F2")->trigger(); // the internal font: a folder of this run
-        QCOMPARE(QDir(Temp).entryList({QStringLiteral("tubiro-font-") +
-                                       QString::number(QCoreApplication::applicationPid()) +
-                                       QStringLiteral("-*")},
-                                      QDir::Dirs)
+        QCOMPARE(QDir(Temp)
+                     .entryList({QStringLiteral("tubiro-font-") +
+                                 QString::number(QCoreApplication::applicationPid()) +
+                                 QStringLiteral("-*")},
+                                QDir::Dirs)
                      .size(),
                  1);
     }
     QVERIFY(QDir(Running).removeRecursively());
-    QVERIFY(QDir(Temp)
-                .entryList({QStringLiteral("tubiro-font-") +
-                            QString::number(QCoreApplication::applicationPid()) + QStringLiteral("-*")},
-                           QDir::Dirs)
-                .isEmpty());
+    QVERIFY(
+        QDir(Temp)
+            .entryList({QStringLiteral("tubiro-font-") +
+                        QString::number(QCoreApplication::applicationPid()) + QStringLiteral("-*")},
+                       QDir::Dirs)
+            .isEmpty());
 }
 
 QTEST_MAIN(TestSettings)

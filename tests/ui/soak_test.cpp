@@ -1,8 +1,8 @@
 // A long run of random user actions through the real window, with a fixed seed: typing
 // (with letters, blanks, RTF characters and control characters), option controls, sheets,
 // display modes (extended layout among them), fonts, interface languages, reverse lookups,
-// the help and the window's width. Nothing may fail; each kind of action is timed and the slowest are reported
-// (reported only: the times depend on the machine).
+// the help and the window's width. Nothing may fail; each kind of action is timed and the slowest
+// are reported (reported only: the times depend on the machine).
 
 #include "uitest.h"
 
@@ -161,7 +161,8 @@ void TestSoak::randomActions_neverFail() {
             T.SlowestNs = Ns;
             T.Slowest = QStringLiteral("#%1 %2").arg(i).arg(Detail.left(30).toHtmlEscaped());
         }
-        QVERIFY2(Messages.isEmpty(), qPrintable(Kind + u' ' + Detail + u' ' + Messages.join(u'\n')));
+        QVERIFY2(Messages.isEmpty(),
+                 qPrintable(Kind + u' ' + Detail + u' ' + Messages.join(u'\n')));
     }
 
     std::printf("%d actions, seed %u\n%-14s %7s %10s %10s  %s\n", Actions, Seed, "action", "count",

@@ -125,16 +125,28 @@ TEST(ReplaceWord, WholeWords) {
         {"a inside an, a inside read", "a cat, A dog", "a", "an", true, "an cat, An dog"},
         {"new holding read", "I write", "write", "reread", true, "I reread"},
         {"new repeating old", "a b", "a", "a a", true, "a a b"},
-        {"a capital on a letter above 0x7F", "Schreibst du?", "schreibst", "\xF6" "ffnest", true,
-         "\xD6" "ffnest du?"},
-        {"the capital of e acute", "Write!", "write", "\xE9" "cris", true, "\xC9" "cris!"},
-        {"no capital without one", "du schreibst", "schreibst", "\xF6" "ffnest", true,
-         "du \xF6" "ffnest"},
+        {"a capital on a letter above 0x7F", "Schreibst du?", "schreibst",
+         "\xF6"
+         "ffnest",
+         true,
+         "\xD6"
+         "ffnest du?"},
+        {"the capital of e acute", "Write!", "write",
+         "\xE9"
+         "cris",
+         true,
+         "\xC9"
+         "cris!"},
+        {"no capital without one", "du schreibst", "schreibst",
+         "\xF6"
+         "ffnest",
+         true,
+         "du \xF6"
+         "ffnest"},
         // The search goes on after what it inserted, which holds old in other letters.
         {"new holding old with a capital", "I write, write", "write", "x-Write", true,
          "I x-Write, x-Write"},
-        {"new holding old after a blank", "I am, Am I?", "am", "x Am", true,
-         "I x Am, X Am I?"},
+        {"new holding old after a blank", "I am, Am I?", "am", "x Am", true, "I x Am, X Am I?"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.description);
