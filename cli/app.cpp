@@ -172,7 +172,8 @@ int RunCli(const std::vector<std::string> &Args, std::ostream &Out, std::ostream
         "--modifier", c.Modifier, "Modifier of a finite form: " + ChoiceList(TChoice::Modifier));
     Conjugate->add_flag("--dashes", c.Dashes, "Keep the dashes between morphemes");
     Conjugate->add_flag("--no-colour", c.NoColour, "No colours even on a terminal");
-    Conjugate->add_flag("--markup", c.Markup, "Print the markup, each code as a tag like {tense}");
+    Conjugate->add_flag("--markup", c.Markup,
+                        "Print the markup, each code as a tag like {T} (tense) or {P} (person)");
     AddLanguageOption(*Conjugate, c.Language,
                       "Print under each form its model sentences in this interface language, "
                       "as the window shows them");

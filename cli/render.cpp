@@ -1,6 +1,7 @@
 #include "cli/render.h"
 
 #include "cli/codepage.h"
+#include "engine/markup_tags.h"
 #include "engine/request.h"
 #include "util/palette.h"
 
@@ -21,28 +22,6 @@ const Util::TClassColour *ClassOf(char Code) {
     return nullptr;
 }
 
-struct TTag {
-    char Code;
-    const char *Name;
-};
-constexpr std::array<TTag, 15> Tags{{
-    {Markup::Passive, "{pass}"},
-    {Markup::Ability, "{abil}"},
-    {Markup::Negation, "{neg}"},
-    {Markup::Tense, "{tense}"},
-    {Markup::Copula, "{cop}"},
-    {Markup::Question, "{q}"},
-    {Markup::Person, "{pers}"},
-    {Markup::NoForm, "{none}"},
-    {Markup::Warning, "{warn}"},
-    {Markup::EndOfForm, "{end}"},
-    {Markup::Note1, "{note1}"},
-    {Markup::NotRecommended, "{note2}"},
-    {Markup::Example, "{ex}"},
-    {Markup::HighlightOn, "{hl}"},
-    {Markup::HighlightOff, "{/hl}"},
-}};
-
 constexpr const char *SuperscriptOne = "\u00B9";
 constexpr const char *SuperscriptTwo = "\u00B2";
 constexpr const char *DefaultColour = "\x1b[39;23m";
@@ -59,23 +38,11 @@ std::string ToTags(std::string_view Markup, const Util::CodeTable &Table) {
     std::string Out;
     std::size_t Start = 0;
     for (std::size_t i = 0; i < Markup.size(); ++i) {
-        const auto b = static_cast<unsigned char>(Markup[i]);
-        if (b >= 0x20)
+        if (!Markup::IsTagged(Markup[i]))
             continue;
         Out += AnsiToUtf8(Markup.substr(Start, i - Start), Table);
+        Out += Markup::TagOf(Markup[i]);
         Start = i + 1;
-        bool Named = false;
-        for (const TTag &Tag : Tags)
-            if (Tag.Code == Markup[i]) {
-                Out += Tag.Name;
-                Named = true;
-                break;
-            }
-        if (!Named) {
-            char Buf[8];
-            std::snprintf(Buf, sizeof Buf, "{x%02X}", b);
-            Out += Buf;
-        }
     }
     return Out + AnsiToUtf8(Markup.substr(Start), Table);
 }

@@ -11,7 +11,7 @@ namespace Cli {
 enum class TStyle {
     Plain,  // codes dropped; the not-recommended mark as a superscript two
     Colour, // each morpheme class in the window's colour, as 24-bit ANSI escapes
-    Tags,   // every code as a readable tag: {tense}, {pers}, ...
+    Tags,   // every code as a readable tag: {T}, {P}, ... (engine/markup_tags.h)
 };
 
 // One markup line as UTF-8, its text read through Table (language text; code page 1254 when

@@ -73,17 +73,17 @@ TEST(Conjugate, MarkupShowsEachCodeAsATag) {
     const TTableCase Cases[] = {
         {"without dashes by default",
          {"conjugate", "yapmak", "--tense", "pres", "--markup"},
-         "ben yap{tense}ıyor{pers}um"},
+         "ben yap{T}ıyor{P}um"},
         {"--dashes keeps them",
          {"conjugate", "yapmak", "--tense", "pres", "--markup", "--dashes"},
-         "ben yap{tense}-ıyor{pers}-um"},
+         "ben yap{T}-ıyor{P}-um"},
         {"question",
          {"conjugate", "yapmak", "--tense", "pres", "--question", "--markup", "--dashes"},
-         "ben yap{tense}-ıyor {q}mu{pers}-y-um{q}?"},
+         "ben yap{T}-ıyor {Q}mu{P}-y-um{Q}?"},
         {"no form", {"conjugate", "yapmak", "--tense", "imp", "--markup"}, "{none}ben"},
         {"not recommended: the annotation tail",
          {"conjugate", "yapmak", "--tense", "past", "--modifier", "past", "--markup", "--dashes"},
-         "ben yap{tense}-tı{cop}-y-dı{pers}-m{end}   {note2} "},
+         "ben yap{T}-tı{cop}-y-dı{P}-m{end}   {n2} "},
     };
     for (const auto &c : Cases) {
         SCOPED_TRACE(c.Description);

@@ -57,23 +57,23 @@ TEST_F(ParadigmOfGelmek, RowsFollowTheWalkForEachVoice) {
         std::vector<std::string> Expected;
     };
     const TCase Cases[] = {
-        {"the walk starts at the bare infinitive", 1, {"Inf", "", "gelmek", "gel{tense}-mek"}},
+        {"the walk starts at the bare infinitive", 1, {"Inf", "", "gelmek", "gel{T}-mek"}},
         {"the infinitive question has no form; the walk gives it person 1",
          2,
          {"Inf+Interrog", "sg1", "", "{none}"}},
         {"the past comes after the infinitive's six modifiers with and without question",
          13,
-         {"Past", "sg1", "geldim", "gel{tense}-di{pers}-m"}},
+         {"Past", "sg1", "geldim", "gel{T}-di{P}-m"}},
         {"the second block is passive",
          RowsPerVoice + 1,
-         {"Passive+Inf", "", "gelinmek", "gel{pass}-in{tense}-mek"}},
+         {"Passive+Inf", "", "gelinmek", "gel{pass}-in{T}-mek"}},
         {"the third block is negative",
          2 * RowsPerVoice + 1,
-         {"Neg+Inf", "", "gelmemek", "gel{neg}-me{tense}-mek"}},
+         {"Neg+Inf", "", "gelmemek", "gel{neg}-me{T}-mek"}},
         {"the last block is passive impotential, ending with the last gerund",
          Rows,
          {"Passive+Impotential+Esiye_Gerund", "sg1", "gelinemeyesiye",
-          "gel{pass}-in{abil}-e{neg}-me{tense}-y-esiye"}},
+          "gel{pass}-in{abil}-e{neg}-me{T}-y-esiye"}},
     };
     for (const auto &c : Cases) {
         SCOPED_TRACE(c.Description);
@@ -90,13 +90,13 @@ TEST_F(ParadigmOfGelmek, KnownFormsAppearWithTheirGlosses) {
         return std::vector<std::string>{};
     };
     EXPECT_EQ(Find("Pres", "pl3"),
-              (std::vector<std::string>{"Pres", "pl3", "geliyorlar", "gel{tense}-iyor{pers}-lar"}));
+              (std::vector<std::string>{"Pres", "pl3", "geliyorlar", "gel{T}-iyor{P}-lar"}));
     EXPECT_EQ(Find("Pres+Interrog", "sg1"),
               (std::vector<std::string>{"Pres+Interrog", "sg1", "geliyor muyum?",
-                                        "gel{tense}-iyor {q}mu{pers}-y-um{q}?"}));
+                                        "gel{T}-iyor {Q}mu{P}-y-um{Q}?"}));
     EXPECT_EQ(Find("Past+Past", "sg1"),
               (std::vector<std::string>{"Past+Past", "sg1", "geldiydim",
-                                        "gel{tense}-di{cop}-y-di{pers}-m{end}   {note2} "}));
+                                        "gel{T}-di{cop}-y-di{P}-m{end}   {n2} "}));
     EXPECT_EQ(Find("Dikçe_Gerund", "sg1")[2], "geldikçe");
     EXPECT_EQ(Find("Ken_Gerund+Pres", "sg1")[2], "geliyorken");
     EXPECT_EQ(Find("Imp", "sg1")[2], "");
@@ -157,7 +157,7 @@ TEST(Paradigm, GlossesKeepOnlyTheirRowsInWalkOrder) {
     ASSERT_EQ(r.Code, 0) << r.Err;
     const auto Table = TsvRows(r.Out);
     ASSERT_EQ(Table.size(), 1u + 1u + 6u);
-    EXPECT_EQ(Table[1], (std::vector<std::string>{"Inf", "", "gelmek", "gel{tense}-mek"}));
+    EXPECT_EQ(Table[1], (std::vector<std::string>{"Inf", "", "gelmek", "gel{T}-mek"}));
     EXPECT_EQ(Table[2][0], "Passive+Past");
     EXPECT_EQ(Table[2][2], "gelindim");
 }
@@ -172,7 +172,7 @@ TEST(Paradigm, SeveralVerbsGetAVerbColumnAndALanguageASentenceColumn) {
     EXPECT_EQ(Table[0],
               (std::vector<std::string>{"verb", "gloss", "person", "form", "markup", "sentence"}));
     EXPECT_EQ(Table[1],
-              (std::vector<std::string>{"gelmek", "Past", "sg1", "geldim", "gel{tense}-di{pers}-m",
+              (std::vector<std::string>{"gelmek", "Past", "sg1", "geldim", "gel{T}-di{P}-m",
                                         "Je suis venu. / Je suis arrivé."}));
     EXPECT_EQ(Table[12][0], "acele etmek");
     EXPECT_EQ(Table[12][2], "pl3");

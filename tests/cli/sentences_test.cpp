@@ -69,7 +69,7 @@ TEST(Sentences, EachFormCarriesItsSentencesAsTheWindowShowsThem) {
          "onlar geliyorlar\n"},
         {"markup tags the example lines",
          {"conjugate", "gel", "--tense", "inf", "--language", "en", "--markup"},
-         "gel{tense}mek\n  {ex}to come\n"},
+         "gel{T}mek\n  {ex}to come\n"},
     };
     for (const auto &c : Cases) {
         SCOPED_TRACE(c.Description);

@@ -1,9 +1,9 @@
 #include "test_text.h"
 
+#include "engine/markup_tags.h"
 #include "engine/text.h"
 #include "engine/turkish.h"
 
-#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -11,43 +11,19 @@ namespace TestText {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, char>, 16> Tags = {{
-    {"{n1}", '\x01'},
-    {"{n2}", '\x02'},
-    {"{b0}", '\x03'},
-    {"{end}", '\x0E'},
-    {"{pass}", '\x12'},
-    {"{abil}", '\x13'},
-    {"{neg}", '\x14'},
-    {"{T}", '\x15'},
-    {"{cop}", '\x16'},
-    {"{Q}", '\x17'},
-    {"{P}", '\x18'},
-    {"{none}", '\x19'},
-    {"{warn}", '\x1A'},
-    {"{ex}", '\x1B'},
-    {"{hl}", '\x1E'},
-    {"{/hl}", '\x1F'},
-}};
-
 constexpr std::string_view Hex = "0123456789ABCDEF";
-
-// A control character other than the tab and the line breaks, which read as themselves.
-bool IsControl(char c) {
-    const auto b = static_cast<unsigned char>(c);
-    return (b < 0x20 && c != '\t' && c != '\n' && c != '\r') || b == 0x7F;
-}
 
 // The code of the tag at the start of text ({T}, {x0F}) and the tag's length.
 std::optional<std::pair<char, std::size_t>> TagAt(std::string_view text) {
-    for (const auto &[tag, code] : Tags)
-        if (text.starts_with(tag))
-            return std::pair{code, tag.size()};
+    for (const Markup::TTag &tag : Markup::Tags)
+        if (text.starts_with(tag.Name))
+            return std::pair{tag.Code, tag.Name.size()};
     if (text.size() >= 5 && text.starts_with("{x") && text[4] == '}') {
         const std::size_t high = Hex.find(text[2]);
         const std::size_t low = Hex.find(text[3]);
         const char code = static_cast<char>(high * 16 + low);
-        if (high != std::string_view::npos && low != std::string_view::npos && IsControl(code))
+        if (high != std::string_view::npos && low != std::string_view::npos &&
+            Markup::IsTagged(code))
             return std::pair{code, std::size_t{5}};
     }
     return std::nullopt;
@@ -109,21 +85,10 @@ std::string FromTags(std::string_view tagged) {
 std::string ToTags(std::string_view markup) {
     std::string out;
     for (char c : markup) {
-        if (!IsControl(c)) {
+        if (Markup::IsTagged(c))
+            out += Markup::TagOf(c);
+        else
             Text::AppendUtf8(out, TTurkish::AnsiCharToWide(static_cast<unsigned char>(c)));
-            continue;
-        }
-        const auto tag = std::find_if(Tags.begin(), Tags.end(),
-                                      [c](const auto &entry) { return entry.second == c; });
-        if (tag != Tags.end()) {
-            out += tag->first;
-        } else {
-            const auto b = static_cast<unsigned char>(c);
-            out += "{x";
-            out += Hex[b >> 4];
-            out += Hex[b & 15];
-            out += '}';
-        }
     }
     return out;
 }
