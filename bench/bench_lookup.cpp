@@ -15,8 +15,8 @@ namespace {
 
 const std::string &EnglishDictionary() {
     static const std::string Dictionary = [] {
-        const auto Source = std::filesystem::path(__FILE__).parent_path().parent_path() /
-                            "resources" / "lang" / "en" / "dictionary.txt";
+        const auto Source = std::filesystem::path(TUBIRO_SOURCE_DIR) / "resources" / "lang" / "en" /
+                            "dictionary.txt";
         std::ifstream File(Source);
         std::stringstream Bytes;
         Bytes << File.rdbuf();

@@ -17,8 +17,8 @@ namespace {
 
 // A data text of a built-in language as the program reads it: code page 1254, CR LF.
 std::string LanguageText(const char *code, const char *file) {
-    const auto source = std::filesystem::path(__FILE__).parent_path().parent_path() / "resources" /
-                        "lang" / code / file;
+    const auto source =
+        std::filesystem::path(TUBIRO_SOURCE_DIR) / "resources" / "lang" / code / file;
     std::ifstream in(source, std::ios::binary);
     std::stringstream bytes;
     bytes << in.rdbuf();
