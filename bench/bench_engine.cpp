@@ -69,18 +69,10 @@ void WholeParadigm(benchmark::State &State) {
     const std::string Verb = "gelmek";
     std::int64_t Forms = 0;
     for (auto _ : State) {
-        for (std::uint8_t Voice = 0; Voice < 4; ++Voice)
-            for (std::uint8_t Passive = 0; Passive < 2; ++Passive) {
-                TConjugationRequest R;
-                std::uint8_t Person = 0;
-                TTurkish::ResetRequest(R, Person, false);
-                R.Passive = Passive;
-                R.Voice = Voice;
-                do {
-                    benchmark::DoNotOptimize(Turkish.Conjugate({}, Verb, R, Person, false));
-                    ++Forms;
-                } while (TTurkish::NextRequest(R, Person));
-            }
+        TTurkish::ForEachForm([&](const TConjugationRequest &R, std::uint8_t Person) {
+            benchmark::DoNotOptimize(Turkish.Conjugate({}, Verb, R, Person, false));
+            ++Forms;
+        });
     }
     State.SetItemsProcessed(Forms);
 }

@@ -73,20 +73,11 @@ struct LanguageMix {
 LanguageMix Mix(const char *code) {
     LanguageMix mix{Util::ReadRuleData(LanguageText(code, "dictionary.txt")), {}, {"yaz"}};
     const std::string translations = LanguageText(code, "translations.txt");
-    for (std::uint8_t voice = 0; voice < 4; ++voice) {
-        for (std::uint8_t passive = 0; passive < 2; ++passive) {
-            TConjugationRequest request;
-            std::uint8_t person = 0;
-            TTurkish::ResetRequest(request, person, false);
-            request.Voice = voice;
-            request.Passive = passive;
-            do {
-                std::string text = TemplateOf(translations, request, person);
-                if (!text.empty())
-                    mix.Forms.push_back({std::move(text), request, person});
-            } while (TTurkish::NextRequest(request, person));
-        }
-    }
+    TTurkish::ForEachForm([&](const TConjugationRequest &request, std::uint8_t person) {
+        std::string text = TemplateOf(translations, request, person);
+        if (!text.empty())
+            mix.Forms.push_back({std::move(text), request, person});
+    });
     std::string_view rest = mix.Data.Dictionary;
     for (std::size_t line = 0; !rest.empty(); ++line) {
         const std::size_t eol = rest.find("\r\n");

@@ -14,21 +14,6 @@ namespace Cli {
 
 namespace {
 
-struct TVoicePair {
-    std::uint8_t Passive;
-    std::uint8_t Voice;
-};
-constexpr std::array<TVoicePair, 8> VoicePairs{{
-    {0, 0},
-    {1, 0},
-    {0, 1},
-    {1, 1},
-    {0, 2},
-    {1, 2},
-    {0, 3},
-    {1, 3},
-}};
-
 // The engine joins the words of a verb with "_"; the user sees blanks.
 std::string Shown(std::string Text) {
     std::replace(Text.begin(), Text.end(), '_', ' ');
@@ -39,16 +24,9 @@ std::string Shown(std::string Text) {
 
 std::vector<TParadigmStep> ParadigmSteps() {
     std::vector<TParadigmStep> Steps;
-    for (const TVoicePair &Pair : VoicePairs) {
-        TConjugationRequest Request;
-        std::uint8_t Person = 0;
-        TTurkish::ResetRequest(Request, Person, false);
-        Request.Passive = Pair.Passive;
-        Request.Voice = Pair.Voice;
-        do
-            Steps.push_back({Request, Person, TTurkish::Gloss(Request)});
-        while (TTurkish::NextRequest(Request, Person));
-    }
+    TTurkish::ForEachForm([&](const TConjugationRequest &Request, std::uint8_t Person) {
+        Steps.push_back({Request, Person, TTurkish::Gloss(Request)});
+    });
     return Steps;
 }
 

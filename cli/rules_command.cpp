@@ -73,22 +73,13 @@ Util::RuleData ReadRules(std::istream &In, std::size_t Lines) {
 // (the window shows -(y)ken on the optative).
 std::map<std::string, TConjugationRequest> RequestsByGloss() {
     std::map<std::string, TConjugationRequest> Requests;
-    for (std::uint8_t Passive = 0; Passive <= 1; ++Passive)
-        for (std::uint8_t Voice = 0; Voice <= 3; ++Voice) {
-            TConjugationRequest Request;
-            std::uint8_t Person = 0;
-            TTurkish::ResetRequest(Request, Person, false);
-            Request.Passive = Passive;
-            Request.Voice = Voice;
-            do {
-                TConjugationRequest Form = Request;
-                const bool AllTenses =
-                    Form.Category == 3 && TTurkish::GerundTakesTenses(Form.GerundKind);
-                for (Form.Tense = AllTenses ? 0 : Request.Tense;
-                     Form.Tense <= (AllTenses ? 11 : Request.Tense); ++Form.Tense)
-                    Requests.emplace(AnsiToUtf8(TTurkish::Gloss(Form)), Form);
-            } while (TTurkish::NextRequest(Request, Person));
-        }
+    TTurkish::ForEachForm([&](const TConjugationRequest &Request, std::uint8_t) {
+        TConjugationRequest Form = Request;
+        const bool AllTenses = Form.Category == 3 && TTurkish::GerundTakesTenses(Form.GerundKind);
+        for (Form.Tense = AllTenses ? 0 : Request.Tense;
+             Form.Tense <= (AllTenses ? 11 : Request.Tense); ++Form.Tense)
+            Requests.emplace(AnsiToUtf8(TTurkish::Gloss(Form)), Form);
+    });
     return Requests;
 }
 

@@ -83,5 +83,21 @@ public:
     static bool SuffixBeginsWithMe(const TConjugationRequest &R);
     static void ResetRequest(TConjugationRequest &R, std::uint8_t &Person, bool KeepVoice);
     static bool NextRequest(TConjugationRequest &R, std::uint8_t &Person);
+    // Visit(request, person) for every form of a whole paradigm, in the order of its table:
+    // each voice (plain, negative, abilitative, impotential), active then passive, walked with
+    // NextRequest from ResetRequest.
+    template <typename F> static void ForEachForm(F &&Visit) {
+        for (std::uint8_t Voice = 0; Voice <= 3; ++Voice)
+            for (std::uint8_t Passive = 0; Passive <= 1; ++Passive) {
+                TConjugationRequest R;
+                std::uint8_t Person = 0;
+                ResetRequest(R, Person, false);
+                R.Passive = Passive;
+                R.Voice = Voice;
+                do
+                    Visit(static_cast<const TConjugationRequest &>(R), Person);
+                while (NextRequest(R, Person));
+            }
+    }
     static bool IsRecommended(const TConjugationRequest &R, int Person);
 };

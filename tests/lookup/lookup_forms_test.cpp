@@ -154,20 +154,12 @@ TEST_F(LookupForms, LongestFormsFitTheLengthCap) {
         [](const std::string &a, const std::string &b) { return a.size() > b.size(); });
     const TTurkish Turkish;
     for (std::size_t k = 0; k < 5; ++k) {
-        for (std::uint8_t Passive = 0; Passive <= 1; ++Passive)
-            for (std::uint8_t Voice = 0; Voice <= 3; ++Voice) {
-                TConjugationRequest R;
-                std::uint8_t Person = 0;
-                TTurkish::ResetRequest(R, Person, false);
-                R.Passive = Passive;
-                R.Voice = Voice;
-                do {
-                    std::string F = Turkish.Conjugate({}, Keys[k], R, Person, false);
-                    T_Language::PlainForm(F);
-                    T_Language::RemoveDashes(F);
-                    EXPECT_LE(F.size(), MaxLookupLength) << Utf8(F);
-                } while (TTurkish::NextRequest(R, Person));
-            }
+        TTurkish::ForEachForm([&](const TConjugationRequest &R, std::uint8_t Person) {
+            std::string F = Turkish.Conjugate({}, Keys[k], R, Person, false);
+            T_Language::PlainForm(F);
+            T_Language::RemoveDashes(F);
+            EXPECT_LE(F.size(), MaxLookupLength) << Utf8(F);
+        });
     }
 }
 
