@@ -6,6 +6,7 @@
 
 #include "cli/app.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -20,6 +21,9 @@ namespace {
 // Keeps one execution short: a few arguments and a few lines of queries.
 constexpr std::size_t MaxInput = 4096;
 constexpr std::size_t MaxArgs = 12;
+// A whole paradigm is thousands of forms (about half a second a verb with the sanitizers), so
+// paradigm runs only with --gloss choosing a few steps, on a few verbs.
+constexpr std::ptrdiff_t MaxParadigmLines = 4;
 
 constexpr std::array<std::string_view, 5> Commands{"conjugate", "paradigm", "analyse", "verbs",
                                                    "rules"};
@@ -51,6 +55,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             return -1;
     if (!Args.empty() && Args[0].size() == 1 && Args[0][0] >= '0' && Args[0][0] <= '4')
         Args[0] = Commands[static_cast<std::size_t>(Args[0][0] - '0')];
+    const auto Has = [&Args](std::string_view Word) {
+        return std::find(Args.begin(), Args.end(), Word) != Args.end();
+    };
+    if (Has("paradigm") && (!Has("--gloss") || Args.size() > 6 ||
+                            std::count(InText.begin(), InText.end(), '\n') > MaxParadigmLines))
+        return -1;
 
     std::istringstream In{std::string(InText)};
     std::streambuf *const OldIn = std::cin.rdbuf(In.rdbuf());
