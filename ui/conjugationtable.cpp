@@ -271,12 +271,13 @@ void TMainForm::ShowTenseLabel(const QString &Gloss) {
     std::string Body;
     if (const std::size_t At = FExplanations.find(Key);
         !GlossAnsi.empty() && At != std::string::npos) {
-        std::string Rest = FExplanations.substr(At);
+        // Looked at in place: the explanations of a language can be tens of megabytes.
+        std::string_view Rest = std::string_view(FExplanations).substr(At);
         const std::size_t Close = Rest.find(']');
-        Rest.erase(0, std::min(Rest.size(), Close + 3));
-        if (const std::size_t Next = Rest.find("\r\n["); Next != std::string::npos)
-            Rest.resize(Next);
-        if (const std::size_t Eol = Rest.find("\r\n"); Eol != std::string::npos) {
+        Rest.remove_prefix(std::min(Rest.size(), Close + 3));
+        if (const std::size_t Next = Rest.find("\r\n["); Next != std::string_view::npos)
+            Rest = Rest.substr(0, Next);
+        if (const std::size_t Eol = Rest.find("\r\n"); Eol != std::string_view::npos) {
             Title = Rest.substr(0, Eol);
             Body = Rest.substr(Eol + 2);
         }

@@ -2,6 +2,8 @@
 
 #include "engine/turkish.h"
 
+#include <vector>
+
 namespace Util {
 
 namespace {
@@ -30,21 +32,58 @@ char16_t &Entry(CodeTable &table, unsigned char code) {
     return table.entries[code - 0x80];
 }
 
-// The code a character outside code page 1254 stands for in this language: the code it
-// was given before, else the highest free one. Giving every occurrence a code of its own
-// would let one character used 128 times exhaust the table.
-unsigned char CodeForForeignUnit(CodeTable &table, char16_t unit) {
-    for (int code = 0xFF; code >= 0x80; --code)
-        if (Entry(table, static_cast<unsigned char>(code)) == unit)
-            return static_cast<unsigned char>(code);
-    for (int code = 0xFF; code >= 0x80; --code) {
-        char16_t &entry = Entry(table, static_cast<unsigned char>(code));
-        if (entry == 0) {
-            entry = unit;
-            return static_cast<unsigned char>(code);
-        }
+// The codes the table gives to characters, found at once instead of by a search of the table
+// for every character of a long text.
+class TCodeIndex {
+public:
+    explicit TCodeIndex(CodeTable &table) : FTable(table), FCodes(0x10000, 0) {
+        for (int code = 0x80; code <= 0xFF; ++code)
+            if (const char16_t unit = Entry(table, static_cast<unsigned char>(code)); unit != 0)
+                FCodes[unit] = static_cast<unsigned char>(code);
     }
-    throw ResourceError("Code conversion table overflow(2)", Overflow2Line);
+
+    // Code stands for unit from now on.
+    void Set(unsigned char code, char16_t unit) {
+        char16_t &entry = Entry(FTable, code);
+        if (entry == unit)
+            return;
+        if (entry != 0 && FCodes[entry] == code)
+            FCodes[entry] = 0;
+        entry = unit;
+        FCodes[unit] = code;
+    }
+
+    // The code a character outside code page 1254 stands for in this language: the code it
+    // was given before, else the highest free one. Giving every occurrence a code of its own
+    // would let one character used 128 times exhaust the table.
+    unsigned char CodeForForeignUnit(char16_t unit) {
+        if (const unsigned char code = FCodes[unit]; code != 0 && Entry(FTable, code) == unit)
+            return code;
+        for (int code = 0xFF; code >= 0x80; --code) {
+            if (Entry(FTable, static_cast<unsigned char>(code)) == 0) {
+                Set(static_cast<unsigned char>(code), unit);
+                return static_cast<unsigned char>(code);
+            }
+        }
+        throw ResourceError("Code conversion table overflow(2)", Overflow2Line);
+    }
+
+private:
+    CodeTable &FTable;
+    std::vector<unsigned char> FCodes; // by character; 0 when it has no code
+};
+
+// The code page 1254 code of each character (0 for none), as TTurkish::WideCharToAnsi gives
+// it, found at once.
+const std::vector<unsigned char> &Cp1254Codes() {
+    static const std::vector<unsigned char> codes = [] {
+        std::vector<unsigned char> result(0x10000, 0);
+        for (int code = 0xFF; code >= 0x80; --code) // the lowest code of a character wins
+            result[TTurkish::AnsiCharToWide(static_cast<unsigned char>(code))] =
+                static_cast<unsigned char>(code);
+        return result;
+    }();
+    return codes;
 }
 
 void RecordAnsiCodes(std::string_view text, CodeTable &table) {
@@ -65,18 +104,20 @@ std::string DecodeUtf16(std::string_view raw, CodeTable &table) {
     const std::size_t units = raw.size() / 2;
     std::string text;
     text.reserve(units > 0 ? units - 1 : 0);
+    TCodeIndex Codes(table);
+    const std::vector<unsigned char> &Cp1254 = Cp1254Codes();
     for (std::size_t i = 1; i < units; ++i) {
         const char16_t unit = UnitAt(raw, i);
         if (unit < 0x80) {
             text += static_cast<char>(unit);
             continue;
         }
-        const unsigned char code = TTurkish::WideCharToAnsi(unit);
+        const unsigned char code = Cp1254[unit];
         if (code != 0) {
-            Entry(table, code) = unit;
+            Codes.Set(code, unit);
             text += static_cast<char>(code);
         } else {
-            text += static_cast<char>(CodeForForeignUnit(table, unit));
+            text += static_cast<char>(Codes.CodeForForeignUnit(unit));
         }
     }
     return text;

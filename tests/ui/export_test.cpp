@@ -126,9 +126,7 @@ void TestExport::failedWrite_keepsAllOldFilesAndNamesFileAndReason() {
                              QDir::toNativeSeparators(ExportFile(Dir, Codes[Largest])) +
                              QStringLiteral(": ");
     QVERIFY2(FMessages[0].startsWith(Expected), qPrintable(FMessages[0]));
-    // The system's reason (file too large) is still lost: Qt reports the short write past
-    // the size limit as "Unknown error".
-    QEXPECT_FAIL("", "the reason of a short write is not passed on yet", Continue);
+    // The system's reason: the file grew past the size limit.
     QVERIFY2(FMessages[0].contains(QStringLiteral("large"), Qt::CaseInsensitive),
              qPrintable(FMessages[0]));
     for (const char *Code : Codes)

@@ -127,6 +127,7 @@ private slots:
     void builtInSwitch_setsCaptionsWithPaddingAndDots();
     void developmentLanguage_filesFromFlagFolderSetEveryKey();
     void developmentLanguage_missingFileKeepsCurrentLanguage();
+    void developmentLanguage_damagedDataKeepsCurrentLanguage_data();
     void developmentLanguage_damagedDataKeepsCurrentLanguage();
     void unsupportedFile_isRefused();
     void explanationFile_showsTenseLabel();
@@ -268,7 +269,14 @@ void TestLanguages::developmentLanguage_missingFileKeepsCurrentLanguage() {
     QCOMPARE(int(P.Main->LanguageIndex()), 6);
 }
 
+void TestLanguages::developmentLanguage_damagedDataKeepsCurrentLanguage_data() {
+    QTest::addColumn<QString>("File");
+    QTest::newRow("translations") << QStringLiteral("_XX_Translations.txt");
+    QTest::newRow("dictionary") << QStringLiteral("_XX_Dictionary.txt");
+}
+
 void TestLanguages::developmentLanguage_damagedDataKeepsCurrentLanguage() {
+    QFETCH(QString, File);
     MakeDevelopmentFiles();
     // 129 characters outside code page 1254: more than the code table can hold.
     QString Many;
@@ -276,12 +284,18 @@ void TestLanguages::developmentLanguage_damagedDataKeepsCurrentLanguage() {
         Many += QChar(c);
     QByteArray Utf16("\xFF\xFE");
     Utf16.append(reinterpret_cast<const char *>(Many.utf16()), Many.size() * 2);
-    WriteFile(FDev + QStringLiteral("/_XX_Translations.txt"), Utf16);
+    WriteFile(FDev + u'/' + File, Utf16);
     TProgram P(FDir.filePath(QStringLiteral("tubiro.ini")));
     P.Main->findChild<QLineEdit *>(QStringLiteral("VerbEdit"))->setText(QStringLiteral("gelmek"));
     const std::string Table = P.Main->LastMarkup();
     ChooseDevelopmentLanguage(P, FDev + QStringLiteral("/_XX_flag.bmp"));
     QCOMPARE(FMessages.size(), 1);
+    // The message names the file that overflowed and says what that means.
+    QVERIFY2(FMessages[0].startsWith(QDir::toNativeSeparators(FDev + u'/' + File) +
+                                     QStringLiteral(": ")),
+             qPrintable(FMessages[0]));
+    QVERIFY2(FMessages[0].contains(QStringLiteral("more than 128 different characters")),
+             qPrintable(FMessages[0]));
     QVERIFY2(FMessages[0].contains(QStringLiteral("overflow")), qPrintable(FMessages[0]));
     QCOMPARE(int(P.Main->LanguageIndex()), 0);
     P.Main->ShowConjugation();
