@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         Ini.WriteInteger(Dim, QStringLiteral("Width"), -1234);
         Ini.WriteString(Options, QStringLiteral("InterfaceLanguage"), QStringLiteral("SE"));
         Ini.WriteString(Options, QStringLiteral("Font"), QStringLiteral("Courier New, bold"));
-        if (!Ini.Flush())
+        if (!Ini.Flush().isEmpty())
             return 0; // a file Qt cannot parse is not replaced
     }
     TSettingsFile Again(Path);
