@@ -2,11 +2,13 @@
 // document, for requests of every line layout. The start-up time to a shown window is
 // measured from outside: TUBIRO_QUIT_AFTER_SHOW=1 tubiro -nosplash, timed by farm-bench.
 
+#include "info.h"
 #include "tubiromain.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -63,6 +65,34 @@ void RebuildAndPaint(benchmark::State &State) {
     State.SetLabel(std::string(C.Radio) + " " + C.Verb);
 }
 BENCHMARK(RebuildAndPaint)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+// A development help file of N "{{ a }} b" pieces: the font markers cut the text into 2N
+// runs of alternating fonts. The time per piece must stay flat as N grows.
+void LoadHelpWithMarkers(benchmark::State &State) {
+    QTemporaryDir Dir;
+    const QString Path = Dir.filePath(QStringLiteral("help.rtf"));
+    std::string Rtf = "{\\rtf1 ";
+    for (std::int64_t i = 0; i < State.range(0); ++i)
+        Rtf += "\\{\\{ a \\}\\} b ";
+    Rtf += "}";
+    QFile File(Path);
+    if (!File.open(QIODevice::WriteOnly) ||
+        File.write(Rtf.data(), static_cast<qint64>(Rtf.size())) !=
+            static_cast<qint64>(Rtf.size())) {
+        State.SkipWithError("cannot write the help file");
+        return;
+    }
+    File.close();
+    TInfoForm Info;
+    for (auto _ : State)
+        Info.LoadHelp(0, QStringLiteral("Arial"), {}, Path);
+    State.SetComplexityN(State.range(0));
+}
+BENCHMARK(LoadHelpWithMarkers)
+    ->RangeMultiplier(4)
+    ->Range(1024, 65536)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

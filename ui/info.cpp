@@ -130,6 +130,9 @@ void CopyWithMarkersApplied(const QTextDocument &Source, QTextDocument &Target,
     std::size_t NextRemoved = 0;
     std::size_t NextRange = 0;
     QTextCursor Out(&Target);
+    // One edit block: outside it every insertion lays out the whole paragraph again to place
+    // the cursor, which is quadratic in the paragraph's length.
+    Out.beginEditBlock();
     for (QTextBlock Block = Source.begin(); Block.isValid(); Block = Block.next()) {
         if (Block == Source.begin())
             Out.setBlockFormat(Block.blockFormat());
@@ -168,6 +171,7 @@ void CopyWithMarkersApplied(const QTextDocument &Source, QTextDocument &Target,
             }
         }
     }
+    Out.endEditBlock();
 }
 
 } // namespace
