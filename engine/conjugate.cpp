@@ -12,8 +12,8 @@ namespace {
 const std::string NoForm = "---";
 // 0x0E ends the form proper; 0x02 asks the window for the "not recommended" footnote.
 const std::string NotRecommendedTail = "\x0E   \x02 ";
-const std::string FinalQuestionMark = "\x17?";
-const std::string VerbalNounSuffix = "\x15-me"; // yap-ma, gel-me
+const std::string FinalQuestionMark = Letters::Template("{Q}?");
+const std::string VerbalNounSuffix = Letters::Template("{T}-me"); // yap-ma, gel-me
 
 // Appended as 0x15 + template, by GerundKind.
 const std::array<std::string, 11> GerundTemplates = {

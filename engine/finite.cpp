@@ -10,68 +10,69 @@
 namespace {
 
 const std::string NoForm = "---";
-const std::string QuestionParticle = " \x17mi"; // yapıyor mu, geldi mi
+const std::string QuestionParticle = Letters::Template(" {Q}mi"); // yapıyor mu, geldi mi
 
 // By modifier 0-5.
 const std::array<std::string, 6> Copulas = {
     "",
-    "\x16-(y-)di",                        // yapıyor-du, yapa-y-dı
-    Letters::FromUtf8("\x16-(y-)miş"),    // yapıyor-muş, okuyacak-mış
-    "\x16-(y-)se",                        // yapıyor-sa, oku-r-sa
-    "\x16-(y-)di-y-se",                   // yapıyor-du-y-sa: this y is always there
-    Letters::FromUtf8("\x16-(y-)miş-se"), // yapıyor-muş-sa
+    Letters::Template("{cop}-(y-)di"),      // yapıyor-du, yapa-y-dı
+    Letters::Template("{cop}-(y-)miş"),     // yapıyor-muş, okuyacak-mış
+    Letters::Template("{cop}-(y-)se"),      // yapıyor-sa, oku-r-sa
+    Letters::Template("{cop}-(y-)di-y-se"), // yapıyor-du-y-sa: this y is always there
+    Letters::Template("{cop}-(y-)miş-se"),  // yapıyor-muş-sa
 };
 
 // By person 0-6. The Z family follows most tenses; the K family follows -di and -se.
 const std::array<std::string, 7> ZEndings = {
     "",
-    "\x18-(y-)im", // yapıyor-um, okuyacağ-ım, yapmalı-y-ım
-    "\x18-sin",    // yapıyor-sun
-    "",            // yapıyor
-    "\x18-(y-)iz", // yapıyor-uz, yapmalı-y-ız
-    "\x18-siniz",  // yapıyor-sunuz
-    "\x18-ler",    // yapıyor-lar
+    Letters::Template("{P}-(y-)im"), // yapıyor-um, okuyacağ-ım, yapmalı-y-ım
+    Letters::Template("{P}-sin"),    // yapıyor-sun
+    "",                              // yapıyor
+    Letters::Template("{P}-(y-)iz"), // yapıyor-uz, yapmalı-y-ız
+    Letters::Template("{P}-siniz"),  // yapıyor-sunuz
+    Letters::Template("{P}-ler"),    // yapıyor-lar
 };
 const std::array<std::string, 7> KEndings = {
     "",
-    "\x18-m",   // yaptı-m
-    "\x18-n",   // yaptı-n
-    "",         // yaptı
-    "\x18-k",   // yaptı-k
-    "\x18-niz", // yaptı-nız
-    "\x18-ler", // yaptı-lar
+    Letters::Template("{P}-m"),   // yaptı-m
+    Letters::Template("{P}-n"),   // yaptı-n
+    "",                           // yaptı
+    Letters::Template("{P}-k"),   // yaptı-k
+    Letters::Template("{P}-niz"), // yaptı-nız
+    Letters::Template("{P}-ler"), // yaptı-lar
 };
 
 // Simple negative aorist, by person 1-6: the z of -mez is missing before -m and -iz.
 const std::array<std::string, 7> NegativeAoristSimple = {
     "",
-    "\x18-m",           // yapma-m
-    "\x15-z\x18-sin",   // yapma-z-sın
-    "\x15-z",           // yapma-z
-    "\x18-(y-)iz",      // yapma-y-ız
-    "\x15-z\x18-siniz", // yapma-z-sınız
-    "\x15-z\x18-ler",   // yapma-z-lar
+    Letters::Template("{P}-m"),          // yapma-m
+    Letters::Template("{T}-z{P}-sin"),   // yapma-z-sın
+    Letters::Template("{T}-z"),          // yapma-z
+    Letters::Template("{P}-(y-)iz"),     // yapma-y-ız
+    Letters::Template("{T}-z{P}-siniz"), // yapma-z-sınız
+    Letters::Template("{T}-z{P}-ler"),   // yapma-z-lar
 };
 
 const std::string PastSuffix = "-ti";                               // yap-tı, gel-di, gör-dü
 const std::string PastIndefiniteSuffix = Letters::FromUtf8("-miş"); // yap-mış, gör-müş
-const std::string PresentSuffix = "-iyOr";          // yap-ıyor, gel-iyor, gör-üyor
-const std::string FutureSuffix = "-(y-)ecek";       // yap-acak, oku-y-acak
-const std::string ConditionalSuffix = "-se";        // yap-sa, gel-se
-const std::string OptativeSuffix = "-(y-)e";        // yap-a, oku-y-a
-const std::string OptativeFirstPlural = "\x18-lim"; // yap-a-lım
-const std::string NecessitativeSuffix = "-meli";    // yap-malı, gel-meli
-const std::string InfinitiveSuffix = "-mek";        // yap-mak
-const std::string MekteSuffix = "-mekte";           // yap-makta
-const std::string MekteNegation = Letters::FromUtf8("-mekte \x14"
-                                                    "dEğil"); // yapmakta değil
-const std::string NegativeAoristZ = "\x15-z";                 // yapma-z mı
-const std::string SeneSecondSingular = "-sene";               // yap-sana
-const std::string SeneSecondPlural = "-senize";               // yap-sanıza
-const std::string ImperativeMark = "\x15!";                   // yap!
-const std::string ImperativeThird = "\x18-sin";               // yap-sın
-const std::string ImperativeSecondPlural = "\x18-(y-)iniz";   // yap-ınız, oku-y-unuz
-const std::string ImperativeThirdPlural = "\x18-sin-ler";     // yap-sın-lar
+const std::string PresentSuffix = "-iyOr";    // yap-ıyor, gel-iyor, gör-üyor
+const std::string FutureSuffix = "-(y-)ecek"; // yap-acak, oku-y-acak
+const std::string ConditionalSuffix = "-se";  // yap-sa, gel-se
+const std::string OptativeSuffix = "-(y-)e";  // yap-a, oku-y-a
+const std::string OptativeFirstPlural = Letters::Template("{P}-lim"); // yap-a-lım
+const std::string NecessitativeSuffix = "-meli";                      // yap-malı, gel-meli
+const std::string InfinitiveSuffix = "-mek";                          // yap-mak
+const std::string MekteSuffix = "-mekte";                             // yap-makta
+const std::string MekteNegation = Letters::Template("-mekte {neg}"
+                                                    "dEğil");     // yapmakta değil
+const std::string NegativeAoristZ = Letters::Template("{T}-z");   // yapma-z mı
+const std::string SeneSecondSingular = "-sene";                   // yap-sana
+const std::string SeneSecondPlural = "-senize";                   // yap-sanıza
+const std::string ImperativeMark = Letters::Template("{T}!");     // yap!
+const std::string ImperativeThird = Letters::Template("{P}-sin"); // yap-sın
+const std::string ImperativeSecondPlural =
+    Letters::Template("{P}-(y-)iniz"); // yap-ınız, oku-y-unuz
+const std::string ImperativeThirdPlural = Letters::Template("{P}-sin-ler"); // yap-sın-lar
 
 // Aorist vowels by the shape of the last word: one-syllable stems that take ı/i/u/ü
 // although they would take a/e by the general rule. den and yen carry a '#' so that the

@@ -52,22 +52,22 @@ std::string TTurkish::Gloss(const TConjugationRequest &R) {
         pieces.push_back("Passive");
     pieces.push_back(Pick(VoiceGlosses, R.Voice));
     switch (R.Category) {
-    case 0:
+    case Category::Finite:
         pieces.push_back(TenseGloss(R.Tense));
         switch (R.Modifier) {
-        case 1:
+        case Modifier::Told:
             pieces.push_back("Past");
             break;
-        case 2:
+        case Modifier::Rumour:
             pieces.push_back("PastIndef");
             break;
-        case 3:
+        case Modifier::Condition:
             pieces.push_back("Cond");
             break;
-        case 4:
+        case Modifier::ToldCondition:
             pieces.insert(pieces.end(), {"Past", "Cond"});
             break;
-        case 5:
+        case Modifier::RumourCondition:
             pieces.insert(pieces.end(), {"PastIndef", "Cond"});
             break;
         default:
@@ -76,15 +76,15 @@ std::string TTurkish::Gloss(const TConjugationRequest &R) {
         if (R.Question)
             pieces.push_back("Interrog");
         break;
-    case 1:
+    case Category::Participle:
         pieces.push_back(Pick(ParticipleNames, R.ParticipleKind));
         break;
-    case 2:
+    case Category::VerbalNoun:
         pieces.push_back("Me_VerbalNoun");
         break;
-    case 3:
+    case Category::Gerund:
         pieces.push_back(Pick(GerundNames, R.GerundKind));
-        if (R.GerundKind == 8)
+        if (GerundTakesTenses(R.GerundKind))
             pieces.push_back(TenseGloss(R.Tense));
         break;
     default:
@@ -102,29 +102,30 @@ std::string TTurkish::Gloss(const TConjugationRequest &R) {
 }
 
 bool TTurkish::TakesPersons(const TConjugationRequest &R) {
-    return (R.Category == 0 && R.Tense != 0) || (R.Category == 1 && R.ParticipleKind != 1);
+    return (R.Category == Category::Finite && R.Tense != Tense::Infinitive) ||
+           (R.Category == Category::Participle && R.ParticipleKind != Participle::Aorist);
 }
 
 bool TTurkish::GerundTakesTenses(int GerundKind) {
-    return GerundKind == 8;
+    return GerundKind == Gerund::Ken;
 }
 
 bool TTurkish::SuffixBeginsWithMe(const TConjugationRequest &R) {
     switch (R.Category) {
-    case 0:
-        return R.Tense == 8; // -meli
-    case 2:
+    case Category::Finite:
+        return R.Tense == Tense::Necessitative; // -meli
+    case Category::VerbalNoun:
         return true; // -me
-    case 3:
+    case Category::Gerund:
         switch (R.GerundKind) {
-        case 3:
-        case 4:
-        case 6:
-        case 7:
-        case 9:
-            return true; // -meden, -mezden, -mektense, -meksizin, -mekle
-        case 8:
-            return R.Tense == 8; // -meli-yken
+        case Gerund::Meden:
+        case Gerund::Mezden:
+        case Gerund::Mektense:
+        case Gerund::Meksizin:
+        case Gerund::Mekle:
+            return true;
+        case Gerund::Ken:
+            return R.Tense == Tense::Necessitative; // -meli-yken
         default:
             return false;
         }
@@ -150,45 +151,45 @@ bool TTurkish::NextRequest(TConjugationRequest &R, std::uint8_t &Person) {
     }
     Person = 1;
     switch (R.Category) {
-    case 0:
+    case Category::Finite:
         R.Question = R.Question ? 0 : 1;
         if (R.Question)
             return true;
-        if (R.Modifier < 5) {
+        if (R.Modifier < Modifier::RumourCondition) {
             ++R.Modifier;
             Person = FirstPerson(R);
             return true;
         }
         R.Modifier = 0;
-        if (R.Tense < 11) {
+        if (R.Tense < Tense::Mekte) {
             ++R.Tense;
             Person = FirstPerson(R);
             return true;
         }
-        R.Category = 1;
+        R.Category = Category::Participle;
         R.ParticipleKind = R.Question = R.Tense = R.Modifier = 0;
         Person = 0;
         return true;
-    case 1:
+    case Category::Participle:
         R.Tense = 0;
-        if (R.ParticipleKind < 5) {
+        if (R.ParticipleKind < Participle::FuturePersonal) {
             ++R.ParticipleKind;
             Person = FirstPerson(R);
             return true;
         }
-        R.Category = 2;
+        R.Category = Category::VerbalNoun;
         R.ParticipleKind = R.GerundKind = R.Tense = 0;
         Person = 0;
         return true;
-    case 2:
-        R.Category = 3;
+    case Category::VerbalNoun:
+        R.Category = Category::Gerund;
         return true;
-    case 3:
-        if (R.GerundKind == 8 && R.Tense < 11) {
+    case Category::Gerund:
+        if (GerundTakesTenses(R.GerundKind) && R.Tense < Tense::Mekte) {
             ++R.Tense;
             return true;
         }
-        if (R.GerundKind < 10) {
+        if (R.GerundKind < Gerund::Esiye) {
             ++R.GerundKind;
             R.Tense = 0;
             return true;
@@ -203,13 +204,13 @@ bool TTurkish::NextRequest(TConjugationRequest &R, std::uint8_t &Person) {
 
 bool TTurkish::IsRecommended(const TConjugationRequest &R, int Person) {
     switch (R.Tense) {
-    case 1:
-        return !(R.Modifier == 1 || R.Modifier == 4);
-    case 2:
-        return !(R.Modifier == 2 || R.Modifier == 5);
-    case 3:
-        return R.Modifier != 4;
-    case 7:
+    case Tense::Past:
+        return !(R.Modifier == Modifier::Told || R.Modifier == Modifier::ToldCondition);
+    case Tense::PastIndefinite:
+        return !(R.Modifier == Modifier::Rumour || R.Modifier == Modifier::RumourCondition);
+    case Tense::Aorist:
+        return R.Modifier != Modifier::ToldCondition;
+    case Tense::Optative:
         return !(Person == 3 || Person == 6);
     default:
         return true;

@@ -1,6 +1,7 @@
 // Letter classes, letter searches, Turkish lower case and the code page 1254 table.
 
 #include "letters.h"
+#include "markup_tags.h"
 #include "text.h"
 #include "turkish.h"
 
@@ -186,4 +187,8 @@ std::string Letters::FromUtf8(std::string_view utf8) {
         out += (a == 0 && cp != 0) ? '?' : static_cast<char>(a);
     }
     return out;
+}
+
+std::string Letters::Template(std::string_view tagged) {
+    return FromUtf8(Markup::FromTags(tagged));
 }

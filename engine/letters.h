@@ -44,4 +44,8 @@ inline constexpr bool IsWordBreak(char c) {
 // read ("-miş"). Characters outside the code page and malformed bytes become '?'.
 std::string FromUtf8(std::string_view utf8);
 
+// A template as the engine's sources write it, markup codes as tags and letters in UTF-8
+// ("{P}-(y-)iz"), to code page 1254 markup. Templates are converted once, at start.
+std::string Template(std::string_view tagged);
+
 } // namespace Letters

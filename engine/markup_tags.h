@@ -6,8 +6,10 @@
 #include "engine/request.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace Markup {
 
@@ -49,6 +51,41 @@ inline std::string TagOf(char Code) {
     constexpr std::string_view Hex = "0123456789ABCDEF";
     const auto b = static_cast<unsigned char>(Code);
     return {'{', 'x', Hex[b >> 4], Hex[b & 15], '}'};
+}
+
+// The code of the tag at the start of Text ({T}, {x0F}) and the tag's length; nullopt when
+// Text does not start with a tag.
+inline std::optional<std::pair<char, std::size_t>> TagAt(std::string_view Text) {
+    for (const TTag &Tag : Tags)
+        if (Text.starts_with(Tag.Name))
+            return std::pair{Tag.Code, Tag.Name.size()};
+    constexpr std::string_view Hex = "0123456789ABCDEF";
+    if (Text.size() >= 5 && Text.starts_with("{x") && Text[4] == '}') {
+        const std::size_t High = Hex.find(Text[2]);
+        const std::size_t Low = Hex.find(Text[3]);
+        if (High != std::string_view::npos && Low != std::string_view::npos) {
+            const char Code = static_cast<char>(High * 16 + Low);
+            if (IsTagged(Code))
+                return std::pair{Code, std::size_t{5}};
+        }
+    }
+    return std::nullopt;
+}
+
+// Tagged text with every tag replaced by its code; the text between tags is left as it is.
+inline std::string FromTags(std::string_view Tagged) {
+    std::string Out;
+    Out.reserve(Tagged.size());
+    while (!Tagged.empty()) {
+        if (const auto Tag = TagAt(Tagged)) {
+            Out += Tag->first;
+            Tagged.remove_prefix(Tag->second);
+        } else {
+            Out += Tagged.front();
+            Tagged.remove_prefix(1);
+        }
+    }
+    return Out;
 }
 
 } // namespace Markup

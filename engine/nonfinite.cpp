@@ -6,11 +6,13 @@
 namespace {
 
 const std::string NoForm = "---";
-const std::string PluralEnding = "\x18-ler";                 // yapmış-lar
-const std::string MisSuffix = Letters::FromUtf8("\x15-miş"); // yap-mış, gör-müş
-const std::string PresentParticipleSuffix = "\x15-(y-)en";   // yap-an, oku-y-an
-const std::string FutureParticipleSuffix = "\x15-(y-)ecek";  // yap-acak, oku-y-acak
-const std::string DikSuffix = "\x15-dik";                    // yap-tığ-ım, gel-diğ-im
+const std::string PluralEnding = Letters::Template("{P}-ler"); // yapmış-lar
+const std::string PersonMark = Letters::Template("{P}-");      // the possessive endings begin so
+const std::string MisSuffix = Letters::Template("{T}-miş");    // yap-mış, gör-müş
+const std::string PresentParticipleSuffix = Letters::Template("{T}-(y-)en"); // yap-an, oku-y-an
+const std::string FutureParticipleSuffix =
+    Letters::Template("{T}-(y-)ecek");                      // yap-acak, oku-y-acak
+const std::string DikSuffix = Letters::Template("{T}-dik"); // yap-tığ-ım, gel-diğ-im
 
 std::string Realised(std::string S) {
     TTurkish::Realise(S);
@@ -42,18 +44,18 @@ std::string TTurkish::PossessiveSuffix(int p, std::string &T) {
     const std::string V(1, HarmonyVowel4(T));
     switch (p) {
     case 1:
-        return "\x18-" + V + "m"; // yaptığ-ım
+        return PersonMark + V + "m"; // yaptığ-ım
     case 2:
-        return "\x18-" + V + "n"; // yaptığ-ın
+        return PersonMark + V + "n"; // yaptığ-ın
     case 3:
-        return "\x18-" + V; // yaptığ-ı
+        return PersonMark + V; // yaptığ-ı
     case 4:
-        return "\x18-" + V + "m" + V + "z"; // yaptığ-ımız
+        return PersonMark + V + "m" + V + "z"; // yaptığ-ımız
     case 5:
-        return "\x18-" + V + "n" + V + "z"; // yaptığ-ınız
+        return PersonMark + V + "n" + V + "z"; // yaptığ-ınız
     case 6:
-        return IsFrontVowel(LastVowel(T)) ? "\x18-leri"                     // geldik-leri
-                                          : Letters::FromUtf8("\x18-ları"); // yaptık-ları
+        return IsFrontVowel(LastVowel(T)) ? Letters::Template("{P}-leri")  // geldik-leri
+                                          : Letters::Template("{P}-ları"); // yaptık-ları
     default:
         return {};
     }

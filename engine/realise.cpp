@@ -18,9 +18,9 @@ const std::string KeepT = Letters::FromUtf8(
 // Stems whose final t always softens before a vowel: git-ti but gid-iyor.
 const std::array<std::string, 4> AlwaysSoftT = {"git", "dit", Letters::FromUtf8("güt"), "tat"};
 
-const std::string PluralEnding = "\x18-ler";    // yap-tı-lar
-const std::string QuestionParticle = " \x17mi"; // yapıyor mu
-const std::string NarrowingBuffer = "-(y-)";    // de-(y-)ecek gives diyecek
+const std::string PluralEnding = Letters::Template("{P}-ler");    // yap-tı-lar
+const std::string QuestionParticle = Letters::Template(" {Q}mi"); // yapıyor mu
+const std::string NarrowingBuffer = "-(y-)";                      // de-(y-)ecek gives diyecek
 
 std::string_view LastWord(std::string_view T) {
     for (std::size_t i = T.size(); i > 0; --i)

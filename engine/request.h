@@ -19,6 +19,31 @@ struct TConjugationRequest {
 };
 static_assert(sizeof(TConjugationRequest) == 9);
 
+// Names of the field values, for code that tests or sets a field.
+namespace Category {
+inline constexpr std::uint8_t Finite = 0, Participle = 1, VerbalNoun = 2, Gerund = 3;
+} // namespace Category
+namespace Voice {
+inline constexpr std::uint8_t Plain = 0, Negative = 1, Abilitative = 2, Impotential = 3;
+} // namespace Voice
+namespace Tense {
+inline constexpr std::uint8_t Infinitive = 0, Past = 1, PastIndefinite = 2, Aorist = 3, Present = 4,
+                              Future = 5, Conditional = 6, Optative = 7, Necessitative = 8,
+                              Imperative = 9, Sene = 10, Mekte = 11;
+} // namespace Tense
+namespace Modifier {
+inline constexpr std::uint8_t Simple = 0, Told = 1, Rumour = 2, Condition = 3, ToldCondition = 4,
+                              RumourCondition = 5;
+} // namespace Modifier
+namespace Participle {
+inline constexpr std::uint8_t Mis = 0, Aorist = 1, Present = 2, Future = 3, Dik = 4,
+                              FuturePersonal = 5;
+} // namespace Participle
+namespace Gerund {
+inline constexpr std::uint8_t Erek = 0, Ip = 1, Ince = 2, Meden = 3, Mezden = 4, Dikce = 5,
+                              Mektense = 6, Meksizin = 7, Ken = 8, Mekle = 9, Esiye = 10;
+} // namespace Gerund
+
 // Markup control characters (code page 1254 text, codes below 0x20).
 namespace Markup {
 inline constexpr char Note1 = '\x01'; // footnote 1 mark

@@ -7,18 +7,18 @@
 
 namespace {
 
-const std::string PassiveAnla = Letters::FromUtf8("\x12-şıl"); // anla-şıl
-const std::string PassiveAfterL = "\x12-in";                   // al-ın, bil-in
-const std::string PassiveAfterVowel = "\x12-n";                // oku-n, de-n
-const std::string PassiveDefault = "\x12-il";                  // yap-ıl, sev-il
+const std::string PassiveAnla = Letters::Template("{pass}-şıl");     // anla-şıl
+const std::string PassiveAfterL = Letters::Template("{pass}-in");    // al-ın, bil-in
+const std::string PassiveAfterVowel = Letters::Template("{pass}-n"); // oku-n, de-n
+const std::string PassiveDefault = Letters::Template("{pass}-il");   // yap-ıl, sev-il
 
 // Stems whose last vowel drops before the passive: çevir-il gives çevril-, not *çeviril-.
 const std::string DropVowelBeforePassive =
     Letters::FromUtf8(" ayır buyur çağır çevir devir kavur kıvır savur yoğur ");
 
-const std::string AbilityNegated = "\x13-(y-)e\x14-me";         // yap-a-ma, oku-ya-ma
-const std::string Ability = Letters::FromUtf8("\x13-(y-)ebİl"); // yap-abil, oku-yabil
-const std::string Negation = "\x14-me";                         // yap-ma, gel-me
+const std::string AbilityNegated = Letters::Template("{abil}-(y-)e{neg}-me"); // yap-a-ma, oku-ya-ma
+const std::string Ability = Letters::Template("{abil}-(y-)ebİl");             // yap-abil, oku-yabil
+const std::string Negation = Letters::Template("{neg}-me");                   // yap-ma, gel-me
 
 } // namespace
 

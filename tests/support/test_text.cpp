@@ -9,28 +9,6 @@
 
 namespace TestText {
 
-namespace {
-
-constexpr std::string_view Hex = "0123456789ABCDEF";
-
-// The code of the tag at the start of text ({T}, {x0F}) and the tag's length.
-std::optional<std::pair<char, std::size_t>> TagAt(std::string_view text) {
-    for (const Markup::TTag &tag : Markup::Tags)
-        if (text.starts_with(tag.Name))
-            return std::pair{tag.Code, tag.Name.size()};
-    if (text.size() >= 5 && text.starts_with("{x") && text[4] == '}') {
-        const std::size_t high = Hex.find(text[2]);
-        const std::size_t low = Hex.find(text[3]);
-        const char code = static_cast<char>(high * 16 + low);
-        if (high != std::string_view::npos && low != std::string_view::npos &&
-            Markup::IsTagged(code))
-            return std::pair{code, std::size_t{5}};
-    }
-    return std::nullopt;
-}
-
-} // namespace
-
 std::optional<std::u32string> CodePoints(std::string_view utf8) {
     std::u32string out;
     for (std::size_t pos = 0; pos < utf8.size();) {
@@ -70,7 +48,7 @@ std::string Utf8(std::string_view ansi) {
 std::string FromTags(std::string_view tagged) {
     std::string out;
     while (!tagged.empty()) {
-        if (const auto tag = TagAt(tagged)) {
+        if (const auto tag = Markup::TagAt(tagged)) {
             out += tag->first;
             tagged.remove_prefix(tag->second);
             continue;
