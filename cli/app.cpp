@@ -90,7 +90,7 @@ TConjugationRequest RequestFrom(const TConjugateOptions &o) {
 // The window texts of the table in UTF-8.
 Present::TTableTexts TableTexts() {
     auto Text = [](const char *Key) { return AnsiToUtf8(WindowText(Key)); };
-    return {Text("txtNoHarmony"),   Text("txtNotTranslated"), Text("txtUseToWrite"),
+    return {Text("txtNoHarmony"),      Text("txtNotTranslated"), Text("txtUseToWrite"),
             Text("txtNotRecommended"), Text("txtVerbformFound"), Text("txtSingular"),
             Text("txtPlural")};
 }

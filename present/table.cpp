@@ -146,8 +146,7 @@ std::string NormaliseVerb(std::string_view Typed) {
     return TTurkish::TurkishLowerCase(std::move(Verb));
 }
 
-std::vector<std::string> SentenceTexts(const std::string &Sentences,
-                                       const Util::CodeTable &Table) {
+std::vector<std::string> SentenceTexts(const std::string &Sentences, const Util::CodeTable &Table) {
     std::vector<std::string> Parts;
     std::size_t Start = 0;
     while (Start < Sentences.size()) {

@@ -68,8 +68,8 @@ struct TTable {
     // otherwise one line. For a verb that breaks vowel harmony the first line is the warning.
     std::array<TTableLine, 7> Lines;
     std::vector<TFootnote> Notes;
-    std::string Markup;       // the whole text of the view
-    std::string Gloss;        // TableGloss of the request
+    std::string Markup;         // the whole text of the view
+    std::string Gloss;          // TableGloss of the request
     bool NotTranslated = false; // a model sentence is the model verb's, for want of a translation
 };
 

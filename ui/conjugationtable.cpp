@@ -90,8 +90,8 @@ void TMainForm::ShowConjugation() {
         Input.Hit = &FHits[FHitIndex];
     Input.Explanation = ShowTenseLabel(AnsiToWide(Present::TableGloss(Input.Request)));
     const Present::TTableTexts Texts{
-        Utf8Text(FTexts, "txtNoHarmony"),   Utf8Text(FTexts, "txtNotTranslated"),
-        Utf8Text(FTexts, "txtUseToWrite"),  Utf8Text(FTexts, "txtNotRecommended"),
+        Utf8Text(FTexts, "txtNoHarmony"),     Utf8Text(FTexts, "txtNotTranslated"),
+        Utf8Text(FTexts, "txtUseToWrite"),    Utf8Text(FTexts, "txtNotRecommended"),
         Utf8Text(FTexts, "txtVerbformFound"), Utf8Text(FTexts, "txtSingular"),
         Utf8Text(FTexts, "txtPlural")};
     ShowMarkup(Present::BuildTable(Input, Texts).Markup);

@@ -18,9 +18,12 @@ using TestText::Utf8ToTags;
 
 // Interface texts with a letter beyond ASCII, so that a text that is not passed on in UTF-8
 // shows.
-const Present::TTableTexts Texts{"ünlü uyumu yok (-mek/-mak)", "is not translated",
-                                 "Use it to write",           "not recommended",
-                                 "Verb form found",           "singular",
+const Present::TTableTexts Texts{"ünlü uyumu yok (-mek/-mak)",
+                                 "is not translated",
+                                 "Use it to write",
+                                 "not recommended",
+                                 "Verb form found",
+                                 "singular",
                                  "plural"};
 
 constexpr std::uint8_t PastTense = 1;
@@ -113,7 +116,9 @@ TEST(Table, WholeMarkupOfTheView) {
          {"gelmak", Finite(PresentTense), {false, true, true}},
          "{b0}{b1}\n\n{warn}gelmak: ünlü uyumu yok (-mek/-mak){end}{end}\n{end}\n{end}\n{end}\n"
          "{end}\n{end}\n{end}"},
-        {"no vowel: an empty table", {"xyz"}, "{b0}{b1}\n\n{end}\n{end}\n{end}\n{end}\n{end}\n{end}\n{end}"},
+        {"no vowel: an empty table",
+         {"xyz"},
+         "{b0}{b1}\n\n{end}\n{end}\n{end}\n{end}\n{end}\n{end}\n{end}"},
     };
     for (const auto &c : Cases) {
         SCOPED_TRACE(c.Description);
@@ -252,8 +257,8 @@ TEST(Table, Footnotes) {
         } else {
             EXPECT_TRUE(Shown.ends_with(c.Ending)) << Shown;
         }
-        EXPECT_EQ(T.Notes.size(), static_cast<std::size_t>(std::count(
-                                      c.Ending.begin(), c.Ending.end(), ')')));
+        EXPECT_EQ(T.Notes.size(),
+                  static_cast<std::size_t>(std::count(c.Ending.begin(), c.Ending.end(), ')')));
     }
 }
 
@@ -281,19 +286,42 @@ TEST(Table, LookupHitBannerAndUnderline) {
         std::string Banner; // after the bold code and LF
         std::string Underlined;
     } Cases[] = {
-        {"third person singular", "gelmek", Negative, {Negative, 3, "gel"},
-         "Verb form found:\ngel{T}-mek {end}singular 3{end}\n\n", "gelmiyor"},
-        {"first person plural", "gelmek", Negative, {Negative, 4, "gel"},
-         "Verb form found:\ngel{T}-mek {end}plural 1{end}\n\n", "gelmiyoruz"},
-        {"a gerund has no person", "gelmek", Gerund(2), {Gerund(2), 1, "gel"},
-         "Verb form found:\ngel{T}-mek {end}{end}\n\n", "gelince"},
-        {"-(y)ken: the line of the hit's tense", "gelmek", Gerund(KenGerund), {Ken, 0, "gel"},
-         "Verb form found:\ngel{T}-mek {end}{end}\n\n", "gelecekken"},
-        {"another request: the banner without an underline", "gelmek", Finite(PastTense),
-         {Negative, 3, "gel"}, "Verb form found:\ngel{T}-mek {end}singular 3{end}\n\n", ""},
-        {"a two-word stem", "yardım etmek", Finite(PresentTense),
+        {"third person singular",
+         "gelmek",
+         Negative,
+         {Negative, 3, "gel"},
+         "Verb form found:\ngel{T}-mek {end}singular 3{end}\n\n",
+         "gelmiyor"},
+        {"first person plural",
+         "gelmek",
+         Negative,
+         {Negative, 4, "gel"},
+         "Verb form found:\ngel{T}-mek {end}plural 1{end}\n\n",
+         "gelmiyoruz"},
+        {"a gerund has no person",
+         "gelmek",
+         Gerund(2),
+         {Gerund(2), 1, "gel"},
+         "Verb form found:\ngel{T}-mek {end}{end}\n\n",
+         "gelince"},
+        {"-(y)ken: the line of the hit's tense",
+         "gelmek",
+         Gerund(KenGerund),
+         {Ken, 0, "gel"},
+         "Verb form found:\ngel{T}-mek {end}{end}\n\n",
+         "gelecekken"},
+        {"another request: the banner without an underline",
+         "gelmek",
+         Finite(PastTense),
+         {Negative, 3, "gel"},
+         "Verb form found:\ngel{T}-mek {end}singular 3{end}\n\n",
+         ""},
+        {"a two-word stem",
+         "yardım etmek",
+         Finite(PresentTense),
          {Finite(PresentTense), 2, Ansi("yardım_et")},
-         "Verb form found:\nyardım et{T}-mek {end}singular 2{end}\n\n", "yardım ediyorsun"},
+         "Verb form found:\nyardım et{T}-mek {end}singular 2{end}\n\n",
+         "yardım ediyorsun"},
     };
     for (const auto &c : Cases) {
         SCOPED_TRACE(c.Description);
@@ -312,7 +340,9 @@ TEST(NormaliseVerb, TrimsLowersAndJoinsWords) {
         {"  YAP ", "yap"},
         {"İSTEMEK", "istemek"},
         {"yardım  etmek", "yardım_etmek"},
-        {"yardım\x01" "etmek", "yardım_etmek"},
+        {"yardım\x01"
+         "etmek",
+         "yardım_etmek"},
         {"yardım\x1F _ etmek", "yardım_etmek"},
         {"\x13gelmek\x1E", "gelmek"},
         {"gel\x7Fmek", "gel_mek"},

@@ -102,8 +102,9 @@ void TestRtfReader::markupDocument_footnoteMarksAndLetters_data() {
                                                           << 162 << QStringLiteral("ab");
     QTest::newRow("backslashes and braces show as themselves")
         << QByteArray("\\fs400 {\\b1 x}\\") << 162 << QStringLiteral("\\fs400 {\\b1 x}\\");
-    QTest::newRow("bold codes") << QByteArray("\x03plain\x04" "bold") << 162
-                                << QStringLiteral("plainbold");
+    QTest::newRow("bold codes") << QByteArray("\x03plain\x04"
+                                              "bold")
+                                << 162 << QStringLiteral("plainbold");
 }
 
 void TestRtfReader::markupDocument_footnoteMarksAndLetters() {

@@ -72,8 +72,7 @@ TEST(MarkupToRtf, Tokens) {
         {"a tab before a model sentence", "\t{ex}x", "\\tab \\cf12 \\i x"},
         {"a code outside the table changes no colour", "{x0F}", "\\'0F"},
         {"LF and DEL are escaped", "a\nb\x7F", "a\\'0Ab\\'7F"},
-        {"backslashes and braces show as themselves", "{\\b bold}\\tab",
-         "\\{\\\\b bold\\}\\\\tab"},
+        {"backslashes and braces show as themselves", "{\\b bold}\\tab", "\\{\\\\b bold\\}\\\\tab"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.description);
