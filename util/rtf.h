@@ -3,7 +3,6 @@
 // to one RTF document.
 
 #include "util/palette.h"
-#include "util/textresources.h"
 
 #include <array>
 #include <cstdint>

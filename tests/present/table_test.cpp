@@ -197,6 +197,15 @@ TEST(Table, DisplayModesShapeEveryLine) {
     }
 }
 
+// The dash mode is about the morphemes of the forms; a hyphen of the sentences is spelling.
+TEST(Table, SentencesKeepTheirHyphensWithoutDashes) {
+    const Present::TTable T =
+        Build({"makyaj yapmak", Finite(PresentTense), {true, true, false}, true});
+    ASSERT_FALSE(T.Lines[0].Sentences.empty());
+    EXPECT_TEXT(T.Lines[0].Sentences[0], "I am putting on make-up.");
+    EXPECT_EQ(T.Lines[0].Form.find('-'), std::string::npos);
+}
+
 TEST(Table, SentencesAreUtf8FromTheLanguageCodeTable) {
     Util::CodeTable Table;
     const std::string Translations = "[Pres]\r\nsg1=yazıyorum\r\n  Я пишу.\r\n";
