@@ -6,6 +6,7 @@
 #include "util/rtf.h"
 #include "util/sections.h"
 #include "util/sentences.h"
+#include "util/utf8.h"
 
 #include <benchmark/benchmark.h>
 
@@ -117,7 +118,8 @@ BENCHMARK_CAPTURE(BuildExamplesOfRealData, fr, "fr")->Unit(benchmark::kMicroseco
 BENCHMARK_CAPTURE(BuildExamplesOfRealData, nl, "nl")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BuildExamplesOfRealData, sv, "sv")->Unit(benchmark::kMicrosecond);
 
-// A tense label and six person lines, each with its example line, as the window shows them.
+// A tense label and six person lines, each with its example line, as the window shows them
+// (UTF-8 markup).
 std::string SevenLineTable() {
     const TTurkish turkish;
     TConjugationRequest request;
@@ -127,8 +129,9 @@ std::string SevenLineTable() {
     const char *pronouns[] = {"ben", "sen", "o", "biz", "siz", "onlar"};
     std::string markup = "\x15Present tense \x03(-iyor)\x0E\n";
     for (std::uint8_t person = 1; person <= 6; ++person) {
-        markup += turkish.Conjugate(pronouns[person - 1], "gelmek", request, person, false);
-        markup += "\x0E\n\x1B   Am I not waiting? Are you not coming?\x0E\n";
+        markup += Util::AnsiToUtf8(
+            turkish.Conjugate(pronouns[person - 1], "gelmek", request, person, false));
+        markup += "\x0E\n\x1B\tAm I not waiting? Are you not coming?\x0E\n";
     }
     return markup;
 }

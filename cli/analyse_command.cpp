@@ -5,6 +5,7 @@
 #include "cli/verb.h"
 #include "engine/turkish.h"
 #include "lookup/reverse_lookup.h"
+#include "present/table.h"
 #include "resources/resources.h"
 #include "util/sections.h"
 #include "util/textresources.h"
@@ -105,7 +106,7 @@ std::vector<TAnalyseRow> Analyse(const std::string &Typed, const std::string &Di
     std::vector<TAnalyseRow> Rows;
     for (const TLookupHit &Hit : ReverseLookup(std::get<std::string>(Prepared), Dictionary).Hits) {
         const bool Personal = TTurkish::TakesPersons(Hit.Request);
-        Rows.push_back({Typed, Shown(Hit.Stem), Shown(LookupInfinitive(Hit.Stem)),
+        Rows.push_back({Typed, Shown(Hit.Stem), Shown(Present::Infinitive(Hit.Stem)),
                         AnsiToUtf8(TTurkish::Gloss(Hit.Request)),
                         Personal ? TTurkish::PersonGloss(Hit.Person) : std::string()});
     }

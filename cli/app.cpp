@@ -7,12 +7,11 @@
 #include "cli/paradigm_command.h"
 #include "cli/render.h"
 #include "cli/rules_command.h"
-#include "cli/sentences.h"
-#include "cli/table.h"
 #include "cli/texts.h"
 #include "cli/verb.h"
 #include "cli/verbs_command.h"
 #include "engine/turkish.h"
+#include "present/table.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -88,6 +87,14 @@ TConjugationRequest RequestFrom(const TConjugateOptions &o) {
     return R;
 }
 
+// The window texts of the table in UTF-8.
+Present::TTableTexts TableTexts() {
+    auto Text = [](const char *Key) { return AnsiToUtf8(WindowText(Key)); };
+    return {Text("txtNoHarmony"),      Text("txtNotTranslated"), Text("txtUseToWrite"),
+            Text("txtNotRecommended"), Text("txtVerbformFound"), Text("txtSingular"),
+            Text("txtPlural")};
+}
+
 int RunConjugate(const TConjugateOptions &o, const TConjugationRequest &Request,
                  const std::string &Verb, std::ostream &Out, std::ostream &Err, bool Terminal) {
     const TStyle Style = o.Markup                  ? TStyle::Tags
@@ -103,34 +110,28 @@ int RunConjugate(const TConjugateOptions &o, const TConjugationRequest &Request,
         return ExitRefused;
     }
 
+    Present::TTableInput Input;
+    Input.Verb = Verb;
+    Input.Request = Request;
+    Input.Modes.Dashes = o.Dashes;
+    Input.Language = &Language;
+    const Present::TTable Table = Present::BuildTable(Input, TableTexts());
+
     // Each line of the table with the model sentences under its form, as the window shows
     // them; the empty lines at the end are dropped.
     std::vector<std::string> Lines;
-    bool NotTranslated = false;
-    bool NotRecommended = false;
-    for (const TTableLine &Line : ConjugationLines(Verb, Request, o.Dashes)) {
-        std::string Text = RenderMarkup(Line.Markup, Style);
-        NotRecommended |= Line.Markup.find(Markup::NotRecommended) != std::string::npos;
-        if (Line.Used) {
-            const Present::TSentences Sentences =
-                Language.Sentences(Verb, Line.Request, Line.ExamplePerson);
-            NotTranslated |= Sentences.NotTranslated;
-            for (const std::string &Sentence :
-                 SentenceLines(Sentences, Style, Language.CodeTable()))
-                Text += '\n' + Sentence;
-        }
+    for (const Present::TTableLine &Line : Table.Lines) {
+        std::string Text = RenderMarkup(Line.Form, Style);
+        for (const std::string &Sentence : Line.Sentences)
+            Text += "\n  " + RenderMarkup(Markup::Example + Sentence, Style);
         Lines.push_back(std::move(Text));
     }
     while (!Lines.empty() && Lines.back().empty())
         Lines.pop_back();
     for (const std::string &Line : Lines)
         Out << Line << '\n';
-    if (NotTranslated)
-        Out << '\n' << NotTranslatedNote(Verb, Style) << '\n';
-    if (NotRecommended)
-        Out << '\n'
-            << RenderMarkup(std::string(1, Markup::NotRecommended), Style) << ") "
-            << AnsiToUtf8(WindowText("txtNotRecommended")) << ".\n";
+    for (const Present::TFootnote &Note : Table.Notes)
+        Out << '\n' << RenderMarkup(std::string(1, Note.Mark), Style) << ") " << Note.Text << '\n';
     return 0;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The one crossing between the terminal's UTF-8 and the engine's code page 1254 text.
 
-#include "util/textresources.h"
+#include "util/utf8.h"
 
 #include <optional>
 #include <string>
@@ -21,15 +21,8 @@ struct TUtf8Decoding {
 // malformed sequence or character outside the code page and says which.
 TUtf8Decoding Utf8ToAnsi(std::string_view Utf8);
 
-// Converts code page 1254 bytes to UTF-8. Bytes below 0x80, control characters included,
-// pass through unchanged.
-std::string AnsiToUtf8(std::string_view Ansi);
-
-// Converts 8-bit language text to UTF-8: a code that Table records means its character,
-// any other its code page 1254 letter.
-std::string AnsiToUtf8(std::string_view Ansi, const Util::CodeTable &Table);
-
-// One code point as UTF-8.
-std::string CodePointToUtf8(char32_t c);
+// The other way, shared with the window: code page 1254 or language text to UTF-8.
+using Util::AnsiToUtf8;
+using Util::CodePointToUtf8;
 
 } // namespace Cli

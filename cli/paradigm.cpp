@@ -45,7 +45,7 @@ void WalkParadigm(const std::string &Verb, const std::vector<TParadigmStep> &Ste
         Row.Gloss = AnsiToUtf8(Step.Gloss);
         Row.Person = TTurkish::PersonGloss(Step.Person);
         Row.Form = AnsiToUtf8(Form);
-        Row.Markup = RenderMarkup(Line, TStyle::Tags);
+        Row.Markup = RenderMarkup(AnsiToUtf8(Line), TStyle::Tags);
         if (Language)
             Row.Sentence = SentenceField(Language->Sentences(Verb, Step.Request, Step.Person),
                                          Language->CodeTable());

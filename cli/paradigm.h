@@ -31,9 +31,9 @@ struct TParadigmRow {
     std::string Sentence; // the model sentences joined by " / " (see SentenceField)
 };
 
-// Hands the row of each step to Emit. Verb as for ConjugationLines; all text of the rows is
-// UTF-8. Sentences come from Language when it is given, else stay empty. The row is reused
-// between calls.
+// Hands the row of each step to Emit. Verb as Present::NormaliseVerb gives it; all text of
+// the rows is UTF-8. Sentences come from Language when it is given, else stay empty. The row
+// is reused between calls.
 void WalkParadigm(const std::string &Verb, const std::vector<TParadigmStep> &Steps,
                   const Present::TLanguageData *Language,
                   const std::function<void(const TParadigmRow &)> &Emit);

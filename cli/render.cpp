@@ -1,6 +1,5 @@
 #include "cli/render.h"
 
-#include "cli/codepage.h"
 #include "engine/markup_tags.h"
 #include "engine/request.h"
 #include "util/palette.h"
@@ -34,27 +33,19 @@ std::string ColourEscape(const Util::TClassColour &c) {
     return Buf;
 }
 
-std::string ToTags(std::string_view Markup, const Util::CodeTable &Table) {
+std::string ToTags(std::string_view Markup) {
     std::string Out;
-    std::size_t Start = 0;
-    for (std::size_t i = 0; i < Markup.size(); ++i) {
-        if (!Markup::IsTagged(Markup[i]))
-            continue;
-        Out += AnsiToUtf8(Markup.substr(Start, i - Start), Table);
-        Out += Markup::TagOf(Markup[i]);
-        Start = i + 1;
-    }
-    return Out + AnsiToUtf8(Markup.substr(Start), Table);
+    for (const char c : Markup)
+        Out += Markup::IsTagged(c) ? Markup::TagOf(c) : std::string(1, c);
+    return Out;
 }
 
 // Plain and Colour share one walk: text passes through, codes become an escape or nothing.
-std::string ToTerminal(std::string_view Markup, bool Colour, const Util::CodeTable &Table) {
+std::string ToTerminal(std::string_view Markup, bool Colour) {
     std::string Out;
     bool Escaped = false;
     std::size_t Start = 0;
-    auto Flush = [&](std::size_t End) {
-        Out += AnsiToUtf8(Markup.substr(Start, End - Start), Table);
-    };
+    auto Flush = [&](std::size_t End) { Out += Markup.substr(Start, End - Start); };
     for (std::size_t i = 0; i < Markup.size(); ++i) {
         const char c = Markup[i];
         if (static_cast<unsigned char>(c) >= 0x20)
@@ -88,16 +79,16 @@ std::string ToTerminal(std::string_view Markup, bool Colour, const Util::CodeTab
 
 } // namespace
 
-std::string RenderMarkup(std::string_view Markup, TStyle Style, const Util::CodeTable &Table) {
+std::string RenderMarkup(std::string_view Markup, TStyle Style) {
     switch (Style) {
     case TStyle::Tags:
-        return ToTags(Markup, Table);
+        return ToTags(Markup);
     case TStyle::Colour:
-        return ToTerminal(Markup, true, Table);
+        return ToTerminal(Markup, true);
     case TStyle::Plain:
         break;
     }
-    return ToTerminal(Markup, false, Table);
+    return ToTerminal(Markup, false);
 }
 
 } // namespace Cli

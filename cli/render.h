@@ -1,7 +1,6 @@
 #pragma once
-// Markup (code page 1254 with the engine's control codes) written for a terminal or a script.
-
-#include "util/textresources.h"
+// Markup (UTF-8 with the Markup:: codes, as the presentation layer writes it) for a terminal
+// or a script.
 
 #include <string>
 #include <string_view>
@@ -14,8 +13,7 @@ enum class TStyle {
     Tags,   // every code as a readable tag: {T}, {P}, ... (engine/markup_tags.h)
 };
 
-// One markup line as UTF-8, its text read through Table (language text; code page 1254 when
-// the table records nothing). Plain and Colour drop blanks at the end of the line.
-std::string RenderMarkup(std::string_view Markup, TStyle Style, const Util::CodeTable &Table = {});
+// One markup line as UTF-8. Plain and Colour drop blanks at the end of the line.
+std::string RenderMarkup(std::string_view Markup, TStyle Style);
 
 } // namespace Cli

@@ -6,6 +6,7 @@
 #include "cli/texts.h"
 #include "engine/letters.h"
 #include "engine/turkish.h"
+#include "present/table.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -66,8 +67,6 @@ std::variant<std::string, TVerbError> PrepareVerb(std::string_view Utf8, TTyped 
     if (Begin == End)
         return TVerbError{Text + " is empty", true};
 
-    std::string Verb;
-    Verb.reserve(End - Begin);
     std::size_t LetterCount = 0;
     for (std::size_t i = Begin; i < End; ++i) {
         const char c = Ansi[i];
@@ -81,17 +80,13 @@ std::variant<std::string, TVerbError> PrepareVerb(std::string_view Utf8, TTyped 
                               " (" + CodePointName(Code) + ")"};
         }
         LetterCount += IsLetter(c) ? 1 : 0;
-        // Blanks become "_" and runs of them collapse, so "geri  gitmek" is one verb.
-        const char Out = c == ' ' ? '_' : c;
-        if (Out == '_' && !Verb.empty() && Verb.back() == '_')
-            continue;
-        Verb += Out;
     }
     if (Limit != 0 && LetterCount > Limit)
         return TVerbError{Text + " has " + std::to_string(LetterCount) + " letters; no Turkish " +
                           (Kind == TTyped::Verb ? "verb" : "verb form") + " has more than " +
                           std::to_string(Limit)};
-    return TTurkish::TurkishLowerCase(std::move(Verb));
+    // Blanks become "_" and runs of them collapse, so "geri  gitmek" is one verb.
+    return Present::NormaliseVerb(std::string_view(Ansi).substr(Begin, End - Begin));
 }
 
 std::string Printable(std::string_view Utf8) {
@@ -132,7 +127,7 @@ int VerbRefused(const std::string &Verb, std::ostream &Err) {
     } else {
         // The window's warning starts with the verb itself: "gelmak: the infinitive ...".
         std::replace(Message.begin(), Message.end(), '_', ' ');
-        const std::string Reason = RenderMarkup(Message, TStyle::Plain);
+        const std::string Reason = RenderMarkup(AnsiToUtf8(Message), TStyle::Plain);
         const std::string Prefix = AnsiToUtf8(Shown) + ": ";
         Err << "tubiro-cli: cannot conjugate \"" << AnsiToUtf8(Shown)
             << "\": " << (Reason.starts_with(Prefix) ? Reason.substr(Prefix.size()) : Reason)

@@ -4,10 +4,9 @@
 #include "cli/codepage.h"
 #include "cli/language.h"
 #include "cli/sentences.h"
-#include "engine/turkish.h"
+#include "present/table.h"
 
 #include <CLI/CLI.hpp>
-#include <algorithm>
 #include <ostream>
 
 namespace Cli {
@@ -15,13 +14,6 @@ namespace Cli {
 namespace {
 
 constexpr std::uint8_t English = 0;
-
-// The infinitive of a dictionary stem as the user types it: "acele_et" gives "acele etmek".
-std::string Infinitive(std::string Stem) {
-    Stem += std::string("m") + TTurkish::HarmonyVowel2(Stem) + 'k';
-    std::replace(Stem.begin(), Stem.end(), '_', ' ');
-    return AnsiToUtf8(Stem);
-}
 
 } // namespace
 
@@ -48,7 +40,7 @@ int RunVerbs(const TVerbsOptions &Options, std::ostream &Out, std::ostream &Err)
     }
     const TConjugationRequest InfinitiveRequest;
     for (const std::string &Verb : Verbs) {
-        Out << Infinitive(Verb);
+        Out << AnsiToUtf8(Present::Infinitive(Verb));
         if (!Options.Language.empty())
             Out << '\t'
                 << SentenceField(Language.Sentences(Verb, InfinitiveRequest, 0),

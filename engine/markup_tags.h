@@ -18,10 +18,11 @@ struct TTag {
     std::string_view Name;
 };
 
-inline constexpr std::array<TTag, 16> Tags{{
+inline constexpr std::array<TTag, 17> Tags{{
     {Note1, "{n1}"},
     {NotRecommended, "{n2}"},
     {BoldOff, "{b0}"},
+    {BoldOn, "{b1}"},
     {EndOfForm, "{end}"},
     {Passive, "{pass}"},
     {Ability, "{abil}"},

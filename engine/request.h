@@ -44,11 +44,13 @@ inline constexpr std::uint8_t Erek = 0, Ip = 1, Ince = 2, Meden = 3, Mezden = 4,
                               Mektense = 6, Meksizin = 7, Ken = 8, Mekle = 9, Esiye = 10;
 } // namespace Gerund
 
-// Markup control characters (code page 1254 text, codes below 0x20).
+// Markup control characters (codes below 0x20 in the engine's code page 1254 text and in
+// the UTF-8 text of the presentation).
 namespace Markup {
 inline constexpr char Note1 = '\x01'; // footnote 1 mark
 inline constexpr char NotRecommended = '\x02';
 inline constexpr char BoldOff = '\x03';
+inline constexpr char BoldOn = '\x04';
 inline constexpr char EndOfForm = '\x0E';
 inline constexpr char Passive = '\x12';
 inline constexpr char Ability = '\x13';

@@ -6,6 +6,7 @@
 #include "engine/letters.h"
 #include "lookup/lookup_input.h"
 #include "lookup/reverse_lookup.h"
+#include "present/table.h"
 #include "util/sections.h"
 
 #include <cstddef>
@@ -55,6 +56,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (In.Input.size() <= MaxCompared && R.Hits != ExhaustiveReverseLookup(Typed, Dictionary).Hits)
         __builtin_trap();
     for (const TLookupHit &Hit : R.Hits)
-        LookupInfinitive(Hit.Stem);
+        Present::Infinitive(Hit.Stem);
     return 0;
 }

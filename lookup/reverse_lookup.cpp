@@ -194,11 +194,3 @@ std::uint8_t GuessVoice(const std::string &Input, std::size_t Position) {
             return Row.Voice;
     return 0;
 }
-
-std::string LookupInfinitive(const std::string &Stem) {
-    std::string I = TTurkish().Conjugate({}, Stem, TConjugationRequest{}, 0, false);
-    T_Language::PlainForm(I);
-    T_Language::RemoveDashes(I);
-    std::replace(I.begin(), I.end(), '_', ' ');
-    return I;
-}

@@ -40,6 +40,3 @@ bool GuessPassive(const std::string &Input, std::size_t &Position);
 
 // Negation/ability guess from the characters of Input at 1-based Position: Voice 0 to 3.
 std::uint8_t GuessVoice(const std::string &Input, std::size_t Position);
-
-// The infinitive of a hit's stem as plain text with blanks (gel -> gelmek).
-std::string LookupInfinitive(const std::string &Stem);

@@ -1,5 +1,5 @@
 // The window side of the reverse lookup: the input dialog, the hourglass, the hits shown
-// through the option controls and the banner, and Next. The search itself is
+// through the option controls and the table's banner, and Next. The search itself is
 // ReverseLookup of the lookup library.
 
 #include "tubiromain.h"
@@ -8,8 +8,8 @@
 #include "lookup/reverse_lookup.h"
 #include "markuptext.h"
 #include "messages.h"
+#include "present/table.h"
 #include "richview.h"
-#include "util/rtf.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -58,10 +58,6 @@ void CheckRadio(const QGroupBox *Group, int Value) {
         Radios[Value]->setChecked(true);
 }
 
-std::string TextRtf(const QStringList &Texts, const char *Key) {
-    return Util::WideToRtf(TextValue(Texts, QLatin1String(Key)).toStdU16String());
-}
-
 } // namespace
 
 void TMainForm::ConnectTools() {
@@ -101,7 +97,7 @@ void TMainForm::ReverseLookup1Click() {
             ShowHit();
             return;
         }
-        ShowMarkup(TextRtf(FTexts, "txtNoVerbformFound") + LF);
+        ShowMarkup(TextValue(FTexts, QStringLiteral("txtNoVerbformFound")).toStdString() + LF);
     } catch (const std::exception &E) {
         FHits.clear();
         ShowErrorMessage(this, QString::fromStdString(E.what()));
@@ -128,11 +124,7 @@ void TMainForm::ShowHit() {
     const TLookupHit H = FHits[FHitIndex];
     const TConjugationRequest &R = H.Request;
 
-    const std::string Infinitive = FTurkish.Conjugate({}, H.Stem, TConjugationRequest{}, 0, false);
-    std::string Plain = Infinitive;
-    T_Language::PlainForm(Plain);
-    T_Language::RemoveDashes(Plain);
-    std::replace(Plain.begin(), Plain.end(), '_', ' ');
+    const std::string Plain = Present::Infinitive(H.Stem);
     VerbEdit->setFocus();
     VerbEdit->setText(AnsiToWide(Plain));
     // Before the ending -mek/-mak, where a user who wants another verb starts typing.
@@ -165,15 +157,5 @@ void TMainForm::ShowHit() {
         ExtendedMode1Click();
     }
 
-    // The banner keeps the engine's markup of the infinitive (colour and dash) whatever
-    // the display modes say.
-    std::string Banner = TextRtf(FTexts, "txtVerbformFound") + ":" + LF +
-                         Util::EscapeRtfText(Infinitive) + " " + Markup::EndOfForm;
-    if (TTurkish::TakesPersons(R) && H.Person >= 1 && H.Person <= 6) {
-        Banner += TextRtf(FTexts, H.Person <= 3 ? "txtSingular" : "txtPlural");
-        Banner += ' ';
-        Banner += static_cast<char>('0' + (H.Person - 1) % 3 + 1);
-    }
-    FLookupBanner = Banner + Markup::EndOfForm + LF + LF;
     ShowConjugation();
 }

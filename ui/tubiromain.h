@@ -80,6 +80,7 @@ public:
 
     // The table's request as the option controls give it.
     TConjugationRequest ReadRequest() const;
+    // The markup the view shows: UTF-8 with the Markup:: codes.
     const std::string &LastMarkup() const { return FLastMarkup; }
     const QStringList &Texts() const { return FTexts; }
     std::uint8_t LanguageIndex() const { return FLanguageIndex; }
@@ -96,9 +97,9 @@ public:
     void ApplyLanguage();
     void LoadLanguageData(std::uint8_t Index);
     void ExportTranslations();
-    std::string ExampleLines(const std::string &Verb, const TConjugationRequest &Request,
-                             std::uint8_t Person);
-    void ShowTenseLabel(const QString &Gloss);
+    // Shows the tense label of Gloss; returns the explanation to show above the table (UTF-8),
+    // empty while its button is up.
+    std::string ShowTenseLabel(const QString &Gloss);
 
 public slots:
     void VChange();
@@ -213,13 +214,9 @@ private:
     QString FBaseCaption;
 
     // The table (conjugation and tense label).
-    TTurkish FTurkish;
     bool FBusy = false;
-    std::string FLookupBanner;
-    std::string FExplanation;
     std::string FExplanations;
     std::string FLastGloss;
-    bool FNotTranslated = false;
     std::vector<TLookupHit> FHits;
     int FHitIndex = -1;
     std::string FLookupInput;

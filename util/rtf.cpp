@@ -1,5 +1,8 @@
 #include "util/rtf.h"
 
+#include "engine/request.h"
+#include "engine/text.h"
+
 #include <cstdio>
 
 namespace Util {
@@ -9,16 +12,26 @@ namespace {
 // Codes with a fixed meaning whatever the code table holds.
 std::string_view FixedControlWord(char ch) {
     switch (ch) {
-    case '\x01':
+    case Markup::Note1:
         return "\\u185 "; // superscript one: footnote 1 mark
-    case '\x02':
+    case Markup::NotRecommended:
         return "\\u178 "; // superscript two: footnote 2 mark
-    case '\x03':
+    case Markup::BoldOff:
         return "\\b0 ";
-    case '\x1E':
+    case Markup::BoldOn:
+        return "\\b ";
+    case Markup::HighlightOn:
         return "\\ul ";
-    case '\x1F':
+    case Markup::HighlightOff:
         return "\\ul0 ";
+    case '\t':
+        return "\\tab ";
+    case '\\':
+        return "\\\\";
+    case '{':
+        return "\\{";
+    case '}':
+        return "\\}";
     default:
         return {};
     }
@@ -30,12 +43,20 @@ void AppendHexEscape(std::string &rtf, unsigned char byte) {
     rtf += hex;
 }
 
-// "\uN" followed by an escaped question mark, the fallback that "\uc1" announces for
-// readers without Unicode.
-void AppendUnicode(std::string &rtf, unsigned value) {
-    rtf += "\\u";
-    rtf += std::to_string(value);
-    rtf += "\\'3F";
+// "\uN" for each UTF-16 unit of c, followed by an escaped question mark, the fallback that
+// "\uc1" announces for readers without Unicode.
+void AppendUnicode(std::string &rtf, char32_t c) {
+    auto Unit = [&rtf](unsigned value) {
+        rtf += "\\u";
+        rtf += std::to_string(value);
+        rtf += "\\'3F";
+    };
+    if (c < 0x10000) {
+        Unit(c);
+    } else {
+        Unit(0xD800 + ((c - 0x10000) >> 10));
+        Unit(0xDC00 + ((c - 0x10000) & 0x3FF));
+    }
 }
 
 } // namespace
@@ -62,7 +83,15 @@ std::string MarkupToRtf(std::string_view markup, std::span<const char> codes,
     rtf += "}\r\n";
 
     rtf += "\\viewkind4\\uc1\\pard\\cf1\\b\\f0\\fs20 ";
-    for (char ch : markup) {
+    std::size_t pos = 0;
+    while (pos < markup.size()) {
+        const char ch = markup[pos];
+        if (static_cast<unsigned char>(ch) >= 0x80) {
+            // A malformed sequence shows as the replacement character.
+            AppendUnicode(rtf, Text::NextCodePoint(markup, pos).value_or(U'\uFFFD'));
+            continue;
+        }
+        ++pos;
         std::size_t k = 0;
         while (k < codes.size() && codes[k] != ch)
             ++k;
@@ -79,30 +108,6 @@ std::string MarkupToRtf(std::string_view markup, std::span<const char> codes,
         }
     }
     rtf += "\\cf0\\b0\\f1\\par}\r\n";
-    return rtf;
-}
-
-std::string AnsiToRtf(std::string_view text, const CodeTable &table) {
-    std::string rtf;
-    rtf.reserve(text.size());
-    for (char ch : text) {
-        const auto code = static_cast<unsigned char>(ch);
-        if (code < 0x80)
-            rtf += ch;
-        else
-            AppendUnicode(rtf, table.entries[code - 0x80]);
-    }
-    return rtf;
-}
-
-std::string EscapeRtfText(std::string_view text) {
-    std::string rtf;
-    rtf.reserve(text.size());
-    for (char ch : text) {
-        if (ch == '\\' || ch == '{' || ch == '}')
-            rtf += '\\';
-        rtf += ch;
-    }
     return rtf;
 }
 

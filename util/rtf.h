@@ -1,9 +1,8 @@
 #pragma once
-// The RTF writer: markup text (code page 1254 with colour codes) to one RTF document, and
-// the escaping of interface-language text before it joins markup.
+// The RTF writer, the one place that writes RTF: UTF-8 markup text with the Markup:: codes
+// to one RTF document.
 
 #include "util/palette.h"
-#include "util/textresources.h"
 
 #include <array>
 #include <cstdint>
@@ -33,20 +32,14 @@ inline constexpr std::array<std::uint32_t, 11> ConjugationColours = [] {
 }();
 
 // The whole RTF document for markup: font table with fontName and charset, colour table
-// (colour k has index k + 2), then one token per character. Backslashes and braces pass
-// unescaped so that control words in the markup take effect.
+// (colour k has index k + 2), then one token per character: a code of the table as its
+// colour, the fixed codes (footnote marks, bold, underline) as their control words, a tab as
+// \tab, backslash and braces escaped so that they show as themselves, characters above
+// U+007F as \uN, other control characters as \'XX. A malformed UTF-8 sequence shows as
+// U+FFFD.
 std::string MarkupToRtf(std::string_view markup, std::span<const char> codes,
                         std::span<const std::uint32_t> colours, std::string_view fontName,
                         std::uint8_t charset);
-
-// 8-bit text of the interface language to RTF-safe 8-bit text: a byte above 0x7F becomes
-// "\u" + its table entry + "\'3F".
-std::string AnsiToRtf(std::string_view text, const CodeTable &table);
-
-// Text that must show as it is (what the user typed): every backslash and brace gets a
-// backslash before it, so that it cannot start a control word or a group. Other bytes are
-// left alone; control characters of the user's must be removed before.
-std::string EscapeRtfText(std::string_view text);
 
 // UTF-16 text to RTF-safe 8-bit text: a unit above 0x7F becomes "\u" + its value + "\'3F".
 std::string WideToRtf(std::u16string_view text);

@@ -6,3 +6,4 @@
 #include "util/sections.h"
 #include "util/sentences.h"
 #include "util/textresources.h"
+#include "util/utf8.h"

@@ -2,6 +2,7 @@
 
 #include "engine/turkish.h"
 #include "lookup/reverse_lookup.h"
+#include "present/table.h"
 #include "resources/resources.h"
 #include "support/test_text.h"
 #include "util/sections.h"
@@ -93,7 +94,7 @@ bool IsOwnPassiveVerb(const TLookupHit &H, const TForm &F) {
 std::string Describe(const std::vector<TLookupHit> &Hits) {
     std::string Text;
     for (const TLookupHit &H : Hits)
-        Text += " | " + Utf8(LookupInfinitive(H.Stem)) + " " + Utf8(TTurkish::Gloss(H.Request)) +
+        Text += " | " + Utf8(Present::Infinitive(H.Stem)) + " " + Utf8(TTurkish::Gloss(H.Request)) +
                 " " + std::to_string(H.Person);
     return Hits.empty() ? " | no hit" : Text;
 }
@@ -115,7 +116,7 @@ TEST_F(LookupForms, FirstHitNamesTheVerbAndSomeHitTheReading) {
     std::size_t VerbFound = 0, ReadingFound = 0, PassiveVerbs = 0;
     for (const TForm &F : Forms) {
         const std::vector<TLookupHit> Hits = ReverseLookup(F.Form, Dictionary).Hits;
-        const bool Named = !Hits.empty() && LookupInfinitive(Hits[0].Stem) == F.Infinitive;
+        const bool Named = !Hits.empty() && Present::Infinitive(Hits[0].Stem) == F.Infinitive;
         const bool OwnPassive = !Named && !Hits.empty() && IsOwnPassiveVerb(Hits[0], F);
         const bool Verb = Named || OwnPassive;
         const bool Reading = HasReading(Hits, F);

@@ -144,9 +144,4 @@ TEST(LookupGuesses, PassiveAndVoiceFromTheRemainder) {
     EXPECT_EQ(GuessVoice(Ansi("geliyor"), 4), 0);
 }
 
-TEST(LookupInfinitive, NamesTheVerbOfAStem) {
-    EXPECT_EQ(LookupInfinitive("gel"), "gelmek");
-    EXPECT_EQ(Utf8(LookupInfinitive(Ansi("yardım_et"))), "yardım etmek");
-}
-
 } // namespace

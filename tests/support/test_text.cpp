@@ -60,6 +60,20 @@ std::string FromTags(std::string_view tagged) {
     return out;
 }
 
+std::string Utf8FromTags(std::string_view tagged) {
+    std::string out;
+    while (!tagged.empty()) {
+        if (const auto tag = TagAt(tagged)) {
+            out += tag->first;
+            tagged.remove_prefix(tag->second);
+            continue;
+        }
+        out += tagged.front();
+        tagged.remove_prefix(1);
+    }
+    return out;
+}
+
 std::string ToTags(std::string_view markup) {
     std::string out;
     for (char c : markup) {
@@ -68,6 +82,13 @@ std::string ToTags(std::string_view markup) {
         else
             Text::AppendUtf8(out, TTurkish::AnsiCharToWide(static_cast<unsigned char>(c)));
     }
+    return out;
+}
+
+std::string Utf8ToTags(std::string_view markup) {
+    std::string out;
+    for (char c : markup)
+        out += Markup::IsTagged(c) ? Markup::TagOf(c) : std::string(1, c);
     return out;
 }
 

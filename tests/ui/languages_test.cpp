@@ -329,7 +329,7 @@ void TestLanguages::explanationFile_showsTenseLabel() {
     QVERIFY(!Tagged(P.Main->LastMarkup()).contains(QStringLiteral("happening")));
     Button->click();
     QVERIFY2(Tagged(P.Main->LastMarkup())
-                 .startsWith(QStringLiteral("{b0}Something happening now.\\b1 \n")),
+                 .startsWith(QStringLiteral("{b0}Something happening now.{b1}\n")),
              qPrintable(Tagged(P.Main->LastMarkup())));
     // Another gloss releases the button.
     P.Main->findChild<QAbstractButton *>(QStringLiteral("rbaPast"))->click();

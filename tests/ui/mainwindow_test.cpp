@@ -1,6 +1,7 @@
-// The main window driven through its controls: the table's layout, the request each option
-// control gives, the display modes, extended mode, the letter buttons, the harmony warning
-// and the footnotes, the help panel.
+// The main window driven through its controls: the request each option control gives, the
+// display modes and interface texts reaching the table, extended mode, the letter buttons,
+// typed text reaching the view, the help panel. The table itself is tested without a window
+// (tests/present).
 
 #include "uitest.h"
 
@@ -35,7 +36,7 @@ namespace {
 // The lines of the table: the text between the banner and the footnotes, split at LF.
 QStringList TableLines(const std::string &Markup) {
     QString T = Tagged(Markup);
-    const QString Start = QStringLiteral("{b0}\\b1 \n\n");
+    const QString Start = QStringLiteral("{b0}{b1}\n\n");
     if (T.startsWith(Start))
         T.remove(0, Start.size());
     const qsizetype Notes = T.indexOf(QStringLiteral("\n\n{b0}"));
@@ -54,19 +55,16 @@ private slots:
     void cleanup();
 
     void start_focusInVerbBoxAndEmptyTable();
-    void typedVerb_fillsSixPersonsWithEmptyFourthLine();
+    void typedVerb_showsTableInView();
     void optionControls_setTheRequest_data();
     void optionControls_setTheRequest();
-    void lineModes_singleLineAndKenGerund();
-    void twoWordVerb_joinedByOneBlank();
-    void displayModes_stripDashesColourCodesAndExamples_data();
-    void displayModes_stripDashesColourCodesAndExamples();
+    void displayModes_reachTheTable();
     void extendedMode_togglesGroupSizesExactly();
     void extendedMode_hiddenSelectionStaysShown();
     void letterButton_replacesSelectionOfFocusedBox();
     void letterButton_typesIntoInputDialog();
     void harmonyWarning_replacesTable();
-    void footnotes_notTranslatedAndNotRecommended();
+    void footnotes_inTheInterfaceLanguage();
     void anyTypedText_neverFails_data();
     void anyTypedText_neverFails();
     void typedRtf_showsAsText_data();
@@ -130,10 +128,10 @@ void TestMainWindow::start_focusInVerbBoxAndEmptyTable() {
     QVERIFY(!P->Find<QLabel>("TenseLabel")->isVisible());
 }
 
-void TestMainWindow::typedVerb_fillsSixPersonsWithEmptyFourthLine() {
+void TestMainWindow::typedVerb_showsTableInView() {
     SetMode("EquivalentExample1", false);
     Type(QStringLiteral("yapmak"));
-    QCOMPARE(Tagged(P->Main->LastMarkup()), QStringLiteral("{b0}\\b1 \n\n"
+    QCOMPARE(Tagged(P->Main->LastMarkup()), QStringLiteral("{b0}{b1}\n\n"
                                                            "ben yap{T}ıyor{P}um{end}\n"
                                                            "sen yap{T}ıyor{P}sun{end}\n"
                                                            "o yap{T}ıyor{end}\n"
@@ -141,10 +139,6 @@ void TestMainWindow::typedVerb_fillsSixPersonsWithEmptyFourthLine() {
                                                            "biz yap{T}ıyor{P}uz{end}\n"
                                                            "siz yap{T}ıyor{P}sunuz{end}\n"
                                                            "onlar yap{T}ıyor{P}lar{end}"));
-    // The same forms for the bare stem and for capitals with blanks around them.
-    const std::string Infinitive = P->Main->LastMarkup();
-    Type(QStringLiteral("  YAP "));
-    QCOMPARE(Tagged(P->Main->LastMarkup()), Tagged(Infinitive));
     // The view shows them without the codes.
     QVERIFY(P->Find<TRichView>("re")->toPlainText().contains(QStringLiteral("ben yapıyorum")));
 }
@@ -225,55 +219,8 @@ void TestMainWindow::optionControls_setTheRequest() {
     QVERIFY(!P->Main->LastMarkup().empty());
 }
 
-void TestMainWindow::lineModes_singleLineAndKenGerund() {
-    SetMode("EquivalentExample1", false);
-    Type(QStringLiteral("gel"));
-    P->Find<QRadioButton>("rbaInfinitive")->click();
-    QStringList Lines = TableLines(P->Main->LastMarkup());
-    QCOMPARE(Lines.size(), 7);
-    QCOMPARE(Lines[0], QStringLiteral("gel{T}mek{end}"));
-    for (int i = 1; i < 7; ++i)
-        QCOMPARE(Lines[i], QStringLiteral("{end}"));
-
-    auto *Pages = P->Find<QTabWidget>("PageControl");
-    Pages->setCurrentWidget(P->Main->findChild<QWidget *>(QStringLiteral("shtGerund")));
-    P->Find<QRadioButton>("rbaKen")->click();
-    Lines = TableLines(P->Main->LastMarkup());
-    QCOMPARE(Lines.size(), 7);
-    // Past indefinite, aorist, present, future, optative (no form), necessitative; no pronouns.
-    QVERIFY2(Lines[0].startsWith(QStringLiteral("gel{T}miş")), qPrintable(Lines[0]));
-    QVERIFY2(Lines[2].startsWith(QStringLiteral("gel{T}iyor")), qPrintable(Lines[2]));
-    QVERIFY2(Lines[5].startsWith(QStringLiteral("gel{T}meli")), qPrintable(Lines[5]));
-    QCOMPARE(Lines[6], QStringLiteral("{end}"));
-    for (const QString &L : Lines)
-        QVERIFY2(!L.startsWith(QStringLiteral("ben ")), qPrintable(L));
-}
-
-void TestMainWindow::twoWordVerb_joinedByOneBlank() {
-    SetMode("EquivalentExample1", false);
-    Type(QStringLiteral("yardım  etmek"));
-    const QStringList Lines = TableLines(P->Main->LastMarkup());
-    QVERIFY2(Lines[0].startsWith(QStringLiteral("ben yardım ed")), qPrintable(Lines[0]));
-    QVERIFY(!Lines[0].contains(QStringLiteral("  ")));
-}
-
-void TestMainWindow::displayModes_stripDashesColourCodesAndExamples_data() {
-    QTest::addColumn<QString>("radio");
-    QTest::addColumn<QString>("sheet");
-    QTest::newRow("six persons") << "rbaPresent"
-                                 << "shtVerb";
-    QTest::newRow("single line") << "rbaInfinitive"
-                                 << "shtVerb";
-    QTest::newRow("-ken gerund") << "rbaKen"
-                                 << "shtGerund";
-}
-
-void TestMainWindow::displayModes_stripDashesColourCodesAndExamples() {
-    QFETCH(QString, radio);
-    QFETCH(QString, sheet);
+void TestMainWindow::displayModes_reachTheTable() {
     Type(QStringLiteral("gelmek"));
-    P->Find<QTabWidget>("PageControl")->setCurrentWidget(P->Main->findChild<QWidget *>(sheet));
-    P->Main->findChild<QRadioButton *>(radio)->click();
     auto Markup = [this]() -> const std::string & { return P->Main->LastMarkup(); };
 
     SetMode("Dash1", true);
@@ -287,12 +234,13 @@ void TestMainWindow::displayModes_stripDashesColourCodesAndExamples() {
              qPrintable(Tagged(Markup())));
     SetMode("Colourcode1", true);
 
-    QVERIFY(Markup().find(Markup::Example) != std::string::npos);
-    QVERIFY(Tagged(Markup()).contains(QStringLiteral("{ex}\\tab ")));
+    QVERIFY(Tagged(Markup()).contains(QStringLiteral("{ex}\t")));
     SetMode("EquivalentExample1", false);
     QVERIFY(Markup().find(Markup::Example) == std::string::npos);
     SetMode("EquivalentExample1", true);
     QVERIFY(Markup().find(Markup::Example) != std::string::npos);
+    // The sentences keep their tab in the view.
+    QVERIFY(P->Find<TRichView>("re")->toPlainText().contains(u'\t'));
 }
 
 void TestMainWindow::extendedMode_togglesGroupSizesExactly() {
@@ -384,28 +332,21 @@ void TestMainWindow::harmonyWarning_replacesTable() {
     QVERIFY(!Tagged(P->Main->LastMarkup()).contains(QStringLiteral("{n1}")));
 }
 
-void TestMainWindow::footnotes_notTranslatedAndNotRecommended() {
-    const QString NotTranslated = TextValue(P->Main->Texts(), QStringLiteral("txtNotTranslated"));
-    QVERIFY(!NotTranslated.isEmpty());
-    // A bare stem missing from the dictionary is quoted as its infinitive.
-    Type(QStringLiteral("Pırtla"));
+void TestMainWindow::footnotes_inTheInterfaceLanguage() {
+    auto Text = [this](const char *Key) { return TextValue(P->Main->Texts(), QLatin1String(Key)); };
+    QVERIFY(!Text("txtNotTranslated").isEmpty());
+    Type(QStringLiteral("pırtlamak"));
     QString T = Tagged(P->Main->LastMarkup());
-    QVERIFY2(T.contains(QStringLiteral("\n\n{b0}{n1} ) \"pırtlamak\" ")), qPrintable(T));
-    Type(QStringLiteral("zürtlemek"));
-    T = Tagged(P->Main->LastMarkup());
-    QVERIFY2(T.contains(QStringLiteral("{n1} ) \"zürtlemek\" ")), qPrintable(T));
-    SetMode("EquivalentExample1", false);
-    QVERIFY(!Tagged(P->Main->LastMarkup()).contains(QStringLiteral("{n1} )")));
+    QVERIFY2(T.endsWith(QStringLiteral("{n1} ) \"pırtlamak\" ") + Text("txtNotTranslated") +
+                        QStringLiteral(". ") + Text("txtUseToWrite") + u'.'),
+             qPrintable(T));
 
     Type(QStringLiteral("gelmek"));
-    QVERIFY(!Tagged(P->Main->LastMarkup()).contains(QStringLiteral("{n2} )")));
     P->Find<QRadioButton>("rbaPast")->click();
     P->Find<QRadioButton>("rba_Told")->click();
     T = Tagged(P->Main->LastMarkup());
-    const QString Expected = QStringLiteral("\n\n{b0}{n2} ) ") +
-                             TextValue(P->Main->Texts(), QStringLiteral("txtNotRecommended")) +
-                             u'.';
-    QVERIFY2(T.endsWith(Expected), qPrintable(T));
+    QVERIFY2(T.endsWith(QStringLiteral("\n\n{b0}{n2} ) ") + Text("txtNotRecommended") + u'.'),
+             qPrintable(T));
 }
 
 void TestMainWindow::anyTypedText_neverFails_data() {

@@ -6,7 +6,6 @@
 
 #include "markuptext.h"
 #include "messages.h"
-#include "util/rtf.h"
 
 #include <QAction>
 #include <QApplication>
@@ -264,8 +263,7 @@ void TestReverseLookup::noHit_showsMessageOnly() {
     Verb()->setText(QStringLiteral("yapmak"));
     const TConjugationRequest Request = P->Main->ReadRequest();
     Lookup(typed);
-    QCOMPARE(P->Main->LastMarkup(),
-             Util::WideToRtf(Text("txtNoVerbformFound").toStdU16String()) + '\n');
+    QCOMPARE(P->Main->LastMarkup(), Text("txtNoVerbformFound").toStdString() + '\n');
     QVERIFY(P->Main->Hits().empty());
     QCOMPARE(Verb()->text(), QStringLiteral("yapmak"));
     QVERIFY(P->Main->ReadRequest() == Request);

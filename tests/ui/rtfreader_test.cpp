@@ -62,7 +62,7 @@ private slots:
 void TestRtfReader::markupDocument_showsFormsInTheirColours() {
     // ben gel-iyor-um, then an example line in italics, then black again.
     const std::string Markup =
-        std::string("ben gel\x15-iyor\x18-um\x0E\n\x1B\\tab I come.\x0E") + "\n\x1Egel\x1F";
+        std::string("ben gel\x15-iyor\x18-um\x0E\n\x1B\tI come.\x0E") + "\n\x1Egel\x1F";
     auto Doc = Read(Conjugation(Markup));
     QCOMPARE(Doc->toPlainText(), QStringLiteral("ben gel-iyor-um\n\tI come.\ngel"));
     QCOMPARE(Doc->blockCount(), 1); // LF is a line break inside the paragraph
@@ -93,17 +93,18 @@ void TestRtfReader::markupDocument_footnoteMarksAndLetters_data() {
     QTest::newRow("footnote 1 then ' ) '")
         << QByteArray("\x03\x01 ) note") << 162 << QStringLiteral("\u00B9) note");
     QTest::newRow("footnote 2") << QByteArray("\x02 ) x") << 162 << QStringLiteral("\u00B2) x");
-    QTest::newRow("cp1254 letters, Turkish charset")
-        << QByteArray("\xFE\xFD\xF0\xDE\xDD\xD0\xE7\xFC\xF6") << 162 << QStringLiteral("şığŞİĞçüö");
-    QTest::newRow("cp1254 letters, ANSI charset (internal font)")
-        << QByteArray("\xFE\xFD\xF0") << 0 << QStringLiteral("şığ");
+    QTest::newRow("UTF-8 letters, Turkish charset")
+        << QByteArray("şığŞİĞçüö") << 162 << QStringLiteral("şığŞİĞçüö");
+    QTest::newRow("UTF-8 letters, ANSI charset (internal font)")
+        << QByteArray("şığЖ") << 0 << QStringLiteral("şığЖ");
     QTest::newRow("code outside the table shows nothing") << QByteArray("a\x0F"
                                                                         "b")
                                                           << 162 << QStringLiteral("ab");
-    QTest::newRow("escaped unicode from WideToRtf")
-        << QByteArray("\\u351\\'3F\\u305\\'3Fx") << 162 << QStringLiteral("şıx");
-    QTest::newRow("bold control words in markup")
-        << QByteArray("\x03plain\\b1 bold") << 162 << QStringLiteral("plainbold");
+    QTest::newRow("backslashes and braces show as themselves")
+        << QByteArray("\\fs400 {\\b1 x}\\") << 162 << QStringLiteral("\\fs400 {\\b1 x}\\");
+    QTest::newRow("bold codes") << QByteArray("\x03plain\x04"
+                                              "bold")
+                                << 162 << QStringLiteral("plainbold");
 }
 
 void TestRtfReader::markupDocument_footnoteMarksAndLetters() {

@@ -14,10 +14,9 @@
 #include <memory>
 #include <string>
 
-// Markup with its control codes as tags and its code page 1254 letters as Unicode:
-// "ben yap{T}ıyor{P}um{end}".
+// The view's markup (UTF-8) with its control codes as tags: "ben yap{T}ıyor{P}um{end}".
 inline QString Tagged(const std::string &Markup) {
-    return QString::fromStdString(TestText::ToTags(Markup));
+    return QString::fromStdString(TestText::Utf8ToTags(Markup));
 }
 
 // The windows of one run, as the main block creates them, with the settings in Path.

@@ -6,7 +6,7 @@
 
 namespace {
 
-using TestText::FromTags;
+using TestText::Utf8FromTags;
 using TestText::Wide;
 
 constexpr std::string_view Header =
@@ -52,38 +52,38 @@ TEST(MarkupToRtf, FontAndColourTablesFollowTheArguments) {
               "\\cf2 \\i0 a\\cf3 \\i \\cf0\\b0\\f1\\par}\r\n");
 }
 
+// The markup is UTF-8 with the tags of engine/markup_tags.h; nothing in it is RTF.
 TEST(MarkupToRtf, Tokens) {
     const struct {
         const char *description;
         const char *markup;
         const char *rtf;
     } cases[] = {
-        {"ş is written as a hexadecimal escape", "ş", "\\'FE"},
+        {"letters beyond ASCII are Unicode escapes", "şЖ", "\\u351\\'3F\\u1046\\'3F"},
+        {"beyond U+FFFF: two surrogate units", "😀", "\\u55357\\'3F\\u56832\\'3F"},
+        {"malformed UTF-8 shows as the replacement character", "a\xFF\xC3",
+         "a\\u65533\\'3F\\u65533\\'3F"},
         {"codes of the table pick colour k + 2 and end italics", "{T}yap{P}",
          "\\cf6 \\i0 yap\\cf9 \\i0 "},
         {"the example code turns italics on", "{ex}to do{end}", "\\cf12 \\i to do\\cf2 \\i0 "},
         {"footnote mark one before a bracket", "{n1} ) ", "\\u185  ) "},
-        {"footnote two, bold off, underline", "{n2}{b0}{hl}x{/hl}", "\\u178 \\b0 \\ul x\\ul0 "},
+        {"footnote two, bold off, bold on, underline", "{n2}{b0}{b1}{hl}x{/hl}",
+         "\\u178 \\b0 \\b \\ul x\\ul0 "},
+        {"a tab before a model sentence", "\t{ex}x", "\\tab \\cf12 \\i x"},
         {"a code outside the table changes no colour", "{x0F}", "\\'0F"},
         {"LF and DEL are escaped", "a\nb\x7F", "a\\'0Ab\\'7F"},
-        {"control words and groups pass unescaped", "{\\b bold}\\tab", "{\\b bold}\\tab"},
+        {"backslashes and braces show as themselves", "{\\b bold}\\tab", "\\{\\\\b bold\\}\\\\tab"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.description);
-        EXPECT_EQ(Body(FromTags(c.markup)), c.rtf);
+        EXPECT_EQ(Body(Utf8FromTags(c.markup)), c.rtf);
     }
 }
 
-TEST(RtfEscaping, WideAndAnsiText) {
+TEST(RtfEscaping, WideText) {
     EXPECT_EQ(Util::WideToRtf(Wide("ş")), "\\u351\\'3F");
     EXPECT_EQ(Util::WideToRtf(Wide("a{\\b}\x01\u00E9")), "a{\\b}\x01\\u233\\'3F");
     EXPECT_EQ(Util::WideToRtf(u"\u0416"), "\\u1046\\'3F");
-
-    Util::CodeTable table;
-    table.entries[0xFF - 0x80] = 0x0416; // Ж was given code 0xFF in this language
-    table.entries[0xE9 - 0x80] = 0x00E9;
-    EXPECT_EQ(Util::AnsiToRtf("\xFF-\xE9\\x\x0E", table), "\\u1046\\'3F-\\u233\\'3F\\x\x0E");
-    EXPECT_EQ(Util::AnsiToRtf("", table), "");
 }
 
 } // namespace
