@@ -80,11 +80,6 @@ void TMainForm::LoadSettings() {
     move(Position);
     SetWindowSize(Width, Height);
 
-    FLanguageIndex = LanguageNumber(
-        Ini.ReadString(Options, QStringLiteral("Interfacelanguage"), QStringLiteral("UK")));
-    if (FLanguageIndex >= FLanguages.size())
-        FLanguageIndex = 0;
-
     const QString Display =
         Ini.ReadString(Options, QStringLiteral("Display"), QStringLiteral("EC"));
     EquivalentExample1->setChecked(Display.contains(u'E'));
@@ -106,15 +101,22 @@ void TMainForm::LoadSettings() {
     ApplyFont();
 }
 
+std::uint8_t TMainForm::SavedLanguage() const {
+    const std::uint8_t Index = LanguageNumber(
+        TSettingsFile(FSettingsPath)
+            .ReadString(Options, QStringLiteral("Interfacelanguage"), QStringLiteral("UK")));
+    return Index < FInterface.List().size() ? Index : 0;
+}
+
 QString TMainForm::SaveSettings() {
     TSettingsFile Ini(FSettingsPath);
     Ini.WriteInteger(Dim, QStringLiteral("Left"), x());
     Ini.WriteInteger(Dim, QStringLiteral("Top"), y());
     Ini.WriteInteger(Dim, QStringLiteral("Width"), width());
     Ini.WriteInteger(Dim, QStringLiteral("Height"), height());
-    const TInterfaceLanguage &L = FLanguages[FLanguageIndex];
+    const TInterfaceLanguage &L = FInterface.Current();
     Ini.WriteString(Options, QStringLiteral("InterfaceLanguage"),
-                    AnsiToWide(L.FromFiles ? FLanguages[0].Code : L.Code));
+                    AnsiToWide(L.FromFiles ? FInterface.List()[0].Code : L.Code));
     QString Display;
     const std::pair<QAction *, char16_t> Modes[] = {{EquivalentExample1, u'E'},
                                                     {Colourcode1, u'C'},
@@ -179,5 +181,5 @@ void TMainForm::FontClick() {
     ApplyFont();
     ShowConjugation();
     if (FInfoForm)
-        FInfoForm->LoadHelp(FLanguageIndex, FFontName, FTexts, HelpPath());
+        FInfoForm->LoadHelp(FLanguageIndex, FFontName, FTexts, FInterface.HelpPath());
 }

@@ -137,9 +137,9 @@ TMainForm::TMainForm(const QStringList &Arguments, const QString &SettingsPath, 
     SetTextColour(cbaAbilitative, AbilityRed);
     SetTextColour(ebilLabel, AbilityRed);
     BuildFontMenu();
-    BuildLanguageList();
+    BuildLanguageMenu();
     LoadSettings();
-    if (!TryApplyLanguage(FLanguageIndex) && FLanguageIndex != 0)
+    if (const std::uint8_t Saved = SavedLanguage(); !TryApplyLanguage(Saved) && Saved != 0)
         TryApplyLanguage(0);
     // The saved height is the window's height in the saved layout: switching from the
     // design layout (the extended one) must not take the difference off it again.
@@ -463,7 +463,7 @@ void TMainForm::changeEvent(QEvent *Event) {
 void TMainForm::Info1Click() {
     if (!FInfoForm)
         return;
-    FInfoForm->LoadHelp(FLanguageIndex, FFontName, FTexts, HelpPath());
+    FInfoForm->LoadHelp(FLanguageIndex, FFontName, FTexts, FInterface.HelpPath());
     DisplayMode1->setEnabled(false);
     Tools1->setEnabled(false);
     DisplayMode1->menuAction()->setEnabled(false);
@@ -475,11 +475,6 @@ void TMainForm::Info1Click() {
     Panel->raise();
     LeftPanel->hide();
     FInfoForm->re1->setFocus();
-}
-
-QString TMainForm::HelpPath() const {
-    const TInterfaceLanguage &L = FLanguages[FLanguageIndex];
-    return L.FromFiles ? LanguageFilePath(L, L.InfoFile) : QString();
 }
 
 void TMainForm::InfoOkClick() {

@@ -14,11 +14,10 @@
 
 #include "engine/turkish.h"
 #include "fonts.h"
+#include "languagechoice.h"
 #include "lookup/lookup_hit.h"
 #include "present/languagedata.h"
-#include "util/textresources.h"
 
-#include <QIcon>
 #include <QMainWindow>
 #include <QStringList>
 
@@ -45,21 +44,6 @@ class TInputForm;
 class TRichView;
 class TSettingsFile;
 
-struct TInterfaceLanguage {
-    QString DisplayName;
-    std::string Code;
-    QString ExportNote;
-    QAction *MenuItem = nullptr;
-    bool FromFiles = false;
-    QString FlagFile;
-    QString InfoFile;
-    QString InterfaceFile;
-    QString TranslationsFile;
-    QString DictionaryFile;
-    QString ExplFile;
-    Util::CodeTable CodeTable;
-};
-
 class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
@@ -81,9 +65,9 @@ public:
     // The table's request as the option controls give it.
     TConjugationRequest ReadRequest() const;
     const std::string &LastMarkup() const { return FLastMarkup; }
-    const QStringList &Texts() const { return FTexts; }
-    std::uint8_t LanguageIndex() const { return FLanguageIndex; }
-    const std::vector<TInterfaceLanguage> &Languages() const { return FLanguages; }
+    const QStringList &Texts() const { return FInterface.Texts(); }
+    std::uint8_t LanguageIndex() const { return FInterface.Index(); }
+    const std::vector<TInterfaceLanguage> &Languages() const { return FInterface.List(); }
     const QString &FontName() const { return FFontName; }
     const std::vector<TLookupHit> &Hits() const { return FHits; }
 
@@ -94,8 +78,6 @@ public:
     static bool NeedsExtendedMode(const TConjugationRequest &R);
     void SelectLanguage(std::uint8_t Index);
     void ApplyLanguage();
-    void LoadLanguageData(std::uint8_t Index);
-    void ExportTranslations();
     std::string ExampleLines(const std::string &Verb, const TConjugationRequest &Request,
                              std::uint8_t Person);
     void ShowTenseLabel(const QString &Gloss);
@@ -133,22 +115,17 @@ private:
     void ConnectTools();
     void ShowHit();
     void BuildFontMenu();
-    void BuildLanguageList();
+    void BuildLanguageMenu();
+    // The interface language the settings file asks for.
+    std::uint8_t SavedLanguage() const;
+    void ExportTranslations();
     void LoadSettings();
     void ApplyFont();
     void InstallInternalFont(int Index);
     void RemoveInternalFont();
     void SetWindowSize(int Width, int Height);
-    void LoadExplanations();
-    std::string ReadLanguageBytes(const TInterfaceLanguage &L, const QString &File, int Resource);
-    std::string ReadLanguageText(const TInterfaceLanguage &L, const QString &File, int Resource);
     void SetCaption(const QString &Name, const QString &Caption);
     bool TryApplyLanguage(std::uint8_t Index);
-    QString HelpPath() const;
-    QString LanguageFilePath(const TInterfaceLanguage &L, const QString &Name) const;
-    // The file of a development language, or the resource of a built-in one, for messages.
-    std::string LanguageSource(const TInterfaceLanguage &L, const QString &File,
-                               int Resource) const;
 
     QRadioButton *Radio(const char *Name) const;
 
@@ -217,7 +194,6 @@ private:
     bool FBusy = false;
     std::string FLookupBanner;
     std::string FExplanation;
-    std::string FExplanations;
     std::string FLastGloss;
     bool FNotTranslated = false;
     std::vector<TLookupHit> FHits;
@@ -225,15 +201,15 @@ private:
     std::string FLookupInput;
     std::string FLastMarkup;
 
-    // Interface languages and their data.
-    std::vector<TInterfaceLanguage> FLanguages;
-    std::uint8_t FLanguageIndex = 0;
-    QStringList FTexts;
-    std::string FExternalCode;
-    bool FHasDevelopmentLanguage = false;
-    bool FDevelopmentTools = false;
-    Present::TLanguageData FLanguageData;
-    std::vector<QIcon> FFlags;
+    // Interface languages and their data, and the menu items that choose them.
+    TInterfaceLanguages FInterface;
+    std::vector<QAction *> FLanguageItems;
+    // Read by the table and the reverse lookup until they take them as arguments.
+    const QStringList &FTexts = FInterface.Texts();
+    const std::string &FExplanations = FInterface.Explanations();
+    const Present::TLanguageData &FLanguageData = FInterface.Data();
+    const std::vector<TInterfaceLanguage> &FLanguages = FInterface.List();
+    const std::uint8_t &FLanguageIndex = FInterface.Index();
 
     // Fonts.
     int FFontIndex = -1;
