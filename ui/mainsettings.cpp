@@ -55,7 +55,7 @@ void TMainForm::BuildFontMenu() {
             Font1->addAction(F.Internal ? QStringLiteral("Internal ") + F.Name : F.Name);
         Item->setObjectName(u'F' + QString::number(i));
         Item->setCheckable(true);
-        Item->setEnabled(F.Internal || FontInstalled(F.Name, F.Charset));
+        Item->setEnabled(FFonts.Available(i));
         connect(Item, &QAction::triggered, this, &TMainForm::FontClick);
         FFontItems[i] = Item;
     }
@@ -89,15 +89,9 @@ void TMainForm::LoadSettings() {
     TenseExplanation1->setChecked(Display.contains(u'T'));
 
     const QString Font = Ini.ReadString(Options, QStringLiteral("Font"), QStringLiteral("Arial"));
-    FFontIndex = -1;
+    const int Chosen = FFonts.Find(Font);
     for (int i = 0; i < static_cast<int>(FontNames.size()); ++i)
-        if (Font.compare(FontNames[i].Name, Qt::CaseInsensitive) == 0 && FFontItems[i]->isEnabled())
-            FFontIndex = i;
-    for (int i = 0; FFontIndex < 0 && i < static_cast<int>(FontNames.size()); ++i)
-        if (FFontItems[i]->isEnabled())
-            FFontIndex = i;
-    for (int i = 0; i < static_cast<int>(FontNames.size()); ++i)
-        FFontItems[i]->setChecked(i == FFontIndex);
+        FFontItems[i]->setChecked(i == Chosen);
     ApplyFont();
 }
 
@@ -134,16 +128,12 @@ QString TMainForm::SaveSettings() {
 }
 
 void TMainForm::ApplyFont() {
-    FFontIndex = 0;
-    for (int i = 0; i < static_cast<int>(FontNames.size()); ++i)
+    std::size_t Chosen = 0;
+    for (std::size_t i = 0; i < FontNames.size(); ++i)
         if (FFontItems[i]->isChecked())
-            FFontIndex = i;
-    const TFontName &F = FontNames[FFontIndex];
-    FFontName = F.Name;
-    FFontCharset = F.Charset;
-    if (F.Internal)
-        InstallInternalFont(FFontIndex);
-    const QStringList Families{FFontName};
+            Chosen = i;
+    FFonts.Choose(Chosen);
+    const QStringList Families{FFonts.Name()};
     for (QWidget *Window : QApplication::topLevelWidgets()) {
         QList<QWidget *> Targets = Window->findChildren<QWidget *>();
         Targets.prepend(Window);
@@ -161,19 +151,6 @@ void TMainForm::ApplyFont() {
     }
 }
 
-void TMainForm::InstallInternalFont(int Index) {
-    if (FInstalledFonts.contains(Index))
-        return;
-    if (FInternalFont.Install(FontNames[Index].Name))
-        FInstalledFonts.insert(Index);
-}
-
-void TMainForm::RemoveInternalFont() {
-    if (!FInstalledFonts.empty())
-        FInternalFont.Remove();
-    FInstalledFonts.clear();
-}
-
 void TMainForm::FontClick() {
     auto *Item = qobject_cast<QAction *>(sender());
     for (QAction *F : FFontItems)
@@ -181,5 +158,6 @@ void TMainForm::FontClick() {
     ApplyFont();
     ShowConjugation();
     if (FInfoForm)
-        FInfoForm->LoadHelp(FLanguageIndex, FFontName, FTexts, FInterface.HelpPath());
+        FInfoForm->LoadHelp(FInterface.Index(), FFonts.Name(), FInterface.Texts(),
+                            FInterface.HelpPath());
 }

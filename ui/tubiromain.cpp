@@ -157,10 +157,6 @@ TMainForm::TMainForm(const QStringList &Arguments, const QString &SettingsPath, 
     ShowTenseLabel(QString());
 }
 
-TMainForm::~TMainForm() {
-    RemoveInternalFont();
-}
-
 void TMainForm::SetForms(TInfoForm *Info, TAboutForm *About, TInputForm *Input) {
     FInfoForm = Info;
     FAboutForm = About;

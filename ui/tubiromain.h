@@ -23,7 +23,6 @@
 
 #include <array>
 #include <cstdint>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -50,11 +49,9 @@ public:
     // FormCreate. Arguments are the command-line arguments after the program name.
     explicit TMainForm(const QStringList &Arguments, const QString &SettingsPath = {},
                        QWidget *Parent = nullptr);
-    // FormDestroy: removes the internal font. The settings are not saved here: a window
-    // destroyed by exit handlers would reach for QSettings when Qt is half gone.
-    ~TMainForm() override;
-
-    // Writes the settings file; the main block calls it when the message loop has ended.
+    // Writes the settings file; the main block calls it when the message loop has ended (not
+    // the destructor: a window destroyed by exit handlers would reach for QSettings when Qt
+    // is half gone).
     // Returns the empty text, or a message naming the file and the reason it failed.
     QString SaveSettings();
 
@@ -68,7 +65,7 @@ public:
     const QStringList &Texts() const { return FInterface.Texts(); }
     std::uint8_t LanguageIndex() const { return FInterface.Index(); }
     const std::vector<TInterfaceLanguage> &Languages() const { return FInterface.List(); }
-    const QString &FontName() const { return FFontName; }
+    const QString &FontName() const { return FFonts.Name(); }
     const std::vector<TLookupHit> &Hits() const { return FHits; }
 
     // Part of the window that other windows and the reverse lookup use.
@@ -121,8 +118,6 @@ private:
     void ExportTranslations();
     void LoadSettings();
     void ApplyFont();
-    void InstallInternalFont(int Index);
-    void RemoveInternalFont();
     void SetWindowSize(int Width, int Height);
     void SetCaption(const QString &Name, const QString &Caption);
     bool TryApplyLanguage(std::uint8_t Index);
@@ -211,12 +206,11 @@ private:
     const std::vector<TInterfaceLanguage> &FLanguages = FInterface.List();
     const std::uint8_t &FLanguageIndex = FInterface.Index();
 
-    // Fonts.
-    int FFontIndex = -1;
-    QString FFontName;
-    std::uint8_t FFontCharset = 0;
-    std::set<int> FInstalledFonts;
-    TInternalFont FInternalFont;
+    // The font.
+    TFontChoice FFonts;
+    // Read by the table until it takes them as arguments.
+    const QString &FFontName = FFonts.Name();
+    const std::uint8_t &FFontCharset = FFonts.Charset();
 
     // Window size limits of the current layout (normal or extended).
     int FMinHeight = 480;
