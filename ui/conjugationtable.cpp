@@ -85,22 +85,24 @@ void TMainForm::ShowConjugation() {
     Input.Verb = UserTextToAnsi(VerbEdit->text());
     Input.Request = ReadRequest();
     Input.Modes = {EquivalentExample1->isChecked(), Colourcode1->isChecked(), Dash1->isChecked()};
-    Input.Language = &FLanguageData;
+    Input.Language = &FInterface.Data();
     if (FHitIndex >= 0 && FHitIndex < static_cast<int>(FHits.size()))
         Input.Hit = &FHits[FHitIndex];
     Input.Explanation = ShowTenseLabel(AnsiToWide(Present::TableGloss(Input.Request)));
-    const Present::TTableTexts Texts{
-        Utf8Text(FTexts, "txtNoHarmony"),     Utf8Text(FTexts, "txtNotTranslated"),
-        Utf8Text(FTexts, "txtUseToWrite"),    Utf8Text(FTexts, "txtNotRecommended"),
-        Utf8Text(FTexts, "txtVerbformFound"), Utf8Text(FTexts, "txtSingular"),
-        Utf8Text(FTexts, "txtPlural")};
+    const Present::TTableTexts Texts{Utf8Text(FInterface.Texts(), "txtNoHarmony"),
+                                     Utf8Text(FInterface.Texts(), "txtNotTranslated"),
+                                     Utf8Text(FInterface.Texts(), "txtUseToWrite"),
+                                     Utf8Text(FInterface.Texts(), "txtNotRecommended"),
+                                     Utf8Text(FInterface.Texts(), "txtVerbformFound"),
+                                     Utf8Text(FInterface.Texts(), "txtSingular"),
+                                     Utf8Text(FInterface.Texts(), "txtPlural")};
     ShowMarkup(Present::BuildTable(Input, Texts).Markup);
 }
 
 void TMainForm::ShowMarkup(const std::string &Markup) {
     FLastMarkup = Markup;
     re->LoadRtf(Util::MarkupToRtf(Markup, Util::ConjugationCodes, Util::ConjugationColours,
-                                  WideToAnsi(FFontName), FFontCharset));
+                                  WideToAnsi(FFonts.Name()), FFonts.Charset()));
 }
 
 std::string TMainForm::ShowTenseLabel(const QString &Gloss) {
@@ -108,10 +110,10 @@ std::string TMainForm::ShowTenseLabel(const QString &Gloss) {
     const std::string Key = '[' + GlossAnsi + ']';
     std::string Title;
     std::string Body;
-    if (const std::size_t At = FExplanations.find(Key);
+    if (const std::size_t At = FInterface.Explanations().find(Key);
         !GlossAnsi.empty() && At != std::string::npos) {
         // Looked at in place: the explanations of a language can be tens of megabytes.
-        std::string_view Rest = std::string_view(FExplanations).substr(At);
+        std::string_view Rest = std::string_view(FInterface.Explanations()).substr(At);
         const std::size_t Close = Rest.find(']');
         Rest.remove_prefix(std::min(Rest.size(), Close + 3));
         if (const std::size_t Next = Rest.find("\r\n["); Next != std::string_view::npos)
@@ -142,6 +144,6 @@ std::string TMainForm::ShowTenseLabel(const QString &Gloss) {
     }
     re->resize(re->width(), MemoPanel->height() - re->y() - 8);
     FLastGloss = GlossAnsi;
-    return TenseBtn->isChecked() ? Util::AnsiToUtf8(Body, FLanguages[FLanguageIndex].CodeTable)
+    return TenseBtn->isChecked() ? Util::AnsiToUtf8(Body, FInterface.Current().CodeTable)
                                  : std::string();
 }

@@ -1,5 +1,7 @@
 #include "tubiromain.h"
 
+#include "messages.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -28,7 +30,9 @@ void TMainForm::ExtendedMode1Click() {
 }
 
 void TMainForm::TenseExplanation1Click() {
-    LoadExplanations();
+    if (const QString Problem = FInterface.LoadExplanations(TenseExplanation1->isChecked());
+        !Problem.isEmpty())
+        ShowErrorMessage(this, Problem);
     ShowConjugation();
 }
 

@@ -89,3 +89,27 @@ void TInternalFont::Remove() {
         QFile::remove(FPath);
     FDir.reset();
 }
+
+TFontChoice::TFontChoice() {
+    for (std::size_t i = 0; i < FontNames.size(); ++i)
+        FAvailable[i] =
+            FontNames[i].Internal || FontInstalled(FontNames[i].Name, FontNames[i].Charset);
+}
+
+int TFontChoice::Find(const QString &Name) const {
+    for (std::size_t i = 0; i < FontNames.size(); ++i)
+        if (FAvailable[i] && Name.compare(FontNames[i].Name, Qt::CaseInsensitive) == 0)
+            return static_cast<int>(i);
+    for (std::size_t i = 0; i < FontNames.size(); ++i)
+        if (FAvailable[i])
+            return static_cast<int>(i);
+    return -1;
+}
+
+void TFontChoice::Choose(std::size_t Index) {
+    const TFontName &F = FontNames.at(Index);
+    FName = F.Name;
+    FCharset = F.Charset;
+    if (F.Internal)
+        FInternalFont.Install(F.Name);
+}

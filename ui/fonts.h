@@ -1,9 +1,11 @@
 #pragma once
-// The three fonts of the Font menu and the internal font carried as resource 99.
+// The three fonts of the Font menu, the one chosen, and the internal font carried as
+// resource 99.
 
 #include <QString>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -51,4 +53,28 @@ private:
     std::unique_ptr<QTemporaryDir> FDir;
     QString FPath;
     int FId = -1;
+};
+
+// The font of the table and the labels: one of FontNames, the internal one or one the font
+// database holds. Choosing the internal font installs it; it is removed with the object.
+class TFontChoice {
+public:
+    // Notes which fonts can be chosen; none is chosen yet.
+    TFontChoice();
+
+    bool Available(std::size_t Index) const { return FAvailable[Index]; }
+    // The font called Name (letter case ignored) when it can be chosen, else the first one
+    // that can; -1 when none can.
+    int Find(const QString &Name) const;
+    // Makes font Index current.
+    void Choose(std::size_t Index);
+
+    const QString &Name() const { return FName; }
+    const std::uint8_t &Charset() const { return FCharset; }
+
+private:
+    std::array<bool, FontNames.size()> FAvailable{};
+    QString FName;
+    std::uint8_t FCharset = 0;
+    TInternalFont FInternalFont;
 };

@@ -5,18 +5,15 @@
 #include "input.h"
 #include "markuptext.h"
 #include "messages.h"
-#include "resourcedata.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QActionGroup>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
-#include <QPixmap>
 #include <QTabWidget>
 
 #include <exception>
@@ -88,79 +85,24 @@ constexpr const char *CaptionKeys[] = {"cbaPassive",
                                        "lblEnterVerb",
                                        "btnNext"};
 
-// A development language's window texts: UTF-16 with its byte-order mark, UTF-8 with its
-// mark, or 8-bit code page 1254 text; not scrambled.
-QStringList ReadInterfaceFile(const QString &Path) {
-    QFile File(Path);
-    if (!File.open(QIODevice::ReadOnly))
-        throw std::runtime_error("Cannot open file " + Path.toStdString() + ": " +
-                                 File.errorString().toStdString());
-    const QByteArray Bytes = File.readAll();
-    QString Text;
-    if (Bytes.startsWith("\xFF\xFE"))
-        Text = QString::fromUtf16(reinterpret_cast<const char16_t *>(Bytes.constData() + 2),
-                                  (Bytes.size() - 2) / 2);
-    else if (Bytes.startsWith("\xEF\xBB\xBF"))
-        Text = QString::fromUtf8(Bytes.mid(3));
-    else
-        Text = QString::fromStdU16String(
-            Util::TextToWide(std::string_view(Bytes.constData(), Bytes.size())));
-    Text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    Text.replace(u'\r', u'\n');
-    QStringList Lines = Text.split(u'\n');
-    if (!Lines.isEmpty() && Lines.back().isEmpty())
-        Lines.removeLast();
-    return Lines;
-}
-
-QStringList BuiltInTexts(int Resource) {
-    const QByteArray Bytes = ResourceBytes(Resource);
-    if (Bytes.isEmpty())
-        throw std::runtime_error("Resource " + std::to_string(Resource) + " not found");
-    QStringList Lines;
-    for (const std::u16string &L : Util::LoadWideStrings(Bytes.toStdString()))
-        Lines << QString::fromStdU16String(L);
-    return Lines;
-}
-
 } // namespace
 
-void TMainForm::BuildLanguageList() {
+void TMainForm::BuildLanguageMenu() {
+    if (FInterface.HasDevelopmentLanguage()) {
+        FBaseCaption += QStringLiteral(" (Development version)");
+        setWindowTitle(FBaseCaption);
+    }
     auto *Group = new QActionGroup(this);
     Group->setExclusive(true);
-    for (int i = 0;; ++i) {
-        QString Entry = StringTableEntry(i);
-        if (Entry.isEmpty())
-            break;
-        TInterfaceLanguage L;
-        if (Entry.endsWith(u'*')) {
-            Entry.chop(1);
-            L.FromFiles = true;
-            FHasDevelopmentLanguage = true;
-            FBaseCaption += QStringLiteral(" (Development version)");
-            setWindowTitle(FBaseCaption);
-        }
-        L.DisplayName = Entry.mid(3);
-        L.Code = WideToAnsi(Entry.left(2));
-        QPixmap Flag;
-        Flag.loadFromData(ResourceBytes(500 + i));
-        FFlags.push_back(QIcon(Flag));
-        QAction *Item = InterfaceLanguage1->addAction(FFlags.back(), L.DisplayName);
+    const std::vector<TInterfaceLanguage> &List = FInterface.List();
+    for (std::size_t i = 0; i < List.size(); ++i) {
+        QAction *Item = InterfaceLanguage1->addAction(List[i].Flag, List[i].DisplayName);
         Item->setObjectName(QStringLiteral("Language") + QString::number(i));
         Item->setCheckable(true);
-        Item->setData(i);
+        Item->setData(static_cast<int>(i));
         Group->addAction(Item);
         connect(Item, &QAction::triggered, this, &TMainForm::LanguageClick);
-        L.MenuItem = Item;
-        FLanguages.push_back(std::move(L));
-    }
-    if (FLanguages.empty()) {
-        // Without a string table the program still runs, in English captions.
-        TInterfaceLanguage L;
-        L.DisplayName = QStringLiteral("English");
-        L.Code = "UK";
-        FLanguages.push_back(std::move(L));
-        FFlags.emplace_back();
+        FLanguageItems.push_back(Item);
     }
 }
 
@@ -187,36 +129,19 @@ void TMainForm::SetCaption(const QString &Name, const QString &Caption) {
 }
 
 void TMainForm::ApplyLanguage() {
-    TInterfaceLanguage &L = FLanguages[FLanguageIndex];
-    const Util::CodeTable Saved = L.CodeTable;
-    L.CodeTable = {};
-    // Everything is read before anything is replaced: a damaged file leaves the window
-    // with the language it had.
-    QStringList Texts;
-    try {
-        Texts = L.FromFiles ? ReadInterfaceFile(LanguageFilePath(L, L.InterfaceFile))
-                            : BuiltInTexts(200 + FLanguageIndex);
-        LoadLanguageData(FLanguageIndex);
-    } catch (...) {
-        L.CodeTable = Saved;
-        throw;
-    }
-
-    if (FLanguageIndex < FFlags.size())
-        InterfaceLanguage1->setIcon(FFlags[FLanguageIndex]);
-    if (L.MenuItem)
-        L.MenuItem->setChecked(true);
-    FTexts = Texts;
+    InterfaceLanguage1->setIcon(FInterface.Current().Flag);
+    FLanguageItems[FInterface.Index()]->setChecked(true);
     if (FInfoForm)
-        FInfoForm->LoadHelp(FLanguageIndex, FFontName, FTexts, HelpPath());
+        FInfoForm->LoadHelp(FInterface.Index(), FFonts.Name(), FInterface.Texts(),
+                            FInterface.HelpPath());
     if (FAboutForm)
-        FAboutForm->TranslateCaptions(FTexts);
+        FAboutForm->TranslateCaptions(FInterface.Texts());
     if (FInputForm)
-        FInputForm->TranslateCaptions(FTexts);
+        FInputForm->TranslateCaptions(FInterface.Texts());
 
     for (const char *Key : CaptionKeys) {
         const QString Name = QLatin1String(Key);
-        QString Value = TextValue(FTexts, Name);
+        QString Value = TextValue(FInterface.Texts(), Name);
         if (Name == u"grbTense" || Name == u"grbModifier")
             Value = u' ' + Value + u' ';
         else if (Name == u"Info1" || Name == u"About1")
@@ -226,41 +151,27 @@ void TMainForm::ApplyLanguage() {
 }
 
 bool TMainForm::TryApplyLanguage(std::uint8_t Index) {
-    const std::uint8_t Previous = FLanguageIndex;
-    FLanguageIndex = Index;
+    QString Problem;
     try {
-        ApplyLanguage();
-        return true;
+        Problem = FInterface.Select(Index, TenseExplanation1->isChecked());
     } catch (const std::exception &E) {
-        FLanguageIndex = Previous;
-        if (FLanguages[Previous].MenuItem)
-            FLanguages[Previous].MenuItem->setChecked(true);
+        FLanguageItems[FInterface.Index()]->setChecked(true);
         ShowErrorMessage(this, QString::fromStdString(E.what()));
         return false;
     }
+    if (!Problem.isEmpty())
+        ShowErrorMessage(this, Problem);
+    ApplyLanguage();
+    return true;
 }
 
 void TMainForm::SelectLanguage(std::uint8_t Index) {
-    if (Index >= FLanguages.size())
+    if (Index >= FInterface.List().size() || !TryApplyLanguage(Index))
         return;
-    if (!TryApplyLanguage(Index)) {
-        // A development language whose files failed may be chosen again from its flag.
-        if (FLanguages[Index].FromFiles)
-            FLanguages[Index].FlagFile.clear();
-        return;
-    }
     ShowConjugation();
-    FDevelopmentTools = FHasDevelopmentLanguage && Index == 6;
-    VerbList1->setVisible(FDevelopmentTools);
-    VerbConjugate1->setVisible(FDevelopmentTools);
-}
-
-QString TMainForm::LanguageFilePath(const TInterfaceLanguage &L, const QString &Name) const {
-    // Qt's file dialog does not change the working folder, so the files of a development
-    // language are opened from the folder of the flag file the user chose.
-    if (L.FlagFile.isEmpty())
-        return Name;
-    return QFileInfo(L.FlagFile).dir().filePath(Name);
+    const bool DevelopmentTools = FInterface.Current().FromFiles;
+    VerbList1->setVisible(DevelopmentTools);
+    VerbConjugate1->setVisible(DevelopmentTools);
 }
 
 void TMainForm::LanguageClick() {
@@ -268,16 +179,16 @@ void TMainForm::LanguageClick() {
     if (!Item)
         return;
     const int i = Item->data().toInt();
-    if (i < 0 || i >= static_cast<int>(FLanguages.size()))
+    if (i < 0 || i >= static_cast<int>(FInterface.List().size()))
         return;
-    TInterfaceLanguage &L = FLanguages[i];
+    const auto Index = static_cast<std::uint8_t>(i);
+    const TInterfaceLanguage &L = FInterface.List()[Index];
     if (!L.FromFiles || !L.FlagFile.isEmpty()) {
-        SelectLanguage(static_cast<std::uint8_t>(i));
+        SelectLanguage(Index);
         return;
     }
     // Until a flag is chosen the item must not look selected.
-    if (FLanguages[FLanguageIndex].MenuItem)
-        FLanguages[FLanguageIndex].MenuItem->setChecked(true);
+    FLanguageItems[FInterface.Index()]->setChecked(true);
     const QString f =
         ChooseOpenFile(this, QStringLiteral("Select Language Flag"),
                        QStringLiteral("Flag bitmap (*_flag.bmp);;Explaination file (*_expl.txt)"));
@@ -285,40 +196,27 @@ void TMainForm::LanguageClick() {
         return;
     const QString t = f.right(9).toLower();
     if (t == u"_expl.txt") {
-        QFile File(f);
-        if (!File.open(QIODevice::ReadOnly)) {
-            ShowErrorMessage(this, QStringLiteral("Can't load ") + f + QStringLiteral(" - ") +
-                                       File.errorString());
-            return;
-        }
-        const QByteArray Bytes = File.readAll();
-        try {
-            FExplanations =
-                Util::ReadAnsiText(Bytes.toStdString(), FLanguages[FLanguageIndex].CodeTable);
-        } catch (const std::exception &E) {
-            ShowErrorMessage(this, QStringLiteral("Can't load ") + f + QStringLiteral(" - ") +
-                                       QString::fromStdString(E.what()));
+        if (const QString Problem = FInterface.LoadExplanationFile(f); !Problem.isEmpty()) {
+            ShowErrorMessage(this, Problem);
             return;
         }
         ShowConjugation();
     } else if (t == u"_flag.bmp") {
-        QPixmap Flag;
-        if (Flag.load(f)) {
-            FFlags[i] = QIcon(Flag);
-            Item->setIcon(FFlags[i]);
-        }
-        L.FlagFile = f;
-        const QString Code = QFileInfo(f).fileName().mid(1, 2);
-        FExternalCode = WideToAnsi(Code);
-        Item->setText(Code);
-        L.InfoFile = u'_' + Code + QStringLiteral("_Info.rtf");
-        L.InterfaceFile = u'_' + Code + QStringLiteral("_Interface.txt");
-        L.TranslationsFile = u'_' + Code + QStringLiteral("_Translations.txt");
-        L.DictionaryFile = u'_' + Code + QStringLiteral("_Dictionary.txt");
-        L.ExplFile = u'_' + Code + QStringLiteral("_Expl.txt");
-        SelectLanguage(static_cast<std::uint8_t>(i));
+        Item->setText(FInterface.ChooseFlag(Index, f));
+        Item->setIcon(L.Flag);
+        SelectLanguage(Index);
     } else {
         ShowErrorMessage(this, QStringLiteral("Can't load ") + f +
                                    QStringLiteral(" - unsupported file type"));
     }
+}
+
+void TMainForm::ExportTranslations() {
+    if (!FArguments.contains(QStringLiteral("-export"), Qt::CaseInsensitive))
+        return;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString Problem = FInterface.ExportTranslations(QDir::current());
+    QGuiApplication::restoreOverrideCursor();
+    if (!Problem.isEmpty())
+        ShowErrorMessage(this, Problem);
 }

@@ -55,7 +55,7 @@ void TMainForm::BuildFontMenu() {
             Font1->addAction(F.Internal ? QStringLiteral("Internal ") + F.Name : F.Name);
         Item->setObjectName(u'F' + QString::number(i));
         Item->setCheckable(true);
-        Item->setEnabled(F.Internal || FontInstalled(F.Name, F.Charset));
+        Item->setEnabled(FFonts.Available(i));
         connect(Item, &QAction::triggered, this, &TMainForm::FontClick);
         FFontItems[i] = Item;
     }
@@ -80,11 +80,6 @@ void TMainForm::LoadSettings() {
     move(Position);
     SetWindowSize(Width, Height);
 
-    FLanguageIndex = LanguageNumber(
-        Ini.ReadString(Options, QStringLiteral("Interfacelanguage"), QStringLiteral("UK")));
-    if (FLanguageIndex >= FLanguages.size())
-        FLanguageIndex = 0;
-
     const QString Display =
         Ini.ReadString(Options, QStringLiteral("Display"), QStringLiteral("EC"));
     EquivalentExample1->setChecked(Display.contains(u'E'));
@@ -94,16 +89,17 @@ void TMainForm::LoadSettings() {
     TenseExplanation1->setChecked(Display.contains(u'T'));
 
     const QString Font = Ini.ReadString(Options, QStringLiteral("Font"), QStringLiteral("Arial"));
-    FFontIndex = -1;
+    const int Chosen = FFonts.Find(Font);
     for (int i = 0; i < static_cast<int>(FontNames.size()); ++i)
-        if (Font.compare(FontNames[i].Name, Qt::CaseInsensitive) == 0 && FFontItems[i]->isEnabled())
-            FFontIndex = i;
-    for (int i = 0; FFontIndex < 0 && i < static_cast<int>(FontNames.size()); ++i)
-        if (FFontItems[i]->isEnabled())
-            FFontIndex = i;
-    for (int i = 0; i < static_cast<int>(FontNames.size()); ++i)
-        FFontItems[i]->setChecked(i == FFontIndex);
+        FFontItems[i]->setChecked(i == Chosen);
     ApplyFont();
+}
+
+std::uint8_t TMainForm::SavedLanguage() const {
+    const std::uint8_t Index = LanguageNumber(
+        TSettingsFile(FSettingsPath)
+            .ReadString(Options, QStringLiteral("Interfacelanguage"), QStringLiteral("UK")));
+    return Index < FInterface.List().size() ? Index : 0;
 }
 
 QString TMainForm::SaveSettings() {
@@ -112,9 +108,9 @@ QString TMainForm::SaveSettings() {
     Ini.WriteInteger(Dim, QStringLiteral("Top"), y());
     Ini.WriteInteger(Dim, QStringLiteral("Width"), width());
     Ini.WriteInteger(Dim, QStringLiteral("Height"), height());
-    const TInterfaceLanguage &L = FLanguages[FLanguageIndex];
+    const TInterfaceLanguage &L = FInterface.Current();
     Ini.WriteString(Options, QStringLiteral("InterfaceLanguage"),
-                    AnsiToWide(L.FromFiles ? FLanguages[0].Code : L.Code));
+                    AnsiToWide(L.FromFiles ? FInterface.List()[0].Code : L.Code));
     QString Display;
     const std::pair<QAction *, char16_t> Modes[] = {{EquivalentExample1, u'E'},
                                                     {Colourcode1, u'C'},
@@ -132,16 +128,12 @@ QString TMainForm::SaveSettings() {
 }
 
 void TMainForm::ApplyFont() {
-    FFontIndex = 0;
-    for (int i = 0; i < static_cast<int>(FontNames.size()); ++i)
+    std::size_t Chosen = 0;
+    for (std::size_t i = 0; i < FontNames.size(); ++i)
         if (FFontItems[i]->isChecked())
-            FFontIndex = i;
-    const TFontName &F = FontNames[FFontIndex];
-    FFontName = F.Name;
-    FFontCharset = F.Charset;
-    if (F.Internal)
-        InstallInternalFont(FFontIndex);
-    const QStringList Families{FFontName};
+            Chosen = i;
+    FFonts.Choose(Chosen);
+    const QStringList Families{FFonts.Name()};
     for (QWidget *Window : QApplication::topLevelWidgets()) {
         QList<QWidget *> Targets = Window->findChildren<QWidget *>();
         Targets.prepend(Window);
@@ -159,19 +151,6 @@ void TMainForm::ApplyFont() {
     }
 }
 
-void TMainForm::InstallInternalFont(int Index) {
-    if (FInstalledFonts.contains(Index))
-        return;
-    if (FInternalFont.Install(FontNames[Index].Name))
-        FInstalledFonts.insert(Index);
-}
-
-void TMainForm::RemoveInternalFont() {
-    if (!FInstalledFonts.empty())
-        FInternalFont.Remove();
-    FInstalledFonts.clear();
-}
-
 void TMainForm::FontClick() {
     auto *Item = qobject_cast<QAction *>(sender());
     for (QAction *F : FFontItems)
@@ -179,5 +158,6 @@ void TMainForm::FontClick() {
     ApplyFont();
     ShowConjugation();
     if (FInfoForm)
-        FInfoForm->LoadHelp(FLanguageIndex, FFontName, FTexts, HelpPath());
+        FInfoForm->LoadHelp(FInterface.Index(), FFonts.Name(), FInterface.Texts(),
+                            FInterface.HelpPath());
 }

@@ -71,7 +71,7 @@ void TMainForm::ConnectTools() {
 void TMainForm::ReverseLookup1Click() {
     if (!FInputForm)
         return;
-    FInputForm->TranslateCaptions(FTexts);
+    FInputForm->TranslateCaptions(FInterface.Texts());
     FInputForm->setWindowTitle(windowTitle());
     std::string Previous = FLookupInput;
     std::replace(Previous.begin(), Previous.end(), '_', ' ');
@@ -90,14 +90,15 @@ void TMainForm::ReverseLookup1Click() {
     re->repaint();
     try {
         TLookupResult Result = ReverseLookup(UserTextToAnsi(FInputForm->VerbEdit->text().trimmed()),
-                                             FLanguageData.LookupDictionary());
+                                             FInterface.Data().LookupDictionary());
         FLookupInput = std::move(Result.LookupInput);
         FHits = std::move(Result.Hits);
         if (!FHits.empty()) {
             ShowHit();
             return;
         }
-        ShowMarkup(TextValue(FTexts, QStringLiteral("txtNoVerbformFound")).toStdString() + LF);
+        ShowMarkup(
+            TextValue(FInterface.Texts(), QStringLiteral("txtNoVerbformFound")).toStdString() + LF);
     } catch (const std::exception &E) {
         FHits.clear();
         ShowErrorMessage(this, QString::fromStdString(E.what()));

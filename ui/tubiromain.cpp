@@ -137,9 +137,9 @@ TMainForm::TMainForm(const QStringList &Arguments, const QString &SettingsPath, 
     SetTextColour(cbaAbilitative, AbilityRed);
     SetTextColour(ebilLabel, AbilityRed);
     BuildFontMenu();
-    BuildLanguageList();
+    BuildLanguageMenu();
     LoadSettings();
-    if (!TryApplyLanguage(FLanguageIndex) && FLanguageIndex != 0)
+    if (const std::uint8_t Saved = SavedLanguage(); !TryApplyLanguage(Saved) && Saved != 0)
         TryApplyLanguage(0);
     // The saved height is the window's height in the saved layout: switching from the
     // design layout (the extended one) must not take the difference off it again.
@@ -157,10 +157,6 @@ TMainForm::TMainForm(const QStringList &Arguments, const QString &SettingsPath, 
     ShowTenseLabel(QString());
 }
 
-TMainForm::~TMainForm() {
-    RemoveInternalFont();
-}
-
 void TMainForm::SetForms(TInfoForm *Info, TAboutForm *About, TInputForm *Input) {
     FInfoForm = Info;
     FAboutForm = About;
@@ -170,9 +166,9 @@ void TMainForm::SetForms(TInfoForm *Info, TAboutForm *About, TInputForm *Input) 
     if (FInputForm)
         FInputForm->ConnectLetterButtons(this);
     if (FAboutForm)
-        FAboutForm->TranslateCaptions(FTexts);
+        FAboutForm->TranslateCaptions(FInterface.Texts());
     if (FInputForm)
-        FInputForm->TranslateCaptions(FTexts);
+        FInputForm->TranslateCaptions(FInterface.Texts());
 }
 
 void TMainForm::CreateControls() {
@@ -463,7 +459,8 @@ void TMainForm::changeEvent(QEvent *Event) {
 void TMainForm::Info1Click() {
     if (!FInfoForm)
         return;
-    FInfoForm->LoadHelp(FLanguageIndex, FFontName, FTexts, HelpPath());
+    FInfoForm->LoadHelp(FInterface.Index(), FFonts.Name(), FInterface.Texts(),
+                        FInterface.HelpPath());
     DisplayMode1->setEnabled(false);
     Tools1->setEnabled(false);
     DisplayMode1->menuAction()->setEnabled(false);
@@ -475,11 +472,6 @@ void TMainForm::Info1Click() {
     Panel->raise();
     LeftPanel->hide();
     FInfoForm->re1->setFocus();
-}
-
-QString TMainForm::HelpPath() const {
-    const TInterfaceLanguage &L = FLanguages[FLanguageIndex];
-    return L.FromFiles ? LanguageFilePath(L, L.InfoFile) : QString();
 }
 
 void TMainForm::InfoOkClick() {
@@ -497,7 +489,7 @@ void TMainForm::InfoOkClick() {
 void TMainForm::About1Click() {
     if (!FAboutForm)
         return;
-    FAboutForm->TranslateCaptions(FTexts);
+    FAboutForm->TranslateCaptions(FInterface.Texts());
     FAboutForm->setWindowTitle(windowTitle());
     FAboutForm->exec();
 }

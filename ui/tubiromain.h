@@ -14,17 +14,15 @@
 
 #include "engine/turkish.h"
 #include "fonts.h"
+#include "languagechoice.h"
 #include "lookup/lookup_hit.h"
 #include "present/languagedata.h"
-#include "util/textresources.h"
 
-#include <QIcon>
 #include <QMainWindow>
 #include <QStringList>
 
 #include <array>
 #include <cstdint>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -45,32 +43,15 @@ class TInputForm;
 class TRichView;
 class TSettingsFile;
 
-struct TInterfaceLanguage {
-    QString DisplayName;
-    std::string Code;
-    QString ExportNote;
-    QAction *MenuItem = nullptr;
-    bool FromFiles = false;
-    QString FlagFile;
-    QString InfoFile;
-    QString InterfaceFile;
-    QString TranslationsFile;
-    QString DictionaryFile;
-    QString ExplFile;
-    Util::CodeTable CodeTable;
-};
-
 class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
     // FormCreate. Arguments are the command-line arguments after the program name.
     explicit TMainForm(const QStringList &Arguments, const QString &SettingsPath = {},
                        QWidget *Parent = nullptr);
-    // FormDestroy: removes the internal font. The settings are not saved here: a window
-    // destroyed by exit handlers would reach for QSettings when Qt is half gone.
-    ~TMainForm() override;
-
-    // Writes the settings file; the main block calls it when the message loop has ended.
+    // Writes the settings file; the main block calls it when the message loop has ended (not
+    // the destructor: a window destroyed by exit handlers would reach for QSettings when Qt
+    // is half gone).
     // Returns the empty text, or a message naming the file and the reason it failed.
     QString SaveSettings();
 
@@ -82,10 +63,10 @@ public:
     TConjugationRequest ReadRequest() const;
     // The markup the view shows: UTF-8 with the Markup:: codes.
     const std::string &LastMarkup() const { return FLastMarkup; }
-    const QStringList &Texts() const { return FTexts; }
-    std::uint8_t LanguageIndex() const { return FLanguageIndex; }
-    const std::vector<TInterfaceLanguage> &Languages() const { return FLanguages; }
-    const QString &FontName() const { return FFontName; }
+    const QStringList &Texts() const { return FInterface.Texts(); }
+    std::uint8_t LanguageIndex() const { return FInterface.Index(); }
+    const std::vector<TInterfaceLanguage> &Languages() const { return FInterface.List(); }
+    const QString &FontName() const { return FFonts.Name(); }
     const std::vector<TLookupHit> &Hits() const { return FHits; }
 
     // Part of the window that other windows and the reverse lookup use.
@@ -95,8 +76,6 @@ public:
     static bool NeedsExtendedMode(const TConjugationRequest &R);
     void SelectLanguage(std::uint8_t Index);
     void ApplyLanguage();
-    void LoadLanguageData(std::uint8_t Index);
-    void ExportTranslations();
     // Shows the tense label of Gloss; returns the explanation to show above the table (UTF-8),
     // empty while its button is up.
     std::string ShowTenseLabel(const QString &Gloss);
@@ -134,22 +113,15 @@ private:
     void ConnectTools();
     void ShowHit();
     void BuildFontMenu();
-    void BuildLanguageList();
+    void BuildLanguageMenu();
+    // The interface language the settings file asks for.
+    std::uint8_t SavedLanguage() const;
+    void ExportTranslations();
     void LoadSettings();
     void ApplyFont();
-    void InstallInternalFont(int Index);
-    void RemoveInternalFont();
     void SetWindowSize(int Width, int Height);
-    void LoadExplanations();
-    std::string ReadLanguageBytes(const TInterfaceLanguage &L, const QString &File, int Resource);
-    std::string ReadLanguageText(const TInterfaceLanguage &L, const QString &File, int Resource);
     void SetCaption(const QString &Name, const QString &Caption);
     bool TryApplyLanguage(std::uint8_t Index);
-    QString HelpPath() const;
-    QString LanguageFilePath(const TInterfaceLanguage &L, const QString &Name) const;
-    // The file of a development language, or the resource of a built-in one, for messages.
-    std::string LanguageSource(const TInterfaceLanguage &L, const QString &File,
-                               int Resource) const;
 
     QRadioButton *Radio(const char *Name) const;
 
@@ -215,29 +187,18 @@ private:
 
     // The table (conjugation and tense label).
     bool FBusy = false;
-    std::string FExplanations;
     std::string FLastGloss;
     std::vector<TLookupHit> FHits;
     int FHitIndex = -1;
     std::string FLookupInput;
     std::string FLastMarkup;
 
-    // Interface languages and their data.
-    std::vector<TInterfaceLanguage> FLanguages;
-    std::uint8_t FLanguageIndex = 0;
-    QStringList FTexts;
-    std::string FExternalCode;
-    bool FHasDevelopmentLanguage = false;
-    bool FDevelopmentTools = false;
-    Present::TLanguageData FLanguageData;
-    std::vector<QIcon> FFlags;
+    // Interface languages and their data, and the menu items that choose them.
+    TInterfaceLanguages FInterface;
+    std::vector<QAction *> FLanguageItems;
 
-    // Fonts.
-    int FFontIndex = -1;
-    QString FFontName;
-    std::uint8_t FFontCharset = 0;
-    std::set<int> FInstalledFonts;
-    TInternalFont FInternalFont;
+    // The font.
+    TFontChoice FFonts;
 
     // Window size limits of the current layout (normal or extended).
     int FMinHeight = 480;

@@ -11,29 +11,30 @@
 #include <QMessageBox>
 
 void TMainForm::VerbList1Click() {
-    if (!FDevelopmentTools)
+    const TInterfaceLanguage &L = FInterface.Current();
+    if (!L.FromFiles)
         return;
-    const TInterfaceLanguage &L = FLanguages[FLanguageIndex];
-    TVerbListForm Form(FLanguageData.Rules(), FExternalCode, L.Code, L.DisplayName, L.CodeTable,
-                       this);
-    Form.FVerbs = TVerbListForm::DictionaryWords(FLanguageData.Rules().Dictionary);
+    const Util::RuleData &Rules = FInterface.Data().Rules();
+    TVerbListForm Form(Rules, FInterface.ExternalCode(), L.Code, L.DisplayName, L.CodeTable, this);
+    Form.FVerbs = TVerbListForm::DictionaryWords(Rules.Dictionary);
     Form.exec();
 }
 
 void TMainForm::VerbConjugate1Click() {
-    if (!FDevelopmentTools)
+    const TInterfaceLanguage &L = FInterface.Current();
+    if (!L.FromFiles)
         return;
-    const TInterfaceLanguage &L = FLanguages[FLanguageIndex];
     const QString Answer = QInputDialog::getText(
         this, QStringLiteral("Enter ") + L.DisplayName + QStringLiteral(" Verb"),
         QStringLiteral("Verb:"));
     const std::string Word = WideToLanguageText(Answer.trimmed(), L.CodeTable);
     if (Word.empty())
         return;
-    const std::vector<std::string> Items = Util::ExpandEntry(Word, FLanguageData.Rules());
+    const Util::RuleData &Rules = FInterface.Data().Rules();
+    const std::vector<std::string> Items = Util::ExpandEntry(Word, Rules);
     std::string Text;
-    for (std::size_t k = 0; k < Items.size() && k < FLanguageData.Rules().Themes.size(); ++k)
-        Text += FLanguageData.Rules().Themes[k] + '\t' + Items[k] + "\r\n";
+    for (std::size_t k = 0; k < Items.size() && k < Rules.Themes.size(); ++k)
+        Text += Rules.Themes[k] + '\t' + Items[k] + "\r\n";
     QMessageBox::information(this, QCoreApplication::applicationName(),
                              LanguageTextToWide(Text, L.CodeTable));
 }

@@ -61,17 +61,7 @@ std::string FromTags(std::string_view tagged) {
 }
 
 std::string Utf8FromTags(std::string_view tagged) {
-    std::string out;
-    while (!tagged.empty()) {
-        if (const auto tag = TagAt(tagged)) {
-            out += tag->first;
-            tagged.remove_prefix(tag->second);
-            continue;
-        }
-        out += tagged.front();
-        tagged.remove_prefix(1);
-    }
-    return out;
+    return Markup::FromTags(tagged);
 }
 
 std::string ToTags(std::string_view markup) {
