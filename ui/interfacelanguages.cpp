@@ -223,6 +223,7 @@ void TMainForm::ApplyLanguage() {
             Value += QStringLiteral(" ...");
         SetCaption(Name, Value);
     }
+    FitCaptions();
 }
 
 bool TMainForm::TryApplyLanguage(std::uint8_t Index) {

@@ -82,6 +82,7 @@ int main(int argc, char **argv) {
     if (SplashWanted(Arguments)) {
         Splash.show();
         Splash.repaint();
+        Splash.activateWindow(); // a key press ends it as a click does
         QEventLoop Wait;
         QObject::connect(&Splash, &TSplashScreen::Closed, &Wait, &QEventLoop::quit);
         Wait.exec();

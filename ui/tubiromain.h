@@ -20,6 +20,7 @@
 
 #include <QIcon>
 #include <QMainWindow>
+#include <QRect>
 #include <QStringList>
 
 #include <array>
@@ -102,7 +103,6 @@ public:
 
 public slots:
     void VChange();
-    void TCharClick();
     void TenseBtnClick();
     void EquivalentExample1Click();
     void Colourcode1Click();
@@ -114,7 +114,6 @@ public slots:
     void InfoOkClick();
     void LanguageClick();
     void FontClick();
-    void RightPanelResize();
     void ReverseLookup1Click();
     void btnNextClick();
     void VerbList1Click();
@@ -134,11 +133,17 @@ private:
     void ShowHit();
     void BuildFontMenu();
     void BuildLanguageList();
-    void LoadSettings();
+    // Reads the settings and returns the saved window geometry, to be restored once the
+    // language and the layout are in place.
+    QRect LoadSettings();
+    void RestoreGeometry(const QRect &Saved);
+    // Access keys on menus and controls, and room for the tabs; after every caption change.
+    void FitCaptions();
+    // The rows of the rarer forms, shown in extended mode only.
+    void ShowRareRows(bool On);
     void ApplyFont();
     void InstallInternalFont(int Index);
     void RemoveInternalFont();
-    void SetWindowSize(int Width, int Height);
     void LoadExplanations();
     std::string ReadLanguageBytes(const TInterfaceLanguage &L, const QString &File, int Resource);
     std::string ReadLanguageText(const TInterfaceLanguage &L, const QString &File, int Resource);
@@ -183,8 +188,6 @@ private:
     QLabel *lblEnterVerb = nullptr;
     QLineEdit *VerbEdit = nullptr;
     QPushButton *btnNext = nullptr;
-    std::array<QToolButton *, 6> FLetterButtons{};
-    QLineEdit *InvisibleEdit = nullptr;
 
     QMenu *InterfaceLanguage1 = nullptr;
     QMenu *DisplayMode1 = nullptr;
@@ -202,6 +205,7 @@ private:
     QAction *VerbConjugate1 = nullptr;
     QAction *Info1 = nullptr;
     QAction *About1 = nullptr;
+    QAction *Quit1 = nullptr;
     std::array<QAction *, 3> FFontItems{};
 
     TInfoForm *FInfoForm = nullptr;
@@ -242,7 +246,9 @@ private:
     std::set<int> FInstalledFonts;
     TInternalFont FInternalFont;
 
-    // Window size limits of the current layout (normal or extended).
-    int FMinHeight = 480;
-    bool FExtendedLayout = true; // the design layout is the extended one
+    // The layout: the rows of the rarer forms and whether they show.
+    std::vector<std::array<QWidget *, 3>> FRareRows;
+    bool FExtendedLayout = true;
+    // The verb of the last run, from the settings.
+    QString FLastVerb;
 };
