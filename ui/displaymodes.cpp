@@ -43,7 +43,7 @@ void TMainForm::SetExtendedLayout(bool On) {
     // The window grows by what the rows need and gives it back, within what the user set.
     constexpr int NormalHeight = 480;
     constexpr int ExtendedHeight = 561;
-    layout()->activate();
+    SettleLayout();
     const int Height = On ? std::max(height(), ExtendedHeight)
                           : std::max(height() - (ExtendedHeight - NormalHeight), NormalHeight);
     resize(width(), std::max(Height, minimumSizeHint().height()));
@@ -54,6 +54,18 @@ void TMainForm::ShowRareRows(bool On) {
     for (const auto &Row : FRareRows)
         for (QWidget *W : Row)
             W->setVisible(On);
+}
+
+void TMainForm::SettleLayout() {
+    // The layouts keep the size hints of their controls and learn of changes through
+    // requests posted one nesting level at a time, and not at all on a page not shown: the
+    // sizes the window needs are wanted now, for every page.
+    for (QWidget *W : findChildren<QWidget *>())
+        W->updateGeometry();
+    for (QLayout *L : findChildren<QLayout *>())
+        L->invalidate();
+    layout()->invalidate();
+    layout()->activate();
 }
 
 bool TMainForm::NeedsExtendedMode(const TConjugationRequest &R) {

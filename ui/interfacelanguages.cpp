@@ -202,8 +202,6 @@ void TMainForm::ApplyLanguage() {
         throw;
     }
 
-    if (FLanguageIndex < FFlags.size())
-        InterfaceLanguage1->setIcon(FFlags[FLanguageIndex]);
     if (L.MenuItem)
         L.MenuItem->setChecked(true);
     FTexts = Texts;

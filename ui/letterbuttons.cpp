@@ -11,7 +11,7 @@ TLetterButtons::TLetterButtons(QLineEdit *Target, QWidget *Parent)
     setObjectName(QStringLiteral("LetterButtons"));
     auto *Row = new QHBoxLayout(this);
     Row->setContentsMargins(0, 0, 0, 0);
-    Row->setSpacing(7);
+    Row->setSpacing(6);
     QFont LetterFont(QStringLiteral("Arial"));
     LetterFont.setPixelSize(21);
     LetterFont.setBold(true);

@@ -68,12 +68,6 @@ void TMainForm::BuildFontMenu() {
 
 QRect TMainForm::LoadSettings() {
     TSettingsFile Ini(FSettingsPath);
-    // Bounded here so that no sum below can overflow; the screens bound them further.
-    auto Read = [&Ini](const char *Key, int Default, int Limit) {
-        return std::clamp(Ini.ReadInteger(Dim, QLatin1String(Key), Default), -Limit, Limit);
-    };
-    const QRect Saved(QPoint(Read("Left", Unset, Unset), Read("Top", Unset, Unset)),
-                      QSize(Read("Width", 640, 1 << 16), Read("Height", 480, 1 << 16)));
     FLastVerb = Ini.ReadString(Options, QStringLiteral("Verb"), QString());
     // A damaged or foreign value is no verb anyone typed: the start shows no verb then.
     if (FLastVerb.size() > MaxVerbLength ||
@@ -93,6 +87,15 @@ QRect TMainForm::LoadSettings() {
     ExtendedMode1->setChecked(Display.contains(u'X'));
     TenseExplanation1->setChecked(Display.contains(u'T'));
 
+    // The extended layout starts taller. Bounded here so that no sum below can overflow;
+    // the screens bound them further.
+    auto Read = [&Ini](const char *Key, int Default, int Limit) {
+        return std::clamp(Ini.ReadInteger(Dim, QLatin1String(Key), Default), -Limit, Limit);
+    };
+    const QRect Saved(QPoint(Read("Left", Unset, Unset), Read("Top", Unset, Unset)),
+                      QSize(Read("Width", 640, 1 << 16),
+                            Read("Height", Display.contains(u'X') ? 561 : 480, 1 << 16)));
+
     const QString Font = Ini.ReadString(Options, QStringLiteral("Font"), QStringLiteral("Arial"));
     FFontIndex = -1;
     for (int i = 0; i < static_cast<int>(FontNames.size()); ++i)
@@ -108,7 +111,7 @@ QRect TMainForm::LoadSettings() {
 }
 
 void TMainForm::RestoreGeometry(const QRect &Saved) {
-    layout()->activate();
+    SettleLayout();
     const QScreen *Screen = QGuiApplication::primaryScreen();
     const QSize ScreenSize = Screen ? Screen->size() : QSize(1024, 768);
     // Never below what the controls need; a damaged file could ask for a window too large to

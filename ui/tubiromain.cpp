@@ -236,7 +236,6 @@ void TMainForm::CreateControls() {
 
     LeftPanel = new QWidget(Central);
     LeftPanel->setObjectName(QStringLiteral("LeftPanel"));
-    LeftPanel->setMinimumWidth(281);
     CreateLeftPanel(LeftPanel);
     Row->addWidget(LeftPanel);
 
@@ -537,6 +536,7 @@ void TMainForm::FitCaptions() {
     }
     // Four tabs side by side in every language; the scroll buttons are only the last resort.
     PageControl->setMinimumWidth(Tabs->sizeHint().width() + 4);
+    SettleLayout();
 }
 
 QRadioButton *TMainForm::Radio(const char *Name) const {

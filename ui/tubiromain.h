@@ -141,6 +141,8 @@ private:
     void FitCaptions();
     // The rows of the rarer forms, shown in extended mode only.
     void ShowRareRows(bool On);
+    // Brings the window's size limits up to date after controls changed.
+    void SettleLayout();
     void ApplyFont();
     void InstallInternalFont(int Index);
     void RemoveInternalFont();

@@ -144,8 +144,14 @@ void TestLayout::minimumSize_clipsNoCaptionInAnyLanguage() {
         P->Main->SelectLanguage(Language);
         for (const bool Extended : {false, true}) {
             P->Main->SetExtendedLayout(Extended);
-            P->Main->resize(1, 1);
-            QTRY_COMPARE(P->Main->size(), P->Main->minimumSizeHint());
+            // The layouts settle one nesting level per pass of the event loop.
+            for (int Pass = 0; Pass < 12; ++Pass) {
+                P->Main->resize(1, 1);
+                QApplication::processEvents();
+            }
+            QCOMPARE(P->Main->size(), P->Main->minimumSizeHint());
+            qInfo("language %d%s: smallest %dx%d", Language, Extended ? " extended" : "",
+                  P->Main->width(), P->Main->height());
             Largest = Largest.expandedTo(P->Main->size());
             for (int Sheet = 0; Sheet < Pages->count(); ++Sheet) {
                 Pages->setCurrentIndex(Sheet);
