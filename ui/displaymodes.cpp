@@ -1,11 +1,11 @@
 #include "tubiromain.h"
 
 #include <QAction>
-#include <QLayout>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QRadioButton>
 
 #include <algorithm>

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTimer>
 
 #include <cstdio>
@@ -75,6 +76,12 @@ void TakeScreenshots(TMainForm &Main, TAboutForm &About, TSplashScreen &Splash,
         Grab(&Main, Folder, QStringLiteral("smallest_") + Code);
         Main.showMaximized();
         Settle();
+        // Without a window manager (Xvfb) nothing maximises: the window takes the screen.
+        if (const QScreen *Screen = Main.screen();
+            Screen && Main.size() != Screen->availableGeometry().size()) {
+            Main.showNormal();
+            Main.setGeometry(Screen->availableGeometry());
+        }
         Grab(&Main, Folder, QStringLiteral("maximised_") + Code);
         Main.showNormal();
         Main.resize(Normal);

@@ -10,9 +10,9 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
-#include <QLayout>
 #include <QScreen>
 #include <QToolButton>
 
@@ -117,9 +117,9 @@ void TMainForm::RestoreGeometry(const QRect &Saved) {
     // Never below what the controls need; a damaged file could ask for a window too large to
     // draw: no larger than the screen.
     const QSize Least = minimumSizeHint();
-    const QSize Size(std::clamp(Saved.width(), Least.width(), std::max(Least.width(), ScreenSize.width())),
-                     std::clamp(Saved.height(), Least.height(),
-                                std::max(Least.height(), ScreenSize.height())));
+    const QSize Size(
+        std::clamp(Saved.width(), Least.width(), std::max(Least.width(), ScreenSize.width())),
+        std::clamp(Saved.height(), Least.height(), std::max(Least.height(), ScreenSize.height())));
     QPoint Position((ScreenSize.width() - Size.width()) / 2,
                     (ScreenSize.height() - Size.height()) / 2);
     // A position from another screen setup, or a damaged one, would put the window out of

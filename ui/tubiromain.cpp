@@ -147,7 +147,8 @@ QString StartHint(const std::string &Code) {
 // The Quit item's caption, by interface language code.
 QString QuitCaption(const std::string &Code) {
     static const std::pair<const char *, const char *> Captions[] = {
-        {"TR", "Çıkış"}, {"SE", "Avsluta"}, {"NL", "Afsluiten"}, {"DE", "Beenden"}, {"FR", "Quitter"},
+        {"TR", "Çıkış"},   {"SE", "Avsluta"}, {"NL", "Afsluiten"},
+        {"DE", "Beenden"}, {"FR", "Quitter"},
     };
     for (const auto &[Language, Caption] : Captions)
         if (Code == Language)
@@ -189,8 +190,8 @@ TMainForm::TMainForm(const QStringList &Arguments, const QString &SettingsPath, 
     Quit1->setObjectName(QStringLiteral("Quit1"));
     Quit1->setShortcut(Qt::CTRL | Qt::Key_Q);
     connect(Quit1, &QAction::triggered, this, &QWidget::close);
-    const bool FirstStart = !QFileInfo::exists(
-        FSettingsPath.isEmpty() ? TSettingsFile::DefaultPath() : FSettingsPath);
+    const bool FirstStart =
+        !QFileInfo::exists(FSettingsPath.isEmpty() ? TSettingsFile::DefaultPath() : FSettingsPath);
     const QRect Saved = LoadSettings();
     if (!TryApplyLanguage(FLanguageIndex) && FLanguageIndex != 0)
         TryApplyLanguage(0);

@@ -79,8 +79,7 @@ void TestLayout::accessKeys_firstFreeLetter_data() {
     QTest::newRow("first letters") << Words("Tools|Help") << Words("&Tools|&Help");
     QTest::newRow("taken, any case") << Words("Display|dash|D-d") << Words("&Display|d&ash|D-d");
     QTest::newRow("Turkish letters") << Words("Şimdiki|şu|İ") << Words("&Şimdiki|ş&u|&İ");
-    QTest::newRow("signs are no keys")
-        << Words("-mek|Tom & Jerry") << Words("-&mek|&Tom && Jerry");
+    QTest::newRow("signs are no keys") << Words("-mek|Tom & Jerry") << Words("-&mek|&Tom && Jerry");
     QTest::newRow("old marker replaced") << Words("E&xtended|A&&B") << Words("&Extended|&A&&B");
 }
 
@@ -126,8 +125,10 @@ static QStringList Clipped(QWidget *Window) {
         const bool Caption = qobject_cast<QLabel *>(W) || qobject_cast<QCheckBox *>(W) ||
                              qobject_cast<QPushButton *>(W) || qobject_cast<QGroupBox *>(W);
         if (Caption && W->width() < W->sizeHint().width())
-            Found << QStringLiteral("%1 %2<%3").arg(W->objectName()).arg(W->width()).arg(
-                         W->sizeHint().width());
+            Found << QStringLiteral("%1 %2<%3")
+                         .arg(W->objectName())
+                         .arg(W->width())
+                         .arg(W->sizeHint().width());
         if (auto *Tabs = qobject_cast<QTabBar *>(W))
             for (int i = 0; i < Tabs->count(); ++i)
                 if (!Tabs->rect().contains(Tabs->tabRect(i)))
@@ -157,11 +158,12 @@ void TestLayout::minimumSize_clipsNoCaptionInAnyLanguage() {
                 Pages->setCurrentIndex(Sheet);
                 QApplication::processEvents();
                 const QStringList Found = Clipped(P->Main.get());
-                QVERIFY2(Found.isEmpty(), qPrintable(QStringLiteral("language %1%2 sheet %3: %4")
-                                                         .arg(Language)
-                                                         .arg(Extended ? QStringLiteral(" extended") : QString())
-                                                         .arg(Sheet)
-                                                         .arg(Found.join(u' '))));
+                QVERIFY2(Found.isEmpty(),
+                         qPrintable(QStringLiteral("language %1%2 sheet %3: %4")
+                                        .arg(Language)
+                                        .arg(Extended ? QStringLiteral(" extended") : QString())
+                                        .arg(Sheet)
+                                        .arg(Found.join(u' '))));
             }
         }
     }

@@ -299,8 +299,8 @@ void TestMainWindow::displayModes_stripDashesColourCodesAndExamples() {
 void TestMainWindow::extendedMode_togglesGroupSizesExactly() {
     // The six rarer rows show in extended mode only; the window grows for them and gives
     // the room back.
-    const char *const Rare[] = {"rbaSene",           "rbaMekte", "rba_ToldCondition",
-                                "rba_RumourCondition", "rbaMekle", "rbaEsiye"};
+    const char *const Rare[] = {"rbaSene",  "rbaMekte", "rba_ToldCondition", "rba_RumourCondition",
+                                "rbaMekle", "rbaEsiye"};
     auto *Tense = P->Find<QGroupBox>("grbTense");
     auto *Modifier = P->Find<QGroupBox>("grbModifier");
     QVERIFY(!Item("ExtendedMode1")->isChecked());

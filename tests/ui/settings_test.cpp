@@ -125,8 +125,8 @@ void TestSettings::smallSizes_raisedAndCentred() {
     const QSize Least = P.Main->minimumSizeHint();
     QCOMPARE(P.Main->size(), Least);
     const QSize Screen = QGuiApplication::primaryScreen()->size();
-    QCOMPARE(P.Main->pos(), QPoint((Screen.width() - Least.width()) / 2,
-                                   (Screen.height() - Least.height()) / 2));
+    QCOMPARE(P.Main->pos(),
+             QPoint((Screen.width() - Least.width()) / 2, (Screen.height() - Least.height()) / 2));
     QCOMPARE(int(P.Main->LanguageIndex()), 0); // an unknown code is English
 }
 
