@@ -128,21 +128,16 @@ std::string TMainForm::ShowTenseLabel(const QString &Gloss) {
     if (!Title.empty() && HasBody) {
         const QString Caption = AnsiToWide(Title);
         TenseLabel->setText(Caption);
-        TenseLabel->adjustSize();
         TenseBtn->setToolTip(QStringLiteral("Explain ") + Caption);
-        TenseBtn->move(TenseLabel->x() + TenseLabel->width() + 3, TenseBtn->y());
         if (GlossAnsi != FLastGloss)
             TenseBtn->setChecked(false);
         TenseLabel->show();
         TenseBtn->show();
-        re->move(re->x(), 40);
     } else {
         TenseLabel->hide();
         TenseBtn->hide();
         TenseBtn->setChecked(false);
-        re->move(re->x(), 8);
     }
-    re->resize(re->width(), MemoPanel->height() - re->y() - 8);
     FLastGloss = GlossAnsi;
     return TenseBtn->isChecked() ? Util::AnsiToUtf8(Body, FInterface.Current().CodeTable)
                                  : std::string();

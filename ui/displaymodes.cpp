@@ -5,12 +5,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
+#include <QLayout>
 #include <QRadioButton>
-#include <QToolButton>
+
+#include <algorithm>
 
 void TMainForm::EquivalentExample1Click() {
     ShowConjugation();
@@ -41,48 +41,39 @@ void TMainForm::TenseBtnClick() {
 }
 
 void TMainForm::SetExtendedLayout(bool On) {
-    // The steps below move controls relative to where they are: applying a layout twice
-    // would move them twice.
     if (On == FExtendedLayout)
         return;
+    ShowRareRows(On);
+    // The window grows by what the rows need and gives it back, within what the user set.
+    constexpr int NormalHeight = 480;
+    constexpr int ExtendedHeight = 561;
+    SettleLayout();
+    const int Height = On ? std::max(height(), ExtendedHeight)
+                          : std::max(height() - (ExtendedHeight - NormalHeight), NormalHeight);
+    resize(width(), std::max(Height, minimumSizeHint().height()));
+}
+
+void TMainForm::ShowRareRows(bool On) {
     FExtendedLayout = On;
-    // The rarer forms sit in the last rows of their groups; the smaller layout clips them.
-    auto Top = [this](const char *Name) { return findChild<QWidget *>(QLatin1String(Name))->y(); };
-    const int T = Top("lblMekte") - Top("lblImperative");
-    const int M = Top("lbl_RumourCondition") - Top("lbl_Condition");
-    const int Sign = On ? 1 : -1;
-    FMinHeight = On ? 561 : 480;
-    grbTense->resize(grbTense->width(), grbTense->height() + Sign * T);
-    grbModifier->setGeometry(grbModifier->x(), grbModifier->y() + Sign * T, grbModifier->width(),
-                             grbModifier->height() + Sign * M);
-    lblMi->move(lblMi->x(), lblMi->y() + Sign * (T + M));
-    cbaQuestion->move(cbaQuestion->x(), cbaQuestion->y() + Sign * (T + M));
-    if (On) {
-        SetWindowSize(width(), height());
-        grbGerund->resize(grbGerund->width(), Radio("rbaEsiye")->y() + 25);
-    } else {
-        SetWindowSize(width(), height() - (T + M));
-        grbGerund->resize(grbGerund->width(), Radio("rbaKen")->y() + 25);
-    }
+    for (const auto &Row : FRareRows)
+        for (QWidget *W : Row)
+            W->setVisible(On);
+}
+
+void TMainForm::SettleLayout() {
+    // The layouts keep the size hints of their controls and learn of changes through
+    // requests posted one nesting level at a time, and not at all on a page not shown: the
+    // sizes the window needs are wanted now, for every page.
+    for (QWidget *W : findChildren<QWidget *>())
+        W->updateGeometry();
+    for (QLayout *L : findChildren<QLayout *>())
+        L->invalidate();
+    layout()->invalidate();
+    layout()->activate();
 }
 
 bool TMainForm::NeedsExtendedMode(const TConjugationRequest &R) {
     return (R.Category == 0 && (R.Modifier == 4 || R.Modifier == 5)) ||
            (R.Category == 0 && (R.Tense == 10 || R.Tense == 11)) ||
            (R.Category == 3 && (R.GerundKind == 9 || R.GerundKind == 10));
-}
-
-void TMainForm::TCharClick() {
-    auto *Button = qobject_cast<QToolButton *>(sender());
-    if (!Button || Button->text().isEmpty())
-        return;
-    InvisibleEdit->setText(Button->text().left(1));
-    InvisibleEdit->selectAll();
-    QApplication::clipboard()->setText(InvisibleEdit->selectedText());
-    // The buttons never take the focus, so the focused box is the one the user typed in;
-    // without one there is nothing to paste into.
-    QWidget *Active = QApplication::activeWindow();
-    QWidget *Focused = Active ? Active->focusWidget() : QApplication::focusWidget();
-    if (auto *Edit = qobject_cast<QLineEdit *>(Focused))
-        Edit->paste();
 }

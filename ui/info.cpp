@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -211,6 +212,10 @@ TInfoForm::TInfoForm(QWidget *Parent) : QWidget(Parent) {
     Bar->addStretch();
     Layout->addWidget(Panel2);
     connect(btnOk, &QPushButton::clicked, this, &TInfoForm::btnOkClick);
+    // Esc closes the help wherever the focus is inside it.
+    auto *Close = new QShortcut(QKeySequence(Qt::Key_Escape), InfoPanel);
+    Close->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(Close, &QShortcut::activated, this, &TInfoForm::btnOkClick);
 }
 
 void TInfoForm::LoadHelp(int Index, const QString &FontName, const QStringList &Texts,

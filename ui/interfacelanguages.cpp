@@ -129,7 +129,6 @@ void TMainForm::SetCaption(const QString &Name, const QString &Caption) {
 }
 
 void TMainForm::ApplyLanguage() {
-    InterfaceLanguage1->setIcon(FInterface.Current().Flag);
     FLanguageItems[FInterface.Index()]->setChecked(true);
     if (FInfoForm)
         FInfoForm->LoadHelp(FInterface.Index(), FFonts.Name(), FInterface.Texts(),
@@ -148,6 +147,7 @@ void TMainForm::ApplyLanguage() {
             Value += QStringLiteral(" ...");
         SetCaption(Name, Value);
     }
+    FitCaptions();
 }
 
 bool TMainForm::TryApplyLanguage(std::uint8_t Index) {

@@ -18,14 +18,22 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTimer>
 
 #include <cstdio>
 
 namespace {
 
+// Lets the window system and the layouts catch up with a change of size.
+void Settle() {
+    QEventLoop Wait;
+    QTimer::singleShot(300, &Wait, &QEventLoop::quit);
+    Wait.exec();
+}
+
 void Grab(QWidget *W, const QString &Folder, const QString &Name) {
-    QApplication::processEvents();
+    Settle();
     W->grab().save(QDir(Folder).filePath(Name + QStringLiteral(".png")));
 }
 
@@ -58,10 +66,26 @@ void TakeScreenshots(TMainForm &Main, TAboutForm &About, TSplashScreen &Splash,
     About.show();
     Grab(&About, Folder, QStringLiteral("about"));
     About.hide();
-    for (std::uint8_t i = 1; i < Main.Languages().size(); ++i) {
+    const QSize Normal = Main.size();
+    for (std::uint8_t i = 0; i < Main.Languages().size(); ++i) {
         Main.SelectLanguage(i);
         const QString Code = QString::fromStdString(Main.Languages()[i].Code);
         Grab(&Main, Folder, QStringLiteral("main_") + Code);
+        // The smallest size the layout allows, and the whole screen.
+        Main.resize(1, 1);
+        Grab(&Main, Folder, QStringLiteral("smallest_") + Code);
+        Main.showMaximized();
+        Settle();
+        // Without a window manager (Xvfb) nothing maximises: the window takes the screen.
+        if (const QScreen *Screen = Main.screen();
+            Screen && Main.size() != Screen->availableGeometry().size()) {
+            Main.showNormal();
+            Main.setGeometry(Screen->availableGeometry());
+        }
+        Grab(&Main, Folder, QStringLiteral("maximised_") + Code);
+        Main.showNormal();
+        Main.resize(Normal);
+        Settle();
         if (i == 1) {
             Main.findChild<QAction *>(QStringLiteral("Info1"))->trigger();
             Grab(&Main, Folder, QStringLiteral("help_") + Code);
@@ -82,6 +106,7 @@ int main(int argc, char **argv) {
     if (SplashWanted(Arguments)) {
         Splash.show();
         Splash.repaint();
+        Splash.activateWindow(); // a key press ends it as a click does
         QEventLoop Wait;
         QObject::connect(&Splash, &TSplashScreen::Closed, &Wait, &QEventLoop::quit);
         Wait.exec();

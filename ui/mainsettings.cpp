@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
@@ -21,6 +22,10 @@ namespace {
 
 const QString Dim = QStringLiteral("Dim");
 const QString Options = QStringLiteral("Options");
+// A saved position that is missing: no screen reaches it, so the window is centred.
+constexpr int Unset = 1 << 20;
+// Longer saved verbs are damage, not a verb.
+constexpr qsizetype MaxVerbLength = 200;
 
 // Settings codes of the interface languages; any other code is English (0).
 std::uint8_t LanguageNumber(const QString &Code) {
@@ -61,24 +66,13 @@ void TMainForm::BuildFontMenu() {
     }
 }
 
-void TMainForm::LoadSettings() {
+QRect TMainForm::LoadSettings() {
     TSettingsFile Ini(FSettingsPath);
-    const QScreen *Screen = QGuiApplication::primaryScreen();
-    const QSize ScreenSize = Screen ? Screen->size() : QSize(1024, 768);
-    // A damaged file could ask for a window too large to draw: no larger than the screen.
-    const int Width = std::clamp(Ini.ReadInteger(Dim, QStringLiteral("Width"), 640), 640,
-                                 std::max(640, ScreenSize.width()));
-    const int Height = std::clamp(Ini.ReadInteger(Dim, QStringLiteral("Height"), 480), 480,
-                                  std::max(480, ScreenSize.height()));
-    QPoint Position((ScreenSize.width() - Width) / 2, (ScreenSize.height() - Height) / 2);
-    const QPoint Saved(Ini.ReadInteger(Dim, QStringLiteral("Left"), Position.x()),
-                       Ini.ReadInteger(Dim, QStringLiteral("Top"), Position.y()));
-    // A position from another screen setup, or a damaged one, would put the window out of
-    // reach: it stays centred then.
-    if (OnSomeScreen(QRect(Saved, QSize(Width, Height))))
-        Position = Saved;
-    move(Position);
-    SetWindowSize(Width, Height);
+    FLastVerb = Ini.ReadString(Options, QStringLiteral("Verb"), QString());
+    // A damaged or foreign value is no verb anyone typed: the start shows no verb then.
+    if (FLastVerb.size() > MaxVerbLength ||
+        std::any_of(FLastVerb.begin(), FLastVerb.end(), [](QChar c) { return !c.isPrint(); }))
+        FLastVerb.clear();
 
     const QString Display =
         Ini.ReadString(Options, QStringLiteral("Display"), QStringLiteral("EC"));
@@ -88,11 +82,41 @@ void TMainForm::LoadSettings() {
     ExtendedMode1->setChecked(Display.contains(u'X'));
     TenseExplanation1->setChecked(Display.contains(u'T'));
 
+    // The extended layout starts taller. Bounded here so that no sum below can overflow;
+    // the screens bound them further.
+    auto Read = [&Ini](const char *Key, int Default, int Limit) {
+        return std::clamp(Ini.ReadInteger(Dim, QLatin1String(Key), Default), -Limit, Limit);
+    };
+    const QRect Saved(QPoint(Read("Left", Unset, Unset), Read("Top", Unset, Unset)),
+                      QSize(Read("Width", 640, 1 << 16),
+                            Read("Height", Display.contains(u'X') ? 561 : 480, 1 << 16)));
+
     const QString Font = Ini.ReadString(Options, QStringLiteral("Font"), QStringLiteral("Arial"));
     const int Chosen = FFonts.Find(Font);
     for (int i = 0; i < static_cast<int>(FontNames.size()); ++i)
         FFontItems[i]->setChecked(i == Chosen);
     ApplyFont();
+    return Saved;
+}
+
+void TMainForm::RestoreGeometry(const QRect &Saved) {
+    SettleLayout();
+    const QScreen *Screen = QGuiApplication::primaryScreen();
+    const QSize ScreenSize = Screen ? Screen->size() : QSize(1024, 768);
+    // Never below what the controls need; a damaged file could ask for a window too large to
+    // draw: no larger than the screen.
+    const QSize Least = minimumSizeHint();
+    const QSize Size(
+        std::clamp(Saved.width(), Least.width(), std::max(Least.width(), ScreenSize.width())),
+        std::clamp(Saved.height(), Least.height(), std::max(Least.height(), ScreenSize.height())));
+    QPoint Position((ScreenSize.width() - Size.width()) / 2,
+                    (ScreenSize.height() - Size.height()) / 2);
+    // A position from another screen setup, or a damaged one, would put the window out of
+    // reach: it stays centred then.
+    if (OnSomeScreen(QRect(Saved.topLeft(), Size)))
+        Position = Saved.topLeft();
+    move(Position);
+    resize(Size);
 }
 
 std::uint8_t TMainForm::SavedLanguage() const {
@@ -104,10 +128,13 @@ std::uint8_t TMainForm::SavedLanguage() const {
 
 QString TMainForm::SaveSettings() {
     TSettingsFile Ini(FSettingsPath);
-    Ini.WriteInteger(Dim, QStringLiteral("Left"), x());
-    Ini.WriteInteger(Dim, QStringLiteral("Top"), y());
-    Ini.WriteInteger(Dim, QStringLiteral("Width"), width());
-    Ini.WriteInteger(Dim, QStringLiteral("Height"), height());
+    // A maximised window keeps the size it will return to.
+    const QRect Normal = isMaximized() ? normalGeometry() : QRect(pos(), size());
+    Ini.WriteInteger(Dim, QStringLiteral("Left"), Normal.x());
+    Ini.WriteInteger(Dim, QStringLiteral("Top"), Normal.y());
+    Ini.WriteInteger(Dim, QStringLiteral("Width"), Normal.width());
+    Ini.WriteInteger(Dim, QStringLiteral("Height"), Normal.height());
+    Ini.WriteString(Options, QStringLiteral("Verb"), VerbEdit->text());
     const TInterfaceLanguage &L = FInterface.Current();
     Ini.WriteString(Options, QStringLiteral("InterfaceLanguage"),
                     AnsiToWide(L.FromFiles ? FInterface.List()[0].Code : L.Code));

@@ -5,7 +5,9 @@
 #include <QBitmap>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
@@ -63,6 +65,7 @@ TSplashScreen::TSplashScreen(QWidget *Parent)
     Timer1->setTimerType(Qt::PreciseTimer); // a coarse timer may fire up to 5% early
     connect(Timer1, &QTimer::timeout, this, &TSplashScreen::Timer1Timer);
     Timer1->start();
+    setFocusPolicy(Qt::StrongFocus); // so that a key reaches it
 }
 
 bool TSplashScreen::CloseAllowed() const {
@@ -72,6 +75,16 @@ bool TSplashScreen::CloseAllowed() const {
 void TSplashScreen::Timer1Timer() {
     Timer1->stop();
     close();
+}
+
+void TSplashScreen::mousePressEvent(QMouseEvent *Event) {
+    Event->accept();
+    Timer1Timer();
+}
+
+void TSplashScreen::keyPressEvent(QKeyEvent *Event) {
+    Event->accept();
+    Timer1Timer();
 }
 
 void TSplashScreen::closeEvent(QCloseEvent *Event) {

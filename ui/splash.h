@@ -1,7 +1,7 @@
 #pragma once
-// The splash window: the sea picture with the rights notice, shown for at least four
-// seconds while the program starts; afterwards hidden but alive (the about box takes its
-// picture from it).
+// The splash window: the sea picture with the rights notice, shown for four seconds while
+// the program starts, or until a click or a key; afterwards hidden but alive (the about box
+// takes its picture from it).
 
 #include <QPixmap>
 #include <QStringList>
@@ -15,7 +15,7 @@ class TSplashScreen : public QWidget {
 public:
     explicit TSplashScreen(QWidget *Parent = nullptr);
 
-    // FormCloseQuery: closing is allowed once the timer has run out.
+    // FormCloseQuery: closing is allowed once the timer has run out or was cut short.
     bool CloseAllowed() const;
     const QPixmap &Picture() const { return FPicture; }
 
@@ -32,6 +32,8 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *Event) override;
+    void mousePressEvent(QMouseEvent *Event) override;
+    void keyPressEvent(QKeyEvent *Event) override;
 
 private:
     QPixmap FPicture;

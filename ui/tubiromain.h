@@ -19,6 +19,7 @@
 #include "present/languagedata.h"
 
 #include <QMainWindow>
+#include <QRect>
 #include <QStringList>
 
 #include <array>
@@ -82,7 +83,6 @@ public:
 
 public slots:
     void VChange();
-    void TCharClick();
     void TenseBtnClick();
     void EquivalentExample1Click();
     void Colourcode1Click();
@@ -94,7 +94,6 @@ public slots:
     void InfoOkClick();
     void LanguageClick();
     void FontClick();
-    void RightPanelResize();
     void ReverseLookup1Click();
     void btnNextClick();
     void VerbList1Click();
@@ -117,9 +116,17 @@ private:
     // The interface language the settings file asks for.
     std::uint8_t SavedLanguage() const;
     void ExportTranslations();
-    void LoadSettings();
+    // Reads the settings and returns the saved window geometry, to be restored once the
+    // language and the layout are in place.
+    QRect LoadSettings();
+    void RestoreGeometry(const QRect &Saved);
+    // Access keys on menus and controls, and room for the tabs; after every caption change.
+    void FitCaptions();
+    // The rows of the rarer forms, shown in extended mode only.
+    void ShowRareRows(bool On);
+    // Brings the window's size limits up to date after controls changed.
+    void SettleLayout();
     void ApplyFont();
-    void SetWindowSize(int Width, int Height);
     void SetCaption(const QString &Name, const QString &Caption);
     bool TryApplyLanguage(std::uint8_t Index);
 
@@ -156,8 +163,6 @@ private:
     QLabel *lblEnterVerb = nullptr;
     QLineEdit *VerbEdit = nullptr;
     QPushButton *btnNext = nullptr;
-    std::array<QToolButton *, 6> FLetterButtons{};
-    QLineEdit *InvisibleEdit = nullptr;
 
     QMenu *InterfaceLanguage1 = nullptr;
     QMenu *DisplayMode1 = nullptr;
@@ -175,6 +180,7 @@ private:
     QAction *VerbConjugate1 = nullptr;
     QAction *Info1 = nullptr;
     QAction *About1 = nullptr;
+    QAction *Quit1 = nullptr;
     std::array<QAction *, 3> FFontItems{};
 
     TInfoForm *FInfoForm = nullptr;
@@ -200,7 +206,9 @@ private:
     // The font.
     TFontChoice FFonts;
 
-    // Window size limits of the current layout (normal or extended).
-    int FMinHeight = 480;
-    bool FExtendedLayout = true; // the design layout is the extended one
+    // The layout: the rows of the rarer forms and whether they show.
+    std::vector<std::array<QWidget *, 3>> FRareRows;
+    bool FExtendedLayout = true;
+    // The verb of the last run, from the settings.
+    QString FLastVerb;
 };

@@ -3,6 +3,7 @@
 
 #include "uitest.h"
 
+#include "accesskeys.h"
 #include "markuptext.h"
 #include "messages.h"
 #include "present/languagedata.h"
@@ -91,21 +92,22 @@ const char *const Keys[] = {"cbaPassive",
                             "lblEnterVerb",
                             "btnNext"};
 
+// The caption of the control Name, without its access key.
 QString Caption(const TMainForm &Main, const QString &Name) {
     if (auto *M = Main.findChild<QMenu *>(Name))
-        return M->title();
+        return WithoutAccessKey(M->title());
     if (auto *A = Main.findChild<QAction *>(Name))
-        return A->text();
+        return WithoutAccessKey(A->text());
     QWidget *W = Main.findChild<QWidget *>(Name);
     auto *Pages = Main.findChild<QTabWidget *>(QStringLiteral("PageControl"));
     if (const int Tab = Pages->indexOf(W); Tab >= 0)
-        return Pages->tabText(Tab);
+        return WithoutAccessKey(Pages->tabText(Tab));
     if (auto *G = qobject_cast<QGroupBox *>(W))
         return G->title();
     if (auto *B = qobject_cast<QAbstractButton *>(W))
-        return B->text();
+        return WithoutAccessKey(B->text());
     if (auto *L = qobject_cast<QLabel *>(W))
-        return L->text();
+        return WithoutAccessKey(L->text());
     return QStringLiteral("<no control %1>").arg(Name);
 }
 
@@ -215,7 +217,7 @@ void TestLanguages::developmentLanguage_filesFromFlagFolderSetEveryKey() {
     MakeDevelopmentFiles();
     TProgram P(FDir.filePath(QStringLiteral("tubiro.ini")));
     QVERIFY(P.Main->windowTitle().endsWith(QStringLiteral(" (Development version)")));
-    QCOMPARE(P.Main->findChild<QAction *>(QStringLiteral("Language6"))->text(),
+    QCOMPARE(WithoutAccessKey(P.Main->findChild<QAction *>(QStringLiteral("Language6"))->text()),
              QStringLiteral("Testing"));
     QDir::setCurrent(QDir::tempPath()); // the files are found by the flag's folder
     ChooseDevelopmentLanguage(P, FDev + QStringLiteral("/_XX_flag.bmp"));
@@ -235,7 +237,7 @@ void TestLanguages::developmentLanguage_filesFromFlagFolderSetEveryKey() {
     QCOMPARE(Caption(*P.Main, QStringLiteral("lblMi")), QStringLiteral("mi"));
     QCOMPARE(Caption(*P.Main, QStringLiteral("Font1")), QStringLiteral("Font"));
     QCOMPARE(Caption(*P.Main, QStringLiteral("VerbList1")), QStringLiteral("Verb List"));
-    QCOMPARE(P.Main->findChild<QAction *>(QStringLiteral("Language6"))->text(),
+    QCOMPARE(WithoutAccessKey(P.Main->findChild<QAction *>(QStringLiteral("Language6"))->text()),
              QStringLiteral("XX"));
     QVERIFY(P.Main->findChild<QAction *>(QStringLiteral("VerbList1"))->isVisible());
     QCOMPARE(P.About->btnOk->text(), QStringLiteral("Tamam!"));

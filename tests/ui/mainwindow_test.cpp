@@ -5,6 +5,7 @@
 
 #include "uitest.h"
 
+#include "letterbuttons.h"
 #include "markuptext.h"
 #include "messages.h"
 #include "richview.h"
@@ -244,40 +245,36 @@ void TestMainWindow::displayModes_reachTheTable() {
 }
 
 void TestMainWindow::extendedMode_togglesGroupSizesExactly() {
+    // The six rarer rows show in extended mode only; the window grows for them and gives
+    // the room back.
+    const char *const Rare[] = {"rbaSene",  "rbaMekte", "rba_ToldCondition", "rba_RumourCondition",
+                                "rbaMekle", "rbaEsiye"};
     auto *Tense = P->Find<QGroupBox>("grbTense");
     auto *Modifier = P->Find<QGroupBox>("grbModifier");
-    auto *Gerund = P->Find<QGroupBox>("grbGerund");
-    auto *Question = P->Find<QCheckBox>("cbaQuestion");
-    auto *Mi = P->Find<QLabel>("lblMi");
     QVERIFY(!Item("ExtendedMode1")->isChecked());
-    QCOMPARE(Tense->height(), 185);
-    QCOMPARE(Modifier->height(), 85);
-    QCOMPARE(Gerund->height(), 185);
     QCOMPARE(P->Main->height(), 480);
-    const QRect Normal[] = {Tense->geometry(), Modifier->geometry(), Gerund->geometry(),
-                            Question->geometry(), Mi->geometry()};
+    const int Normal[] = {Tense->height(), Modifier->height()};
+    for (const char *Name : Rare)
+        QVERIFY2(P->Find<QRadioButton>(Name)->isHidden(), Name);
 
     Item("ExtendedMode1")->trigger();
-    QCOMPARE(Tense->height(), 225);
-    QCOMPARE(Modifier->height(), 125);
-    QCOMPARE(Modifier->y(), Normal[1].y() + 40);
-    QCOMPARE(Gerund->height(), 225);
-    QCOMPARE(Question->y(), Normal[3].y() + 80);
-    QCOMPARE(Mi->y(), Normal[4].y() + 80);
     QCOMPARE(P->Main->height(), 561);
     P->Main->SetExtendedLayout(true); // a second call changes nothing
-    QCOMPARE(Tense->height(), 225);
-    QCOMPARE(Modifier->y(), Normal[1].y() + 40);
-    // The rarer forms are inside their group frames now.
+    QCOMPARE(P->Main->height(), 561);
+    for (const char *Name : Rare)
+        QVERIFY2(!P->Find<QRadioButton>(Name)->isHidden(), Name);
+    QTRY_VERIFY(Tense->height() > Normal[0]);
+    QVERIFY(Modifier->height() > Normal[1]);
+    // The rarer forms are inside their group frames.
     QVERIFY(Tense->rect().contains(P->Find<QRadioButton>("rbaMekte")->geometry()));
 
     Item("ExtendedMode1")->trigger();
-    const QRect After[] = {Tense->geometry(), Modifier->geometry(), Gerund->geometry(),
-                           Question->geometry(), Mi->geometry()};
-    for (int i = 0; i < 5; ++i)
-        QCOMPARE(After[i], Normal[i]);
-    QCOMPARE(P->Main->height(), 561 - 80); // 80 less than before, never below 480
-    QVERIFY(!Tense->rect().contains(P->Find<QRadioButton>("rbaMekte")->geometry()));
+    QApplication::processEvents();
+    QTRY_COMPARE(Tense->height(), Normal[0]);
+    QTRY_COMPARE(Modifier->height(), Normal[1]);
+    QCOMPARE(P->Main->height(), 480);
+    for (const char *Name : Rare)
+        QVERIFY2(P->Find<QRadioButton>(Name)->isHidden(), Name);
 }
 
 void TestMainWindow::extendedMode_hiddenSelectionStaysShown() {
@@ -313,7 +310,7 @@ void TestMainWindow::letterButton_typesIntoInputDialog() {
     QTRY_VERIFY(Input.VerbEdit->hasFocus());
     QCOMPARE(Input.VerbEdit->selectedText(), QStringLiteral("gel"));
     Input.VerbEdit->end(false);
-    QTest::mouseClick(Input.LetterButtons[4], Qt::LeftButton); // ı
+    QTest::mouseClick(Input.LetterButtons->Button(4), Qt::LeftButton); // ı
     QCOMPARE(Input.VerbEdit->text(), QStringLiteral("gelı"));
     Input.hide();
     QCOMPARE(Input.lblPrompt->text(), TextValue(P->Main->Texts(), QStringLiteral("lblPrompt")));

@@ -3,6 +3,7 @@
 
 #include "uitest.h"
 
+#include "accesskeys.h"
 #include "messages.h"
 #include "settingsfile.h"
 
@@ -118,11 +119,14 @@ void TestSettings::namesInAnyCase_findTheSameEntry() {
 }
 
 void TestSettings::smallSizes_raisedAndCentred() {
-    Write("[Dim]\r\nWidth=500\r\nHeight=300\r\n[Options]\r\nInterfaceLanguage=XX\r\n");
+    Write("[Dim]\r\nWidth=50\r\nHeight=30\r\n[Options]\r\nInterfaceLanguage=XX\r\n");
     TProgram P(Path());
-    QCOMPARE(P.Main->size(), QSize(640, 480));
+    // As small as the controls allow, no smaller.
+    const QSize Least = P.Main->minimumSizeHint();
+    QCOMPARE(P.Main->size(), Least);
     const QSize Screen = QGuiApplication::primaryScreen()->size();
-    QCOMPARE(P.Main->pos(), QPoint((Screen.width() - 640) / 2, (Screen.height() - 480) / 2));
+    QCOMPARE(P.Main->pos(),
+             QPoint((Screen.width() - Least.width()) / 2, (Screen.height() - Least.height()) / 2));
     QCOMPARE(int(P.Main->LanguageIndex()), 0); // an unknown code is English
 }
 
@@ -130,8 +134,11 @@ void TestSettings::hugeSizes_limitedToScreen() {
     Write("[Dim]\r\nWidth=2000000000\r\nHeight=99999999\r\n");
     TProgram P(Path());
     const QSize Screen = QGuiApplication::primaryScreen()->size();
-    QVERIFY(P.Main->width() >= 640 && P.Main->width() <= std::max(640, Screen.width()));
-    QVERIFY(P.Main->height() >= 480 && P.Main->height() <= std::max(480, Screen.height()));
+    const QSize Least = P.Main->minimumSizeHint();
+    QVERIFY(P.Main->width() >= Least.width() &&
+            P.Main->width() <= std::max(Least.width(), Screen.width()));
+    QVERIFY(P.Main->height() >= Least.height() &&
+            P.Main->height() <= std::max(Least.height(), Screen.height()));
 }
 
 void TestSettings::display_data() {
@@ -182,7 +189,7 @@ void TestSettings::fontName_fallsBackToInstalledFont() {
                                      : QStringLiteral("hpArial");
     QCOMPARE(P.Main->FontName(), Expected);
     QVERIFY(P.Find<QAction>("F2")->isEnabled()); // the internal font is always there
-    QCOMPARE(P.Find<QAction>("F2")->text(), QStringLiteral("Internal hpArial"));
+    QCOMPARE(WithoutAccessKey(P.Find<QAction>("F2")->text()), QStringLiteral("Internal hpArial"));
 }
 
 void TestSettings::internalFont_registeredOnceAndRemovedAtEnd() {

@@ -145,11 +145,10 @@ void TestSoak::randomActions_neverFail() {
                 P.Find<QAction>("Info1")->trigger();
             HelpShown = !HelpShown;
         } else {
-            // The user cannot resize the window; the program does, by width and layout.
             Kind = QStringLiteral("resize");
-            const int Width = 640 + Pick(500);
+            const int Width = 400 + Pick(740);
             Detail = QString::number(Width);
-            P.Main->setFixedSize(Width, P.Main->height());
+            P.Main->resize(Width, P.Main->height());
         }
         if (Pick(50) == 0)
             QCoreApplication::processEvents();

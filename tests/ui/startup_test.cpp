@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -19,6 +20,7 @@ private slots:
     void splashWanted_data();
     void splashWanted();
     void splash_cannotCloseBeforeFourSeconds();
+    void splash_closesOnClickOrKey();
     void versionText_majorMinorAndPreRelease();
     void terminationSignal_savesSettingsAndRemovesFontFolder();
 };
@@ -62,6 +64,22 @@ void TestStartup::splash_cannotCloseBeforeFourSeconds() {
     QVERIFY(Splash.CloseAllowed());
 }
 
+void TestStartup::splash_closesOnClickOrKey() {
+    for (const bool Click : {true, false}) {
+        TSplashScreen Splash;
+        QSignalSpy Closed(&Splash, &TSplashScreen::Closed);
+        Splash.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&Splash));
+        if (Click)
+            QTest::mouseClick(&Splash, Qt::LeftButton);
+        else
+            QTest::keyClick(&Splash, Qt::Key_Space);
+        QVERIFY(!Splash.isVisible());
+        QCOMPARE(Closed.size(), 1);
+        QVERIFY(Splash.CloseAllowed());
+    }
+}
+
 void TestStartup::versionText_majorMinorAndPreRelease() {
     QCOMPARE(VersionMajor(), 0u);
     QCOMPARE(VersionMinor(), 21u);
@@ -80,7 +98,7 @@ void TestStartup::terminationSignal_savesSettingsAndRemovesFontFolder() {
         // folder shows that the window is up.
         QFile F(Ini);
         QVERIFY(F.open(QIODevice::WriteOnly));
-        F.write("[Dim]\r\nWidth=500\r\n[Options]\r\nFont=hpArial\r\n");
+        F.write("[Dim]\r\nWidth=100\r\n[Options]\r\nFont=hpArial\r\n");
     }
     QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
     Env.insert(QStringLiteral("XDG_CONFIG_HOME"), Config);
@@ -99,7 +117,7 @@ void TestStartup::terminationSignal_savesSettingsAndRemovesFontFolder() {
     QCOMPARE(Program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(Program.exitCode(), 0);
     QSettings Saved(Ini, QSettings::IniFormat);
-    QCOMPARE(Saved.value(QStringLiteral("Dim/Width")).toInt(), 640);
+    QVERIFY(Saved.value(QStringLiteral("Dim/Width")).toInt() > 100);
     QCOMPARE(FontFolders(), QStringList{});
 }
 
