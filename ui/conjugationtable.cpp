@@ -1,37 +1,20 @@
 #include "tubiromain.h"
 
 #include "markuptext.h"
+#include "optionpanel.h"
 #include "present/table.h"
 #include "richview.h"
 #include "util/rtf.h"
 #include "util/utf8.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QTabWidget>
 #include <QToolButton>
 
 namespace {
-
-// Radio buttons of each request field, in the order of their values.
-constexpr const char *TenseRadios[] = {"rbaInfinitive",  "rbaPast",     "rbaPastIndefinite",
-                                       "rbaAorist",      "rbaPresent",  "rbaFuture",
-                                       "rbaConditional", "rbaOptative", "rbaNecessitative",
-                                       "rbaImperative",  "rbaSene",     "rbaMekte"};
-constexpr const char *ModifierRadios[] = {"rba_Simple",        "rba_Told",
-                                          "rba_Rumour",        "rba_Conditional",
-                                          "rba_ToldCondition", "rba_RumourCondition"};
-constexpr const char *ParticipleRadios[] = {
-    "rbaMisPastParticiple", "rbaAoristParticiple",      "rbaPresentParticiple",
-    "rbaFutureParticiple",  "rbaDikPersonalParticiple", "rbaFuturePersonalParticiple"};
-constexpr const char *GerundRadios[] = {"rbaErek",   "rbaIp",    "rbaInce",     "rbaMeden",
-                                        "rbaMezden", "rbaDikce", "rbaMektense", "rbaMeksizin",
-                                        "rbaKen",    "rbaMekle", "rbaEsiye"};
 
 // The interface text under Key in UTF-8.
 std::string Utf8Text(const QStringList &Texts, const char *Key) {
@@ -41,34 +24,7 @@ std::string Utf8Text(const QStringList &Texts, const char *Key) {
 } // namespace
 
 TConjugationRequest TMainForm::ReadRequest() const {
-    auto FirstChecked = [this](const auto &Names) -> std::uint8_t {
-        std::uint8_t Value = 0;
-        for (const char *N : Names) {
-            if (Radio(N)->isChecked())
-                return Value;
-            ++Value;
-        }
-        return 0;
-    };
-    TConjugationRequest R;
-    R.Passive = cbaPassive->isChecked() ? 1 : 0;
-    R.Voice = (cbaNegative->isChecked() ? 1 : 0) + (cbaAbilitative->isChecked() ? 2 : 0);
-    QWidget *Sheet = PageControl->currentWidget();
-    if (Sheet == shtVerb) {
-        R.Category = 0;
-        R.Question = cbaQuestion->isChecked() ? 1 : 0;
-        R.Tense = FirstChecked(TenseRadios);
-        R.Modifier = FirstChecked(ModifierRadios);
-    } else if (Sheet == shtParticiple) {
-        R.Category = 1;
-        R.ParticipleKind = FirstChecked(ParticipleRadios);
-    } else if (Sheet == shtVerbalNoun) {
-        R.Category = 2;
-    } else {
-        R.Category = 3;
-        R.GerundKind = FirstChecked(GerundRadios);
-    }
-    return R;
+    return OptionPanel->Request();
 }
 
 void TMainForm::VChange() {

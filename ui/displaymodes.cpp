@@ -1,14 +1,12 @@
 #include "tubiromain.h"
 
 #include "messages.h"
+#include "optionpanel.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
-#include <QRadioButton>
 
 #include <algorithm>
 
@@ -43,7 +41,8 @@ void TMainForm::TenseBtnClick() {
 void TMainForm::SetExtendedLayout(bool On) {
     if (On == FExtendedLayout)
         return;
-    ShowRareRows(On);
+    FExtendedLayout = On;
+    OptionPanel->ShowRareRows(On);
     // The window grows by what the rows need and gives it back, within what the user set.
     constexpr int NormalHeight = 480;
     constexpr int ExtendedHeight = 561;
@@ -51,13 +50,6 @@ void TMainForm::SetExtendedLayout(bool On) {
     const int Height = On ? std::max(height(), ExtendedHeight)
                           : std::max(height() - (ExtendedHeight - NormalHeight), NormalHeight);
     resize(width(), std::max(Height, minimumSizeHint().height()));
-}
-
-void TMainForm::ShowRareRows(bool On) {
-    FExtendedLayout = On;
-    for (const auto &Row : FRareRows)
-        for (QWidget *W : Row)
-            W->setVisible(On);
 }
 
 void TMainForm::SettleLayout() {
@@ -70,10 +62,4 @@ void TMainForm::SettleLayout() {
         L->invalidate();
     layout()->invalidate();
     layout()->activate();
-}
-
-bool TMainForm::NeedsExtendedMode(const TConjugationRequest &R) {
-    return (R.Category == 0 && (R.Modifier == 4 || R.Modifier == 5)) ||
-           (R.Category == 0 && (R.Tense == 10 || R.Tense == 11)) ||
-           (R.Category == 3 && (R.GerundKind == 9 || R.GerundKind == 10));
 }

@@ -5,6 +5,7 @@
 #include "input.h"
 #include "markuptext.h"
 #include "messages.h"
+#include "optionpanel.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -118,8 +119,8 @@ void TMainForm::SetCaption(const QString &Name, const QString &Caption) {
     QWidget *W = findChild<QWidget *>(Name);
     if (!W)
         return;
-    if (const int Tab = PageControl->indexOf(W); Tab >= 0)
-        PageControl->setTabText(Tab, Caption);
+    if (const int Tab = OptionPanel->Tabs()->indexOf(W); Tab >= 0)
+        OptionPanel->Tabs()->setTabText(Tab, Caption);
     else if (auto *G = qobject_cast<QGroupBox *>(W))
         G->setTitle(Caption);
     else if (auto *B = qobject_cast<QAbstractButton *>(W))

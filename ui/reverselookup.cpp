@@ -8,17 +8,14 @@
 #include "lookup/reverse_lookup.h"
 #include "markuptext.h"
 #include "messages.h"
+#include "optionpanel.h"
 #include "present/table.h"
 #include "richview.h"
 
 #include <QAction>
-#include <QCheckBox>
-#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QTabWidget>
 
 #include <algorithm>
 #include <exception>
@@ -48,15 +45,6 @@ public:
 private:
     bool &FFlag;
 };
-
-// The radio button for Value in Group. The rows of a group are created in the order of
-// their values, and findChildren keeps the creation order.
-void CheckRadio(const QGroupBox *Group, int Value) {
-    const QList<QRadioButton *> Radios =
-        Group->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly);
-    if (Value >= 0 && Value < Radios.size())
-        Radios[Value]->setChecked(true);
-}
 
 } // namespace
 
@@ -131,29 +119,9 @@ void TMainForm::ShowHit() {
     // Before the ending -mek/-mak, where a user who wants another verb starts typing.
     VerbEdit->setCursorPosition(std::max(0, static_cast<int>(Plain.size()) - 3));
 
-    cbaPassive->setChecked(R.Passive == 1);
-    cbaAbilitative->setChecked(R.Voice == 2 || R.Voice == 3);
-    cbaNegative->setChecked(R.Voice == 1 || R.Voice == 3);
-    switch (R.Category) {
-    case 0:
-        PageControl->setCurrentWidget(shtVerb);
-        CheckRadio(grbTense, R.Tense);
-        CheckRadio(grbModifier, R.Modifier);
-        cbaQuestion->setChecked(R.Question == 1);
-        break;
-    case 1:
-        PageControl->setCurrentWidget(shtParticiple);
-        CheckRadio(grbParticiple, R.ParticipleKind);
-        break;
-    case 2:
-        PageControl->setCurrentWidget(shtVerbalNoun);
-        break;
-    default:
-        PageControl->setCurrentWidget(shtGerund);
-        CheckRadio(grbGerund, R.GerundKind);
-    }
+    OptionPanel->SetRequest(R);
 
-    if (!ExtendedMode1->isChecked() && NeedsExtendedMode(R)) {
+    if (!ExtendedMode1->isChecked() && TOptionPanel::NeedsRareRows(R)) {
         ExtendedMode1->setChecked(true);
         ExtendedMode1Click();
     }

@@ -35,12 +35,12 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
-class QRadioButton;
 class QTabWidget;
 class QToolButton;
 class TAboutForm;
 class TInfoForm;
 class TInputForm;
+class TOptionPanel;
 class TRichView;
 class TSettingsFile;
 
@@ -74,7 +74,6 @@ public:
     void ShowConjugation();
     void ShowMarkup(const std::string &Markup);
     void SetExtendedLayout(bool On);
-    static bool NeedsExtendedMode(const TConjugationRequest &R);
     void SelectLanguage(std::uint8_t Index);
     void ApplyLanguage();
     // Shows the tense label of Gloss; returns the explanation to show above the table (UTF-8),
@@ -102,11 +101,9 @@ public slots:
 protected:
     void showEvent(QShowEvent *Event) override;
     void changeEvent(QEvent *Event) override;
-    bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
     void CreateControls();
-    void CreateLeftPanel(QWidget *Parent);
     void CreateRightPanel(QWidget *Parent);
     void CreateMenus();
     void ConnectTools();
@@ -122,38 +119,14 @@ private:
     void RestoreGeometry(const QRect &Saved);
     // Access keys on menus and controls, and room for the tabs; after every caption change.
     void FitCaptions();
-    // The rows of the rarer forms, shown in extended mode only.
-    void ShowRareRows(bool On);
     // Brings the window's size limits up to date after controls changed.
     void SettleLayout();
     void ApplyFont();
     void SetCaption(const QString &Name, const QString &Caption);
     bool TryApplyLanguage(std::uint8_t Index);
 
-    QRadioButton *Radio(const char *Name) const;
-
     // Controls (objectName = the control's name).
-    QWidget *LeftPanel = nullptr;
-    QWidget *TopPanel = nullptr;
-    QWidget *PageControlPanel = nullptr;
-    QCheckBox *cbaPassive = nullptr;
-    QCheckBox *cbaAbilitative = nullptr;
-    QCheckBox *cbaNegative = nullptr;
-    QLabel *Label3 = nullptr;
-    QLabel *ebilLabel = nullptr;
-    QLabel *Label24 = nullptr;
-    QTabWidget *PageControl = nullptr;
-    QWidget *shtVerb = nullptr;
-    QWidget *shtParticiple = nullptr;
-    QWidget *shtVerbalNoun = nullptr;
-    QWidget *shtGerund = nullptr;
-    QGroupBox *grbTense = nullptr;
-    QGroupBox *grbModifier = nullptr;
-    QGroupBox *grbParticiple = nullptr;
-    QGroupBox *grbVerbalNoun = nullptr;
-    QGroupBox *grbGerund = nullptr;
-    QCheckBox *cbaQuestion = nullptr;
-    QLabel *lblMi = nullptr;
+    TOptionPanel *OptionPanel = nullptr;
     QWidget *RightPanel = nullptr;
     QFrame *MemoPanel = nullptr;
     QLabel *TenseLabel = nullptr;
@@ -206,8 +179,7 @@ private:
     // The font.
     TFontChoice FFonts;
 
-    // The layout: the rows of the rarer forms and whether they show.
-    std::vector<std::array<QWidget *, 3>> FRareRows;
+    // Whether the rows of the rarer forms show.
     bool FExtendedLayout = true;
     // The verb of the last run, from the settings.
     QString FLastVerb;

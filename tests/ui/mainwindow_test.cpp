@@ -5,6 +5,8 @@
 
 #include "uitest.h"
 
+#include "optionpanel.h"
+
 #include "letterbuttons.h"
 #include "markuptext.h"
 #include "messages.h"
@@ -285,7 +287,7 @@ void TestMainWindow::extendedMode_hiddenSelectionStaysShown() {
     SetMode("ExtendedMode1", false);
     QVERIFY(P->Find<QRadioButton>("rbaSene")->isChecked());
     QCOMPARE(Tagged(P->Main->LastMarkup()), Sene);
-    QVERIFY(TMainForm::NeedsExtendedMode(P->Main->ReadRequest()));
+    QVERIFY(TOptionPanel::NeedsRareRows(P->Main->ReadRequest()));
 }
 
 void TestMainWindow::letterButton_replacesSelectionOfFocusedBox() {
