@@ -5,88 +5,15 @@
 #include "input.h"
 #include "markuptext.h"
 #include "messages.h"
-#include "optionpanel.h"
+#include "windowcaptions.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QActionGroup>
 #include <QDir>
-#include <QGroupBox>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QMenu>
-#include <QTabWidget>
 
 #include <exception>
-
-namespace {
-
-// Window texts applied by ApplyLanguage, in this order. Controls not listed keep their
-// captions (suffix labels, "mi", Font, Interface Language, the development tools).
-constexpr const char *CaptionKeys[] = {"cbaPassive",
-                                       "cbaAbilitative",
-                                       "cbaNegative",
-                                       "shtVerb",
-                                       "grbTense",
-                                       "lblInfinitive",
-                                       "lblPast",
-                                       "lblPastIndefinite",
-                                       "lblAorist",
-                                       "lblPresent",
-                                       "lblFuture",
-                                       "lblConditional",
-                                       "lblOptative",
-                                       "lblNecessitative",
-                                       "lblImperative",
-                                       "lblSene",
-                                       "lblMekte",
-                                       "grbModifier",
-                                       "lbl_Simple",
-                                       "lbl_Told",
-                                       "lbl_Rumour",
-                                       "lbl_Condition",
-                                       "lbl_ToldCondition",
-                                       "lbl_RumourCondition",
-                                       "cbaQuestion",
-                                       "shtParticiple",
-                                       "lblMisPastParticiple",
-                                       "lblAoristParticiple",
-                                       "lblPresentParticiple",
-                                       "lblFutureParticiple",
-                                       "lblDikPersonalParticiple",
-                                       "lblFuturePersonalParticiple",
-                                       "shtVerbalNoun",
-                                       "grbVerbalNoun",
-                                       "lblMeVerbalNoun",
-                                       "shtGerund",
-                                       "grbGerund",
-                                       "lblErekGerund",
-                                       "lblipGerund",
-                                       "lblinceGerund",
-                                       "lblMedenGerund",
-                                       "lblMezdenGerund",
-                                       "lblDikceGerund",
-                                       "lblMektenseGerund",
-                                       "lblMeksizinGerund",
-                                       "lblKenGerund",
-                                       "lblMekleGerund",
-                                       "lblEsiyeGerund",
-                                       "DisplayMode1",
-                                       "EquivalentExample1",
-                                       "ExtendedMode1",
-                                       "Colourcode1",
-                                       "Dash1",
-                                       "TenseExplanation1",
-                                       "Tools1",
-                                       "ReverseLookup1",
-                                       "Next1",
-                                       "Help1",
-                                       "Info1",
-                                       "About1",
-                                       "lblEnterVerb",
-                                       "btnNext"};
-
-} // namespace
 
 void TMainForm::BuildLanguageMenu() {
     if (FInterface.HasDevelopmentLanguage()) {
@@ -107,28 +34,6 @@ void TMainForm::BuildLanguageMenu() {
     }
 }
 
-void TMainForm::SetCaption(const QString &Name, const QString &Caption) {
-    if (auto *Menu = findChild<QMenu *>(Name)) {
-        Menu->setTitle(Caption);
-        return;
-    }
-    if (auto *Action = findChild<QAction *>(Name)) {
-        Action->setText(Caption);
-        return;
-    }
-    QWidget *W = findChild<QWidget *>(Name);
-    if (!W)
-        return;
-    if (const int Tab = OptionPanel->Tabs()->indexOf(W); Tab >= 0)
-        OptionPanel->Tabs()->setTabText(Tab, Caption);
-    else if (auto *G = qobject_cast<QGroupBox *>(W))
-        G->setTitle(Caption);
-    else if (auto *B = qobject_cast<QAbstractButton *>(W))
-        B->setText(Caption);
-    else if (auto *L = qobject_cast<QLabel *>(W))
-        L->setText(Caption);
-}
-
 void TMainForm::ApplyLanguage() {
     FLanguageItems[FInterface.Index()]->setChecked(true);
     if (FInfoForm)
@@ -139,15 +44,7 @@ void TMainForm::ApplyLanguage() {
     if (FInputForm)
         FInputForm->TranslateCaptions(FInterface.Texts());
 
-    for (const char *Key : CaptionKeys) {
-        const QString Name = QLatin1String(Key);
-        QString Value = TextValue(FInterface.Texts(), Name);
-        if (Name == u"grbTense" || Name == u"grbModifier")
-            Value = u' ' + Value + u' ';
-        else if (Name == u"Info1" || Name == u"About1")
-            Value += QStringLiteral(" ...");
-        SetCaption(Name, Value);
-    }
+    ApplyCaptions(this, FInterface.Texts());
     FitCaptions();
 }
 

@@ -122,7 +122,6 @@ private:
     // Brings the window's size limits up to date after controls changed.
     void SettleLayout();
     void ApplyFont();
-    void SetCaption(const QString &Name, const QString &Caption);
     bool TryApplyLanguage(std::uint8_t Index);
 
     // Controls (objectName = the control's name).

@@ -5,7 +5,10 @@
 
 #include <map>
 #include <set>
+#include <string_view>
+#include <vector>
 
+#include "present/windowtexts.h"
 #include "texts_files.h"
 
 namespace {
@@ -15,81 +18,11 @@ using TextsTest::SplitLines;
 
 // Every key the main window, the help window, the about box, the input dialog and the
 // footnotes read, in the order the main window applies them.
-const char *const Keys[] = {
-    "cbaPassive",
-    "cbaAbilitative",
-    "cbaNegative",
-    "shtVerb",
-    "grbTense",
-    "lblInfinitive",
-    "lblPast",
-    "lblPastIndefinite",
-    "lblAorist",
-    "lblPresent",
-    "lblFuture",
-    "lblConditional",
-    "lblOptative",
-    "lblNecessitative",
-    "lblImperative",
-    "lblSene",
-    "lblMekte",
-    "grbModifier",
-    "lbl_Simple",
-    "lbl_Told",
-    "lbl_Rumour",
-    "lbl_Condition",
-    "lbl_ToldCondition",
-    "lbl_RumourCondition",
-    "cbaQuestion",
-    "shtParticiple",
-    "lblMisPastParticiple",
-    "lblAoristParticiple",
-    "lblPresentParticiple",
-    "lblFutureParticiple",
-    "lblDikPersonalParticiple",
-    "lblFuturePersonalParticiple",
-    "shtVerbalNoun",
-    "grbVerbalNoun",
-    "lblMeVerbalNoun",
-    "shtGerund",
-    "grbGerund",
-    "lblErekGerund",
-    "lblipGerund",
-    "lblinceGerund",
-    "lblMedenGerund",
-    "lblMezdenGerund",
-    "lblDikceGerund",
-    "lblMektenseGerund",
-    "lblMeksizinGerund",
-    "lblKenGerund",
-    "lblMekleGerund",
-    "lblEsiyeGerund",
-    "DisplayMode1",
-    "EquivalentExample1",
-    "ExtendedMode1",
-    "Colourcode1",
-    "Dash1",
-    "TenseExplanation1",
-    "Tools1",
-    "ReverseLookup1",
-    "Next1",
-    "Help1",
-    "Info1",
-    "About1",
-    "lblEnterVerb",
-    "btnNext",
-    "txtNoHarmony",
-    "txtNotTranslated",
-    "txtUseToWrite",
-    "txtNotRecommended",
-    "txtNoVerbformFound",
-    "txtVerbformFound",
-    "txtSingular",
-    "txtPlural",
-    "btnOk",
-    "btnCancel",
-    "lblPrompt",
-};
+std::vector<std::string_view> AllKeys() {
+    std::vector<std::string_view> keys(Present::CaptionKeys.begin(), Present::CaptionKeys.end());
+    keys.insert(keys.end(), Present::OtherTextKeys.begin(), Present::OtherTextKeys.end());
+    return keys;
+}
 
 const char *const Interfaces[] = {
     "resources/lang/en/interface.txt", "resources/lang/tr/interface.txt",
@@ -110,14 +43,15 @@ TEST(WindowTexts, EveryKeyHasOneValueInEachLanguage) {
             const std::string name = line.substr(0, eq);
             EXPECT_TRUE(values.emplace(name, line.substr(eq + 1)).second) << "duplicate " << name;
         }
-        const std::set<std::string> known(std::begin(Keys), std::end(Keys));
+        const std::vector<std::string_view> keys = AllKeys();
+        const std::set<std::string_view> known(keys.begin(), keys.end());
         for (const auto &[name, value] : values) {
             EXPECT_TRUE(known.count(name)) << "unknown key " << name;
-            // Footnotes and lookup messages go into the table's RTF unescaped.
+            // No text of ours needs a backslash or a brace; one would be a damaged line.
             EXPECT_EQ(value.find_first_of("\\{}"), std::string::npos) << name;
         }
-        for (const char *key : Keys) {
-            const auto it = values.find(key);
+        for (const std::string_view key : keys) {
+            const auto it = values.find(std::string(key));
             ASSERT_NE(it, values.end()) << "missing " << key;
             EXPECT_NE(it->second.find_first_not_of(' '), std::string::npos) << "empty " << key;
         }

@@ -3,6 +3,8 @@
 
 #include "uitest.h"
 
+#include "present/windowtexts.h"
+
 #include "accesskeys.h"
 #include "markuptext.h"
 #include "messages.h"
@@ -27,70 +29,6 @@
 #include <QToolButton>
 
 namespace {
-
-// The key table of the window texts, in its order.
-const char *const Keys[] = {"cbaPassive",
-                            "cbaAbilitative",
-                            "cbaNegative",
-                            "shtVerb",
-                            "grbTense",
-                            "lblInfinitive",
-                            "lblPast",
-                            "lblPastIndefinite",
-                            "lblAorist",
-                            "lblPresent",
-                            "lblFuture",
-                            "lblConditional",
-                            "lblOptative",
-                            "lblNecessitative",
-                            "lblImperative",
-                            "lblSene",
-                            "lblMekte",
-                            "grbModifier",
-                            "lbl_Simple",
-                            "lbl_Told",
-                            "lbl_Rumour",
-                            "lbl_Condition",
-                            "lbl_ToldCondition",
-                            "lbl_RumourCondition",
-                            "cbaQuestion",
-                            "shtParticiple",
-                            "lblMisPastParticiple",
-                            "lblAoristParticiple",
-                            "lblPresentParticiple",
-                            "lblFutureParticiple",
-                            "lblDikPersonalParticiple",
-                            "lblFuturePersonalParticiple",
-                            "shtVerbalNoun",
-                            "grbVerbalNoun",
-                            "lblMeVerbalNoun",
-                            "shtGerund",
-                            "grbGerund",
-                            "lblErekGerund",
-                            "lblipGerund",
-                            "lblinceGerund",
-                            "lblMedenGerund",
-                            "lblMezdenGerund",
-                            "lblDikceGerund",
-                            "lblMektenseGerund",
-                            "lblMeksizinGerund",
-                            "lblKenGerund",
-                            "lblMekleGerund",
-                            "lblEsiyeGerund",
-                            "DisplayMode1",
-                            "EquivalentExample1",
-                            "ExtendedMode1",
-                            "Colourcode1",
-                            "Dash1",
-                            "TenseExplanation1",
-                            "Tools1",
-                            "ReverseLookup1",
-                            "Next1",
-                            "Help1",
-                            "Info1",
-                            "About1",
-                            "lblEnterVerb",
-                            "btnNext"};
 
 // The caption of the control Name, without its access key.
 QString Caption(const TMainForm &Main, const QString &Name) {
@@ -174,8 +112,10 @@ void TestLanguages::MakeDevelopmentFiles() {
     Flag.fill(Qt::darkCyan);
     QVERIFY(Flag.save(FDev + QStringLiteral("/_XX_flag.bmp"), "BMP"));
     QString Texts;
-    for (const char *K : Keys)
-        Texts += QLatin1String(K) + u'=' + QLatin1String(K) + QStringLiteral("!\r\n");
+    for (const std::string_view K : Present::CaptionKeys) {
+        const QString Key = QString::fromLatin1(K.data(), static_cast<qsizetype>(K.size()));
+        Texts += Key + u'=' + Key + QStringLiteral("!\r\n");
+    }
     Texts += QStringLiteral("btnOk=Tamam!\r\n");
     QByteArray Utf16("\xFF\xFE");
     Utf16.append(reinterpret_cast<const char *>(Texts.utf16()), Texts.size() * 2);
@@ -224,8 +164,8 @@ void TestLanguages::developmentLanguage_filesFromFlagFolderSetEveryKey() {
     QVERIFY2(FMessages.isEmpty(), qPrintable(FMessages.join(u'\n')));
     QCOMPARE(int(P.Main->LanguageIndex()), 6);
 
-    for (const char *K : Keys) {
-        const QString Name = QLatin1String(K);
+    for (const std::string_view K : Present::CaptionKeys) {
+        const QString Name = QString::fromLatin1(K.data(), static_cast<qsizetype>(K.size()));
         QString Expected = Name + u'!';
         if (Name == u"grbTense" || Name == u"grbModifier")
             Expected = u' ' + Expected + u' ';
