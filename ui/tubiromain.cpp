@@ -74,18 +74,21 @@ TMainForm::TMainForm(const QStringList &Arguments, const QString &SettingsPath, 
     connect(Quit1, &QAction::triggered, this, &QWidget::close);
     const bool FirstStart =
         !QFileInfo::exists(FSettingsPath.isEmpty() ? TSettingsFile::DefaultPath() : FSettingsPath);
-    const QRect Saved = LoadSettings();
-    if (const std::uint8_t Language = SavedLanguage(); !TryApplyLanguage(Language) && Language != 0)
+    const TWindowSettings Saved = LoadSettings();
+    if (const std::uint8_t Language =
+            Saved.LanguageIndex() < FInterface.List().size() ? Saved.LanguageIndex() : 0;
+        !TryApplyLanguage(Language) && Language != 0)
         TryApplyLanguage(0);
     // The saved size is the window's size in the saved layout: the rows only show or hide.
     FExtendedLayout = ExtendedMode1->isChecked();
     OptionPanel->ShowRareRows(FExtendedLayout);
-    RestoreGeometry(Saved);
+    SettleLayout();
+    setGeometry(PlaceOnScreen(Saved.Geometry, minimumSizeHint()));
     ExportTranslations();
     FHitIndex = -1;
     ShowTenseLabel(QString());
-    if (!FLastVerb.isEmpty())
-        VerbEdit->setText(FLastVerb);
+    if (!Saved.Verb.isEmpty())
+        VerbEdit->setText(Saved.Verb);
     else if (FirstStart)
         re->setPlainText(StartHint(FInterface.Current().Code));
 }

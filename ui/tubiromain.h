@@ -17,9 +17,9 @@
 #include "languagechoice.h"
 #include "lookup/lookup_hit.h"
 #include "present/languagedata.h"
+#include "windowsettings.h"
 
 #include <QMainWindow>
-#include <QRect>
 #include <QStringList>
 
 #include <array>
@@ -110,13 +110,10 @@ private:
     void ShowHit();
     void BuildFontMenu();
     void BuildLanguageMenu();
-    // The interface language the settings file asks for.
-    std::uint8_t SavedLanguage() const;
     void ExportTranslations();
-    // Reads the settings and returns the saved window geometry, to be restored once the
-    // language and the layout are in place.
-    QRect LoadSettings();
-    void RestoreGeometry(const QRect &Saved);
+    // Reads the settings and sets the display modes and the font; the rest is applied once
+    // the language and the layout are in place.
+    TWindowSettings LoadSettings();
     // Access keys on menus and controls, and room for the tabs; after every caption change.
     void FitCaptions();
     // Brings the window's size limits up to date after controls changed.
@@ -180,6 +177,4 @@ private:
 
     // Whether the rows of the rarer forms show.
     bool FExtendedLayout = true;
-    // The verb of the last run, from the settings.
-    QString FLastVerb;
 };

@@ -1,0 +1,92 @@
+#include "windowsettings.h"
+
+#include "settingsfile.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+const QString Dim = QStringLiteral("Dim");
+const QString Options = QStringLiteral("Options");
+// Longer saved verbs are damage, not a verb.
+constexpr qsizetype MaxVerbLength = 200;
+constexpr std::array<const char *, 6> LanguageCodes = {"UK", "TR", "SE", "NL", "DE", "FR"};
+
+// Whether the user can take hold of a window at Window: a good part of its top edge lies
+// on one of the screens.
+bool OnSomeScreen(const QRect &Window) {
+    constexpr int Far = 1 << 20; // beyond any desktop, and no overflow in the sums below
+    if (Window.x() <= -Far || Window.x() >= Far || Window.y() <= -Far || Window.y() >= Far)
+        return false;
+    const QRect TopEdge(Window.topLeft(), QSize(Window.width(), 30));
+    for (const QScreen *Screen : QGuiApplication::screens()) {
+        const QRect Seen = Screen->availableGeometry().intersected(TopEdge);
+        if (Seen.width() >= std::min(100, Window.width()) && Seen.height() >= 20)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+TWindowSettings TWindowSettings::Read(const QString &Path) {
+    TSettingsFile Ini(Path);
+    TWindowSettings S;
+    S.Verb = Ini.ReadString(Options, QStringLiteral("Verb"), QString());
+    // A damaged or foreign value is no verb anyone typed: the start shows no verb then.
+    if (S.Verb.size() > MaxVerbLength ||
+        std::any_of(S.Verb.begin(), S.Verb.end(), [](QChar c) { return !c.isPrint(); }))
+        S.Verb.clear();
+    S.Language = Ini.ReadString(Options, QStringLiteral("Interfacelanguage"), S.Language);
+    S.Display = Ini.ReadString(Options, QStringLiteral("Display"), S.Display);
+    S.Font = Ini.ReadString(Options, QStringLiteral("Font"), S.Font);
+    // The extended layout starts taller. Bounded here so that no sum below can overflow;
+    // the screens bound them further.
+    auto Read = [&Ini](const char *Key, int Default, int Limit) {
+        return std::clamp(Ini.ReadInteger(Dim, QLatin1String(Key), Default), -Limit, Limit);
+    };
+    S.Geometry = QRect(QPoint(Read("Left", Unset, Unset), Read("Top", Unset, Unset)),
+                       QSize(Read("Width", 640, 1 << 16),
+                             Read("Height", S.Display.contains(u'X') ? 561 : 480, 1 << 16)));
+    return S;
+}
+
+QString TWindowSettings::Write(const QString &Path) const {
+    TSettingsFile Ini(Path);
+    Ini.WriteInteger(Dim, QStringLiteral("Left"), Geometry.x());
+    Ini.WriteInteger(Dim, QStringLiteral("Top"), Geometry.y());
+    Ini.WriteInteger(Dim, QStringLiteral("Width"), Geometry.width());
+    Ini.WriteInteger(Dim, QStringLiteral("Height"), Geometry.height());
+    Ini.WriteString(Options, QStringLiteral("Verb"), Verb);
+    Ini.WriteString(Options, QStringLiteral("InterfaceLanguage"), Language);
+    Ini.WriteString(Options, QStringLiteral("Display"), Display);
+    Ini.WriteString(Options, QStringLiteral("Font"), Font);
+    return Ini.Flush();
+}
+
+std::uint8_t TWindowSettings::LanguageIndex() const {
+    for (std::uint8_t i = 1; i < LanguageCodes.size(); ++i)
+        if (Language == QLatin1String(LanguageCodes[i]))
+            return i;
+    return 0;
+}
+
+QRect PlaceOnScreen(const QRect &Saved, QSize Least) {
+    const QScreen *Screen = QGuiApplication::primaryScreen();
+    const QSize ScreenSize = Screen ? Screen->size() : QSize(1024, 768);
+    // A damaged file could ask for a window too large to draw.
+    const QSize Size(
+        std::clamp(Saved.width(), Least.width(), std::max(Least.width(), ScreenSize.width())),
+        std::clamp(Saved.height(), Least.height(), std::max(Least.height(), ScreenSize.height())));
+    // A position from another screen setup, or a damaged one, would put the window out of
+    // reach: it is centred then.
+    if (OnSomeScreen(QRect(Saved.topLeft(), Size)))
+        return QRect(Saved.topLeft(), Size);
+    return QRect(
+        QPoint((ScreenSize.width() - Size.width()) / 2, (ScreenSize.height() - Size.height()) / 2),
+        Size);
+}

@@ -1,0 +1,38 @@
+#pragma once
+// What the settings file holds for the main window, read with its defaults and bounds and
+// written back whole, and where a saved geometry may go on the screens there are now.
+
+#include <QRect>
+#include <QString>
+
+#include <cstdint>
+
+struct TWindowSettings {
+    // Left and top are Unset when the file has none: no screen reaches that, so the window
+    // is centred. Width and height default to the layout's design size.
+    static constexpr int Unset = 1 << 20;
+    QRect Geometry{QPoint(Unset, Unset), QSize(640, 480)};
+    // Settings code of the interface language ("UK", "TR", "SE", "NL", "DE", "FR").
+    QString Language = QStringLiteral("UK");
+    // The display modes, a letter each: E examples, C colours, D dashes, X extended, T tense
+    // explanations.
+    QString Display = QStringLiteral("EC");
+    QString Font = QStringLiteral("Arial");
+    // The verb in the box at the end of the last run; empty when there was none or the saved
+    // value was damaged.
+    QString Verb;
+
+    // The settings of the file at Path; a missing or damaged value gives its default.
+    static TWindowSettings Read(const QString &Path);
+    // Writes them to the file at Path. Returns the empty text, or a message naming the file
+    // and the reason it failed.
+    QString Write(const QString &Path) const;
+
+    // The built-in interface language of the code: 0 English (also for an unknown code) to 5.
+    std::uint8_t LanguageIndex() const;
+};
+
+// Where a window that was at Saved goes now: no smaller than Least and no larger than the
+// primary screen; at the saved position if a good part of its top edge lies on a screen,
+// else centred on the primary screen.
+QRect PlaceOnScreen(const QRect &Saved, QSize Least);
