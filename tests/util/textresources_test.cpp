@@ -205,7 +205,9 @@ TEST(DecodeAnsiText, ALetterDisplacedFromItsCodeMeetsBothOverflows) {
         std::string raw;
         std::string message;
     } cases[] = {
-        {"no code is free for ş", {Utf16File(cyrillic)}, Utf16File(Wide("ş")),
+        {"no code is free for ş",
+         {Utf16File(cyrillic)},
+         Utf16File(Wide("ş")),
          "Code conversion table overflow(2)"},
         {"an 8-bit text uses the code ş was given",
          {Utf16File(Wide("Жł")), Utf16File(Wide("ş"))},
