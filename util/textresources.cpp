@@ -53,10 +53,19 @@ public:
         FCodes[unit] = code;
     }
 
-    // The code a character outside code page 1254 stands for in this language: the code it
+    // Whether a code page 1254 letter may have its own code: the code is free, already the
+    // letter's, or holds the code's 8-bit reading, which the letter replaces as the better
+    // reading of 8-bit text. A code given to a character outside the code page keeps meaning
+    // that character, or text decoded before would change.
+    bool MayTakeOwnCode(unsigned char code, char16_t unit) {
+        const char16_t entry = Entry(FTable, code);
+        return entry == 0 || entry == unit || entry == code;
+    }
+
+    // The code of a character that cannot have a code page 1254 code of its own: the code it
     // was given before, else the highest free one. Giving every occurrence a code of its own
     // would let one character used 128 times exhaust the table.
-    unsigned char CodeForForeignUnit(char16_t unit) {
+    unsigned char CodeForOtherUnit(char16_t unit) {
         if (const unsigned char code = FCodes[unit]; code != 0 && Entry(FTable, code) == unit)
             return code;
         for (int code = 0xFF; code >= 0x80; --code) {
@@ -113,11 +122,11 @@ std::string DecodeUtf16(std::string_view raw, CodeTable &table) {
             continue;
         }
         const unsigned char code = Cp1254[unit];
-        if (code != 0) {
+        if (code != 0 && Codes.MayTakeOwnCode(code, unit)) {
             Codes.Set(code, unit);
             text += static_cast<char>(code);
         } else {
-            text += static_cast<char>(Codes.CodeForForeignUnit(unit));
+            text += static_cast<char>(Codes.CodeForOtherUnit(unit));
         }
     }
     return text;

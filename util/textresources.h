@@ -36,7 +36,10 @@ void Unscramble(std::string &text);
 
 // Unscrambles raw in place and returns it as 8-bit text, recording the codes it uses in
 // table. UTF-16 text (FF FE) takes every unit after the mark; a character outside code
-// page 1254 reuses the code it already has, else gets the highest free code.
+// page 1254 reuses the code it already has, else gets the highest free code. A code page 1254
+// letter takes its own code unless the table gives that code to a character outside the code
+// page (an 8-bit text's reading of it gives way); then it is treated as such a character.
+// A code given to a character outside the code page keeps meaning it for the table's life.
 // Throws ResourceError "Code conversion table overflow(1)" (line 847) when an 8-bit text
 // uses a code the table gives to another character, "Code conversion table overflow(2)"
 // (line 876) when no code is free. On a throw the table is left exactly as it was before

@@ -23,6 +23,16 @@ char16_t EntryOf(const Util::CodeTable &table, unsigned char code) {
     return table.entries[code - 0x80];
 }
 
+// 8-bit text read back through the table.
+std::u16string ThroughTable(const std::string &text, const Util::CodeTable &table) {
+    std::u16string wide;
+    for (char ch : text) {
+        const auto code = static_cast<unsigned char>(ch);
+        wide += code < 0x80 ? char16_t{code} : EntryOf(table, code);
+    }
+    return wide;
+}
+
 TEST(Unscramble, LeavesTextsWithoutTheMarkerAlone) {
     for (std::string text : {std::string{}, std::string("\xFF"),
                              std::string("\xFF\xFE"
@@ -95,6 +105,42 @@ TEST(DecodeAnsiText, CodesOfUtf16Characters) {
     EXPECT_EQ(EntryOf(table, 0xFD), 0x0434);
 }
 
+TEST(DecodeAnsiText, ACodeKeepsItsCharacterInLaterTexts) {
+    // The texts are decoded in order into one table; afterwards every decoded text must still
+    // read as what was loaded. Ж and ł take 0xFF and 0xFE, so ş cannot have its own code.
+    const struct {
+        const char *description;
+        std::vector<std::string> raw;
+        std::vector<std::string> bytes;
+        std::vector<std::u16string> readings;
+    } cases[] = {
+        {"a letter does not take its code from a character outside the code page",
+         {Utf16File(Wide("Жł")), Utf16File(Wide("ş"))},
+         {"\xFF\xFE", "\xFD"},
+         {Wide("Жł"), Wide("ş")}},
+        {"the same in one text, and the letter keeps its new code",
+         {Utf16File(Wide("Жłş")), Utf16File(Wide("aşş"))},
+         {"\xFF\xFE\xFD", "a\xFD\xFD"},
+         {Wide("Жłş"), Wide("aşş")}},
+        {"a letter still replaces the 8-bit reading of its code",
+         {"\xFE", Utf16File(Wide("ş"))},
+         {"\xFE", "\xFE"},
+         {Wide("ş"), Wide("ş")}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.description);
+        Util::CodeTable table;
+        std::vector<std::string> bytes;
+        for (std::string raw : c.raw)
+            bytes.push_back(Util::DecodeAnsiText(raw, table));
+        EXPECT_EQ(bytes, c.bytes);
+        std::vector<std::u16string> readings;
+        for (const std::string &text : bytes)
+            readings.push_back(ThroughTable(text, table));
+        EXPECT_EQ(readings, c.readings);
+    }
+}
+
 TEST(DecodeAnsiText, OneForeignCharacterManyTimesDoesNotOverflow) {
     Util::CodeTable table;
     std::string raw = Utf16File(std::u16string(500, u'Ж'));
@@ -147,6 +193,42 @@ TEST(DecodeAnsiText, OverflowTwoWhenNoCodeIsFree) {
         EXPECT_EQ(error.Line(), 876);
     }
     EXPECT_EQ(table.entries, full.entries);
+}
+
+TEST(DecodeAnsiText, ALetterDisplacedFromItsCodeMeetsBothOverflows) {
+    std::u16string cyrillic; // 128 letters: every code taken, 0xFE by Ё
+    for (char16_t unit = 0x0400; unit < 0x0480; ++unit)
+        cyrillic += unit;
+    const struct {
+        const char *description;
+        std::vector<std::string> before;
+        std::string raw;
+        std::string message;
+    } cases[] = {
+        {"no code is free for ş",
+         {Utf16File(cyrillic)},
+         Utf16File(Wide("ş")),
+         "Code conversion table overflow(2)"},
+        {"an 8-bit text uses the code ş was given",
+         {Utf16File(Wide("Жł")), Utf16File(Wide("ş"))},
+         "\xFD",
+         "Code conversion table overflow(1)"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.description);
+        Util::CodeTable table;
+        for (std::string raw : c.before)
+            Util::DecodeAnsiText(raw, table);
+        const Util::CodeTable before = table;
+        std::string raw = c.raw;
+        try {
+            Util::DecodeAnsiText(raw, table);
+            ADD_FAILURE() << "no overflow";
+        } catch (const Util::ResourceError &error) {
+            EXPECT_EQ(error.Message(), c.message);
+        }
+        EXPECT_EQ(table.entries, before.entries);
+    }
 }
 
 TEST(ReadAnsiText, UnscramblesAPayloadThatIsItselfScrambled) {
