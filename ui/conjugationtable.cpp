@@ -32,7 +32,7 @@ void TMainForm::VChange() {
         return;
     FHits.clear();
     btnNext->hide();
-    Next1->setVisible(false);
+    Menu.Next1->setVisible(false);
     ShowConjugation();
 }
 
@@ -40,7 +40,8 @@ void TMainForm::ShowConjugation() {
     Present::TTableInput Input;
     Input.Verb = UserTextToAnsi(VerbEdit->text());
     Input.Request = ReadRequest();
-    Input.Modes = {EquivalentExample1->isChecked(), Colourcode1->isChecked(), Dash1->isChecked()};
+    Input.Modes = {Menu.EquivalentExample1->isChecked(), Menu.Colourcode1->isChecked(),
+                   Menu.Dash1->isChecked()};
     Input.Language = &FInterface.Data();
     if (FHitIndex >= 0 && FHitIndex < static_cast<int>(FHits.size()))
         Input.Hit = &FHits[FHitIndex];

@@ -23,12 +23,12 @@ void TMainForm::Dash1Click() {
 }
 
 void TMainForm::ExtendedMode1Click() {
-    SetExtendedLayout(ExtendedMode1->isChecked());
+    SetExtendedLayout(Menu.ExtendedMode1->isChecked());
     ShowConjugation();
 }
 
 void TMainForm::TenseExplanation1Click() {
-    if (const QString Problem = FInterface.LoadExplanations(TenseExplanation1->isChecked());
+    if (const QString Problem = FInterface.LoadExplanations(Menu.TenseExplanation1->isChecked());
         !Problem.isEmpty())
         ShowErrorMessage(this, Problem);
     ShowConjugation();

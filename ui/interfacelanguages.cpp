@@ -24,7 +24,7 @@ void TMainForm::BuildLanguageMenu() {
     Group->setExclusive(true);
     const std::vector<TInterfaceLanguage> &List = FInterface.List();
     for (std::size_t i = 0; i < List.size(); ++i) {
-        QAction *Item = InterfaceLanguage1->addAction(List[i].Flag, List[i].DisplayName);
+        QAction *Item = Menu.InterfaceLanguage1->addAction(List[i].Flag, List[i].DisplayName);
         Item->setObjectName(QStringLiteral("Language") + QString::number(i));
         Item->setCheckable(true);
         Item->setData(static_cast<int>(i));
@@ -51,7 +51,7 @@ void TMainForm::ApplyLanguage() {
 bool TMainForm::TryApplyLanguage(std::uint8_t Index) {
     QString Problem;
     try {
-        Problem = FInterface.Select(Index, TenseExplanation1->isChecked());
+        Problem = FInterface.Select(Index, Menu.TenseExplanation1->isChecked());
     } catch (const std::exception &E) {
         FLanguageItems[FInterface.Index()]->setChecked(true);
         ShowErrorMessage(this, QString::fromStdString(E.what()));
@@ -68,8 +68,8 @@ void TMainForm::SelectLanguage(std::uint8_t Index) {
         return;
     ShowConjugation();
     const bool DevelopmentTools = FInterface.Current().FromFiles;
-    VerbList1->setVisible(DevelopmentTools);
-    VerbConjugate1->setVisible(DevelopmentTools);
+    Menu.VerbList1->setVisible(DevelopmentTools);
+    Menu.VerbConjugate1->setVisible(DevelopmentTools);
 }
 
 void TMainForm::LanguageClick() {

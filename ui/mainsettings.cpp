@@ -19,7 +19,7 @@ void TMainForm::BuildFontMenu() {
     for (int i = 0; i < static_cast<int>(FontNames.size()); ++i) {
         const TFontName &F = FontNames[i];
         QAction *Item =
-            Font1->addAction(F.Internal ? QStringLiteral("Internal ") + F.Name : F.Name);
+            Menu.Font1->addAction(F.Internal ? QStringLiteral("Internal ") + F.Name : F.Name);
         Item->setObjectName(u'F' + QString::number(i));
         Item->setCheckable(true);
         Item->setEnabled(FFonts.Available(i));
@@ -30,11 +30,11 @@ void TMainForm::BuildFontMenu() {
 
 TWindowSettings TMainForm::LoadSettings() {
     const TWindowSettings S = TWindowSettings::Read(FSettingsPath);
-    const std::pair<QAction *, char16_t> Modes[] = {{EquivalentExample1, u'E'},
-                                                    {Colourcode1, u'C'},
-                                                    {Dash1, u'D'},
-                                                    {ExtendedMode1, u'X'},
-                                                    {TenseExplanation1, u'T'}};
+    const std::pair<QAction *, char16_t> Modes[] = {{Menu.EquivalentExample1, u'E'},
+                                                    {Menu.Colourcode1, u'C'},
+                                                    {Menu.Dash1, u'D'},
+                                                    {Menu.ExtendedMode1, u'X'},
+                                                    {Menu.TenseExplanation1, u'T'}};
     for (const auto &[Item, Letter] : Modes)
         Item->setChecked(S.Display.contains(QChar(Letter)));
     const int Chosen = FFonts.Find(S.Font);
@@ -52,11 +52,11 @@ QString TMainForm::SaveSettings() {
     const TInterfaceLanguage &L = FInterface.Current();
     S.Language = AnsiToWide(L.FromFiles ? FInterface.List()[0].Code : L.Code);
     S.Display.clear();
-    const std::pair<QAction *, char16_t> Modes[] = {{EquivalentExample1, u'E'},
-                                                    {Colourcode1, u'C'},
-                                                    {Dash1, u'D'},
-                                                    {ExtendedMode1, u'X'},
-                                                    {TenseExplanation1, u'T'}};
+    const std::pair<QAction *, char16_t> Modes[] = {{Menu.EquivalentExample1, u'E'},
+                                                    {Menu.Colourcode1, u'C'},
+                                                    {Menu.Dash1, u'D'},
+                                                    {Menu.ExtendedMode1, u'X'},
+                                                    {Menu.TenseExplanation1, u'T'}};
     for (const auto &[Item, Letter] : Modes)
         if (Item->isChecked())
             S.Display += QChar(Letter);

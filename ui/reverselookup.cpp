@@ -49,11 +49,11 @@ private:
 } // namespace
 
 void TMainForm::ConnectTools() {
-    connect(ReverseLookup1, &QAction::triggered, this, &TMainForm::ReverseLookup1Click);
-    connect(Next1, &QAction::triggered, this, &TMainForm::btnNextClick);
+    connect(Menu.ReverseLookup1, &QAction::triggered, this, &TMainForm::ReverseLookup1Click);
+    connect(Menu.Next1, &QAction::triggered, this, &TMainForm::btnNextClick);
     connect(btnNext, &QPushButton::clicked, this, &TMainForm::btnNextClick);
-    connect(VerbList1, &QAction::triggered, this, &TMainForm::VerbList1Click);
-    connect(VerbConjugate1, &QAction::triggered, this, &TMainForm::VerbConjugate1Click);
+    connect(Menu.VerbList1, &QAction::triggered, this, &TMainForm::VerbList1Click);
+    connect(Menu.VerbConjugate1, &QAction::triggered, this, &TMainForm::VerbConjugate1Click);
 }
 
 void TMainForm::ReverseLookup1Click() {
@@ -70,7 +70,7 @@ void TMainForm::ReverseLookup1Click() {
     FHits.clear();
     FHitIndex = 0;
     btnNext->hide();
-    Next1->setVisible(false);
+    Menu.Next1->setVisible(false);
     TWaitCursor Wait;
     // The search blocks the window thread: clear the old table first, so that it does not
     // stay on screen as if it were the answer.
@@ -104,7 +104,7 @@ void TMainForm::btnNextClick() {
 void TMainForm::ShowHit() {
     const bool Several = FHits.size() > 1;
     btnNext->setVisible(Several);
-    Next1->setVisible(Several);
+    Menu.Next1->setVisible(Several);
     if (FHits.empty())
         return;
     if (FHitIndex < 0 || FHitIndex >= static_cast<int>(FHits.size()))
@@ -121,8 +121,8 @@ void TMainForm::ShowHit() {
 
     OptionPanel->SetRequest(R);
 
-    if (!ExtendedMode1->isChecked() && TOptionPanel::NeedsRareRows(R)) {
-        ExtendedMode1->setChecked(true);
+    if (!Menu.ExtendedMode1->isChecked() && TOptionPanel::NeedsRareRows(R)) {
+        Menu.ExtendedMode1->setChecked(true);
         ExtendedMode1Click();
     }
 

@@ -40,18 +40,6 @@ QLabel *MakeLabel(QWidget *Parent, const char *Name, const QString &Caption,
     return L;
 }
 
-// Access keys on the items of Menu, and on those of its submenus, each menu on its own.
-void MarkMenuItems(QMenu *Menu) {
-    QString Used;
-    for (QAction *Item : Menu->actions()) {
-        if (Item->isSeparator())
-            continue;
-        Item->setText(WithAccessKey(WithoutAccessKey(Item->text()), Used));
-        if (Item->menu())
-            MarkMenuItems(Item->menu());
-    }
-}
-
 } // namespace
 
 TMainForm::TMainForm(const QStringList &Arguments, const QString &SettingsPath, QWidget *Parent)
@@ -67,11 +55,11 @@ TMainForm::TMainForm(const QStringList &Arguments, const QString &SettingsPath, 
     setWindowTitle(FBaseCaption);
     BuildFontMenu();
     BuildLanguageMenu();
-    InterfaceLanguage1->addSeparator();
-    Quit1 = InterfaceLanguage1->addAction(QStringLiteral("Quit"));
-    Quit1->setObjectName(QStringLiteral("Quit1"));
-    Quit1->setShortcut(Qt::CTRL | Qt::Key_Q);
-    connect(Quit1, &QAction::triggered, this, &QWidget::close);
+    Menu.InterfaceLanguage1->addSeparator();
+    Menu.Quit1 = Menu.InterfaceLanguage1->addAction(QStringLiteral("Quit"));
+    Menu.Quit1->setObjectName(QStringLiteral("Quit1"));
+    Menu.Quit1->setShortcut(Qt::CTRL | Qt::Key_Q);
+    connect(Menu.Quit1, &QAction::triggered, this, &QWidget::close);
     const bool FirstStart =
         !QFileInfo::exists(FSettingsPath.isEmpty() ? TSettingsFile::DefaultPath() : FSettingsPath);
     const TWindowSettings Saved = LoadSettings();
@@ -80,7 +68,7 @@ TMainForm::TMainForm(const QStringList &Arguments, const QString &SettingsPath, 
         !TryApplyLanguage(Language) && Language != 0)
         TryApplyLanguage(0);
     // The saved size is the window's size in the saved layout: the rows only show or hide.
-    FExtendedLayout = ExtendedMode1->isChecked();
+    FExtendedLayout = Menu.ExtendedMode1->isChecked();
     OptionPanel->ShowRareRows(FExtendedLayout);
     SettleLayout();
     setGeometry(PlaceOnScreen(Saved.Geometry, minimumSizeHint()));
@@ -199,69 +187,26 @@ void TMainForm::CreateRightPanel(QWidget *Parent) {
 }
 
 void TMainForm::CreateMenus() {
-    QMenuBar *Bar = menuBar();
-    Bar->setObjectName(QStringLiteral("MainMenu1"));
-    auto AddMenu = [](QMenuBar *B, const char *Name, const char *Caption) {
-        QMenu *M = B->addMenu(QString::fromUtf8(Caption));
-        M->setObjectName(QLatin1String(Name));
-        M->menuAction()->setObjectName(QLatin1String(Name));
-        return M;
-    };
-    auto AddItem = [](QMenu *M, const char *Name, const char *Caption, QKeySequence Key = {}) {
-        QAction *A = M->addAction(QString::fromUtf8(Caption));
-        A->setObjectName(QLatin1String(Name));
-        A->setShortcut(Key);
-        return A;
-    };
-    InterfaceLanguage1 = AddMenu(Bar, "InterfaceLanguage1", "Interface Language");
-    DisplayMode1 = AddMenu(Bar, "DisplayMode1", "Display Mode");
-    EquivalentExample1 = AddItem(DisplayMode1, "EquivalentExample1", "English example");
-    Colourcode1 = AddItem(DisplayMode1, "Colourcode1", "Colour code");
-    Dash1 = AddItem(DisplayMode1, "Dash1", "Dash");
-    ExtendedMode1 = AddItem(DisplayMode1, "ExtendedMode1", "Extended Mode");
-    TenseExplanation1 = AddItem(DisplayMode1, "TenseExplanation1", "Tense explanations");
-    for (QAction *A : {EquivalentExample1, Colourcode1, Dash1, ExtendedMode1, TenseExplanation1})
-        A->setCheckable(true);
-    EquivalentExample1->setChecked(true);
-    Colourcode1->setChecked(true);
-    DisplayMode1->addSeparator();
-    Font1 = DisplayMode1->addMenu(QStringLiteral("Font"));
-    Font1->setObjectName(QStringLiteral("Font1"));
-    connect(EquivalentExample1, &QAction::triggered, this, &TMainForm::EquivalentExample1Click);
-    connect(Colourcode1, &QAction::triggered, this, &TMainForm::Colourcode1Click);
-    connect(Dash1, &QAction::triggered, this, &TMainForm::Dash1Click);
-    connect(ExtendedMode1, &QAction::triggered, this, &TMainForm::ExtendedMode1Click);
-    connect(TenseExplanation1, &QAction::triggered, this, &TMainForm::TenseExplanation1Click);
-
-    Tools1 = AddMenu(Bar, "Tools1", "Tools");
-    ReverseLookup1 = AddItem(Tools1, "ReverseLookup1", "Reverse Lookup", Qt::Key_F3);
-    Next1 = AddItem(Tools1, "Next1", "Next", Qt::Key_F4);
-    VerbList1 = AddItem(Tools1, "VerbList1", "Verb List", Qt::Key_F5);
-    VerbConjugate1 = AddItem(Tools1, "VerbConjugate1", "Verb Conjugate", Qt::Key_F6);
-    for (QAction *A : {Next1, VerbList1, VerbConjugate1})
-        A->setVisible(false);
-
-    Help1 = AddMenu(Bar, "Help1", "Help");
-    Info1 = AddItem(Help1, "Info1", "Turkish verb conjugations", Qt::Key_F1);
-    About1 = AddItem(Help1, "About1", "About");
-    connect(Info1, &QAction::triggered, this, &TMainForm::Info1Click);
-    connect(About1, &QAction::triggered, this, &TMainForm::About1Click);
+    Menu = TMainMenu::Create(menuBar());
+    connect(Menu.EquivalentExample1, &QAction::triggered, this,
+            &TMainForm::EquivalentExample1Click);
+    connect(Menu.Colourcode1, &QAction::triggered, this, &TMainForm::Colourcode1Click);
+    connect(Menu.Dash1, &QAction::triggered, this, &TMainForm::Dash1Click);
+    connect(Menu.ExtendedMode1, &QAction::triggered, this, &TMainForm::ExtendedMode1Click);
+    connect(Menu.TenseExplanation1, &QAction::triggered, this, &TMainForm::TenseExplanation1Click);
+    connect(Menu.Info1, &QAction::triggered, this, &TMainForm::Info1Click);
+    connect(Menu.About1, &QAction::triggered, this, &TMainForm::About1Click);
 }
 
 void TMainForm::FitCaptions() {
-    if (Quit1)
-        Quit1->setText(QuitCaption(FInterface.Current().Code));
+    if (Menu.Quit1)
+        Menu.Quit1->setText(QuitCaption(FInterface.Current().Code));
     // Menu bar titles first: the window's access keys must not take their letters.
     QString Used;
     auto Mark = [&Used](const QString &Caption) {
         return WithAccessKey(WithoutAccessKey(Caption), Used);
     };
-    const QList<QAction *> Titles = menuBar()->actions();
-    for (QAction *Title : Titles)
-        Title->setText(Mark(Title->text()));
-    for (QAction *Title : Titles)
-        if (Title->menu())
-            MarkMenuItems(Title->menu());
+    TMainMenu::MarkCaptions(menuBar(), Used);
     // Controls always shown, then the rows of each sheet, which are only shown one at a time.
     OptionPanel->MarkCaptions(Used);
     btnNext->setText(Mark(btnNext->text()));
@@ -288,10 +233,10 @@ void TMainForm::Info1Click() {
         return;
     FInfoForm->LoadHelp(FInterface.Index(), FFonts.Name(), FInterface.Texts(),
                         FInterface.HelpPath());
-    DisplayMode1->setEnabled(false);
-    Tools1->setEnabled(false);
-    DisplayMode1->menuAction()->setEnabled(false);
-    Tools1->menuAction()->setEnabled(false);
+    Menu.DisplayMode1->setEnabled(false);
+    Menu.Tools1->setEnabled(false);
+    Menu.DisplayMode1->menuAction()->setEnabled(false);
+    Menu.Tools1->menuAction()->setEnabled(false);
     OptionPanel->hide();
     RightPanel->hide();
     FInfoForm->InfoPanel->show();
@@ -303,10 +248,10 @@ void TMainForm::InfoOkClick() {
     if (!FInfoForm)
         return;
     FInfoForm->InfoPanel->hide();
-    DisplayMode1->menuAction()->setEnabled(true);
-    Tools1->menuAction()->setEnabled(true);
-    DisplayMode1->setEnabled(true);
-    Tools1->setEnabled(true);
+    Menu.DisplayMode1->menuAction()->setEnabled(true);
+    Menu.Tools1->menuAction()->setEnabled(true);
+    Menu.DisplayMode1->setEnabled(true);
+    Menu.Tools1->setEnabled(true);
     OptionPanel->show();
     RightPanel->show();
     VerbEdit->setFocus();

@@ -16,6 +16,7 @@
 #include "fonts.h"
 #include "languagechoice.h"
 #include "lookup/lookup_hit.h"
+#include "mainmenu.h"
 #include "present/languagedata.h"
 #include "windowsettings.h"
 
@@ -133,23 +134,7 @@ private:
     QLineEdit *VerbEdit = nullptr;
     QPushButton *btnNext = nullptr;
 
-    QMenu *InterfaceLanguage1 = nullptr;
-    QMenu *DisplayMode1 = nullptr;
-    QMenu *Font1 = nullptr;
-    QMenu *Tools1 = nullptr;
-    QMenu *Help1 = nullptr;
-    QAction *EquivalentExample1 = nullptr;
-    QAction *Colourcode1 = nullptr;
-    QAction *Dash1 = nullptr;
-    QAction *ExtendedMode1 = nullptr;
-    QAction *TenseExplanation1 = nullptr;
-    QAction *ReverseLookup1 = nullptr;
-    QAction *Next1 = nullptr;
-    QAction *VerbList1 = nullptr;
-    QAction *VerbConjugate1 = nullptr;
-    QAction *Info1 = nullptr;
-    QAction *About1 = nullptr;
-    QAction *Quit1 = nullptr;
+    TMainMenu Menu;
     std::array<QAction *, 3> FFontItems{};
 
     TInfoForm *FInfoForm = nullptr;

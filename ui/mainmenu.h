@@ -1,0 +1,38 @@
+#pragma once
+// The main window's menus and their items, named as the interface texts and the tests know
+// them. The window connects the items to what they do.
+
+#include <QString>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+
+struct TMainMenu {
+    QMenu *InterfaceLanguage1 = nullptr;
+    QMenu *DisplayMode1 = nullptr;
+    QMenu *Font1 = nullptr;
+    QMenu *Tools1 = nullptr;
+    QMenu *Help1 = nullptr;
+    QAction *EquivalentExample1 = nullptr;
+    QAction *Colourcode1 = nullptr;
+    QAction *Dash1 = nullptr;
+    QAction *ExtendedMode1 = nullptr;
+    QAction *TenseExplanation1 = nullptr;
+    QAction *ReverseLookup1 = nullptr;
+    QAction *Next1 = nullptr;
+    QAction *VerbList1 = nullptr;
+    QAction *VerbConjugate1 = nullptr;
+    QAction *Info1 = nullptr;
+    QAction *About1 = nullptr;
+    QAction *Quit1 = nullptr;
+
+    // The menus in Bar with their design captions and shortcuts (F1, F3 to F6); the
+    // interface language's captions come later. The Quit item is added by the window after
+    // the languages.
+    static TMainMenu Create(QMenuBar *Bar);
+
+    // Access keys on the titles of Bar, whose letters Used gets, and on each menu's items,
+    // each menu on its own.
+    static void MarkCaptions(QMenuBar *Bar, QString &Used);
+};
