@@ -64,38 +64,14 @@ void TMainForm::ShowMarkup(const std::string &Markup) {
 
 std::string TMainForm::ShowTenseLabel(const QString &Gloss) {
     const std::string GlossAnsi = WideToAnsi(Gloss);
-    const std::string Key = '[' + GlossAnsi + ']';
-    std::string Title;
-    std::string Body;
-    if (const std::size_t At = FInterface.Explanations().find(Key);
-        !GlossAnsi.empty() && At != std::string::npos) {
-        // Looked at in place: the explanations of a language can be tens of megabytes.
-        std::string_view Rest = std::string_view(FInterface.Explanations()).substr(At);
-        const std::size_t Close = Rest.find(']');
-        Rest.remove_prefix(std::min(Rest.size(), Close + 3));
-        if (const std::size_t Next = Rest.find("\r\n["); Next != std::string_view::npos)
-            Rest = Rest.substr(0, Next);
-        if (const std::size_t Eol = Rest.find("\r\n"); Eol != std::string_view::npos) {
-            Title = Rest.substr(0, Eol);
-            Body = Rest.substr(Eol + 2);
-        }
-    }
-    std::erase(Body, '\r');
-    const bool HasBody = Body.find_first_not_of(" \t\n") != std::string::npos;
-    if (!Title.empty() && HasBody) {
-        const QString Caption = AnsiToWide(Title);
-        TenseLabel->setText(Caption);
-        TenseBtn->setToolTip(QStringLiteral("Explain ") + Caption);
-        if (GlossAnsi != FLastGloss)
-            TenseBtn->setChecked(false);
-        TenseLabel->show();
-        TenseBtn->show();
-    } else {
-        TenseLabel->hide();
-        TenseBtn->hide();
+    const TInterfaceLanguages::TExplanation Explained = FInterface.Explanation(GlossAnsi);
+    const bool Shown = !Explained.Title.isEmpty();
+    TenseLabel->setText(Explained.Title);
+    TenseBtn->setToolTip(QStringLiteral("Explain ") + Explained.Title);
+    if (!Shown || GlossAnsi != FLastGloss)
         TenseBtn->setChecked(false);
-    }
+    TenseLabel->setVisible(Shown);
+    TenseBtn->setVisible(Shown);
     FLastGloss = GlossAnsi;
-    return TenseBtn->isChecked() ? Util::AnsiToUtf8(Body, FInterface.Current().CodeTable)
-                                 : std::string();
+    return TenseBtn->isChecked() ? Explained.Body : std::string();
 }

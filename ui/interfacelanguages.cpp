@@ -1,6 +1,7 @@
 #include "tubiromain.h"
 
 #include "about.h"
+#include "guards.h"
 #include "info.h"
 #include "input.h"
 #include "markuptext.h"
@@ -112,9 +113,11 @@ void TMainForm::LanguageClick() {
 void TMainForm::ExportTranslations() {
     if (!FArguments.contains(QStringLiteral("-export"), Qt::CaseInsensitive))
         return;
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString Problem = FInterface.ExportTranslations(QDir::current());
-    QGuiApplication::restoreOverrideCursor();
+    QString Problem;
+    {
+        const TWaitCursor Wait;
+        Problem = FInterface.ExportTranslations(QDir::current());
+    }
     if (!Problem.isEmpty())
         ShowErrorMessage(this, Problem);
 }

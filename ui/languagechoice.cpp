@@ -2,13 +2,16 @@
 
 #include "atomicfile.h"
 #include "engine/turkish.h"
+#include "languagetext.h"
 #include "markuptext.h"
 #include "resourcedata.h"
+#include "util/utf8.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QPixmap>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -159,4 +162,26 @@ QString TInterfaceLanguages::ExportTranslations(const QDir &Folder) const {
         return QString::fromStdString(E.what());
     }
     return {};
+}
+
+TInterfaceLanguages::TExplanation TInterfaceLanguages::Explanation(const std::string &Gloss) const {
+    const std::string Key = '[' + Gloss + ']';
+    const std::size_t At = FExplanations.find(Key);
+    if (Gloss.empty() || At == std::string::npos)
+        return {};
+    // Looked at in place: the explanations of a language can be tens of megabytes.
+    std::string_view Rest = std::string_view(FExplanations).substr(At);
+    Rest.remove_prefix(std::min(Rest.size(), Rest.find(']') + 3));
+    if (const std::size_t Next = Rest.find("\r\n["); Next != std::string_view::npos)
+        Rest = Rest.substr(0, Next);
+    const std::size_t Eol = Rest.find("\r\n");
+    if (Eol == std::string_view::npos)
+        return {};
+    std::string Body(Rest.substr(Eol + 2));
+    std::erase(Body, '\r');
+    const std::string Title(Rest.substr(0, Eol));
+    if (Title.empty() || Body.find_first_not_of(" \t\n") == std::string::npos)
+        return {};
+    const Util::CodeTable &Table = Current().CodeTable;
+    return {LanguageTextToWide(Title, Table), Util::AnsiToUtf8(Body, Table)};
 }

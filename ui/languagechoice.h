@@ -30,6 +30,13 @@ public:
     const Present::TLanguageData &Data() const { return FData; }
     // The tense explanations; empty unless asked for.
     const std::string &Explanations() const { return FExplanations; }
+    // The explanation of the form with Gloss ("Pres+Interrog") in the explanations: its title,
+    // and its text in UTF-8 with LF line ends. Both are empty when there is none with a text.
+    struct TExplanation {
+        QString Title;
+        std::string Body;
+    };
+    TExplanation Explanation(const std::string &Gloss) const;
     // The code of the last development language whose flag was chosen.
     const std::string &ExternalCode() const { return FExternalCode; }
     // The help file of a development language; empty for a built-in one.

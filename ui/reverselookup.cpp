@@ -4,6 +4,7 @@
 
 #include "tubiromain.h"
 
+#include "guards.h"
 #include "input.h"
 #include "lookup/reverse_lookup.h"
 #include "markuptext.h"
@@ -19,34 +20,6 @@
 
 #include <algorithm>
 #include <exception>
-
-namespace {
-
-constexpr char LF = '\n';
-
-// The hourglass for as long as the object lives, so that every way out of the search,
-// an exception too, gives the normal cursor back.
-class TWaitCursor {
-public:
-    TWaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TWaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    TWaitCursor(const TWaitCursor &) = delete;
-    TWaitCursor &operator=(const TWaitCursor &) = delete;
-};
-
-// Sets a flag for the life of the object; the option controls' change events test it.
-class TBusyGuard {
-public:
-    explicit TBusyGuard(bool &Flag) : FFlag(Flag) { FFlag = true; }
-    ~TBusyGuard() { FFlag = false; }
-    TBusyGuard(const TBusyGuard &) = delete;
-    TBusyGuard &operator=(const TBusyGuard &) = delete;
-
-private:
-    bool &FFlag;
-};
-
-} // namespace
 
 void TMainForm::ConnectTools() {
     connect(Menu.ReverseLookup1, &QAction::triggered, this, &TMainForm::ReverseLookup1Click);
@@ -86,7 +59,8 @@ void TMainForm::ReverseLookup1Click() {
             return;
         }
         ShowMarkup(
-            TextValue(FInterface.Texts(), QStringLiteral("txtNoVerbformFound")).toStdString() + LF);
+            TextValue(FInterface.Texts(), QStringLiteral("txtNoVerbformFound")).toStdString() +
+            '\n');
     } catch (const std::exception &E) {
         FHits.clear();
         ShowErrorMessage(this, QString::fromStdString(E.what()));

@@ -112,6 +112,12 @@ void TestLanguageChoice::builtInList_selectReadsTextsAndData() {
     QVERIFY(Languages.HelpPath().isEmpty());
     QCOMPARE(Languages.LoadExplanations(true), QString());
     QVERIFY(!Languages.Explanations().empty());
+    const TInterfaceLanguages::TExplanation Present = Languages.Explanation("Pres");
+    QVERIFY(!Present.Title.isEmpty());
+    QVERIFY(!Present.Body.empty());
+    QCOMPARE(Present.Body.find('\r'), std::string::npos);
+    QVERIFY(Languages.Explanation("Pres+Nothing").Title.isEmpty());
+    QVERIFY(Languages.Explanation("").Body.empty());
     QCOMPARE(Languages.LoadExplanations(false), QString());
     QVERIFY(Languages.Explanations().empty());
 }
