@@ -5,10 +5,8 @@
 #include "present/table.h"
 #include "richview.h"
 #include "util/rtf.h"
-#include "util/utf8.h"
 
 #include <QAction>
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>

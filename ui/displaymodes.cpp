@@ -4,8 +4,6 @@
 #include "optionpanel.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QLabel>
 #include <QLayout>
 
 #include <algorithm>

@@ -2,12 +2,18 @@
 
 #include "resourcedata.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 #include <cerrno>
 
@@ -112,4 +118,21 @@ void TFontChoice::Choose(std::size_t Index) {
     FCharset = F.Charset;
     if (F.Internal)
         FInternalFont.Install(F.Name);
+}
+
+void ApplyFontFamily(const QString &Family) {
+    const QStringList Families{Family};
+    for (QWidget *Window : QApplication::topLevelWidgets()) {
+        QList<QWidget *> Targets = Window->findChildren<QWidget *>();
+        Targets.prepend(Window);
+        for (QWidget *W : Targets) {
+            if (!qobject_cast<QLabel *>(W) && !qobject_cast<QCheckBox *>(W) &&
+                !qobject_cast<QGroupBox *>(W) && !qobject_cast<QToolButton *>(W) &&
+                !qobject_cast<QLineEdit *>(W))
+                continue;
+            QFont Font = W->font();
+            Font.setFamilies(Families);
+            W->setFont(Font);
+        }
+    }
 }

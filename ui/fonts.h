@@ -28,6 +28,11 @@ inline const std::array<TFontName, 3> FontNames = {{
 // Face does not count.
 bool FontInstalled(const QString &Face, std::uint8_t Charset);
 
+// Gives the family to the text controls of every window: labels, check boxes, group boxes,
+// tool buttons and line edits. Radio buttons, menus, plain buttons and the views keep their
+// fonts; the views get the font through their documents.
+void ApplyFontFamily(const QString &Family);
+
 // The internal font's file, written into a private temporary folder of ours (a fixed name
 // in the shared temporary folder could be planted by another user) and registered with the
 // application's font database. The folder's name holds the process id; a run that was

@@ -5,15 +5,8 @@
 #include "windowsettings.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QCheckBox>
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QToolButton>
-
-#include <algorithm>
 
 void TMainForm::BuildFontMenu() {
     for (int i = 0; i < static_cast<int>(FontNames.size()); ++i) {
@@ -70,22 +63,7 @@ void TMainForm::ApplyFont() {
         if (FFontItems[i]->isChecked())
             Chosen = i;
     FFonts.Choose(Chosen);
-    const QStringList Families{FFonts.Name()};
-    for (QWidget *Window : QApplication::topLevelWidgets()) {
-        QList<QWidget *> Targets = Window->findChildren<QWidget *>();
-        Targets.prepend(Window);
-        for (QWidget *W : Targets) {
-            // Radio buttons, menus, plain buttons and the views keep their fonts; the views
-            // get the font through their documents.
-            if (!qobject_cast<QLabel *>(W) && !qobject_cast<QCheckBox *>(W) &&
-                !qobject_cast<QGroupBox *>(W) && !qobject_cast<QToolButton *>(W) &&
-                !qobject_cast<QLineEdit *>(W))
-                continue;
-            QFont Font = W->font();
-            Font.setFamilies(Families);
-            W->setFont(Font);
-        }
-    }
+    ApplyFontFamily(FFonts.Name());
 }
 
 void TMainForm::FontClick() {

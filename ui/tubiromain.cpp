@@ -26,9 +26,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <exception>
-#include <utility>
-
 namespace {
 
 QLabel *MakeLabel(QWidget *Parent, const char *Name, const QString &Caption,

@@ -1,23 +1,15 @@
 #pragma once
-// The main window. The left panel holds the option controls (voice boxes, four sheets of
-// radio rows, the question box); the right panel the tense label, the rich-text view `re`
-// that shows the conjugation table, the verb box and the Turkish letter buttons.
-//
-// There is one refresh path: every change of the verb or of an option control fires
-// VChange, which calls ShowConjugation; display modes, fonts and language switches call
-// ShowConjugation directly. ShowConjugation reads the controls into one TConjugationRequest,
-// asks the engine for the six persons, adds the model sentences of the interface language,
-// strips dashes or colour codes as the display modes say, and renders the markup as RTF.
-//
-// All engine and language-data text is std::string in code page 1254; it meets QString
-// only at the controls (markuptext.h).
+// The main window, a view: the option panel on the left gives the request; on the right the
+// tense label, the view `re`, the verb box and the letter buttons. Every change of the verb
+// or an option fires VChange; ShowConjugation reads the controls, asks the presentation
+// layer for the table (present/table.h) and shows its markup. The languages, the font, the
+// menus and the settings are objects of their own; the window connects them to its controls.
 
-#include "engine/turkish.h"
+#include "engine/request.h"
 #include "fonts.h"
 #include "languagechoice.h"
 #include "lookup/lookup_hit.h"
 #include "mainmenu.h"
-#include "present/languagedata.h"
 #include "windowsettings.h"
 
 #include <QMainWindow>
@@ -29,21 +21,16 @@
 #include <vector>
 
 class QAction;
-class QCheckBox;
 class QFrame;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QMenu;
 class QPushButton;
-class QTabWidget;
 class QToolButton;
 class TAboutForm;
 class TInfoForm;
 class TInputForm;
 class TOptionPanel;
 class TRichView;
-class TSettingsFile;
 
 class TMainForm : public QMainWindow {
     Q_OBJECT
