@@ -4,6 +4,9 @@
 
 #include <QString>
 
+#include <array>
+#include <utility>
+
 class QAction;
 class QMenu;
 class QMenuBar;
@@ -31,6 +34,15 @@ struct TMainMenu {
     // interface language's captions come later. The Quit item is added by the window after
     // the languages.
     static TMainMenu Create(QMenuBar *Bar);
+
+    // The display mode items and their letters in the settings file.
+    std::array<std::pair<QAction *, char16_t>, 5> DisplayModes() const {
+        return {{{EquivalentExample1, u'E'},
+                 {Colourcode1, u'C'},
+                 {Dash1, u'D'},
+                 {ExtendedMode1, u'X'},
+                 {TenseExplanation1, u'T'}}};
+    }
 
     // Access keys on the titles of Bar, whose letters Used gets, and on each menu's items,
     // each menu on its own.

@@ -23,12 +23,7 @@ void TMainForm::BuildFontMenu() {
 
 TWindowSettings TMainForm::LoadSettings() {
     const TWindowSettings S = TWindowSettings::Read(FSettingsPath);
-    const std::pair<QAction *, char16_t> Modes[] = {{Menu.EquivalentExample1, u'E'},
-                                                    {Menu.Colourcode1, u'C'},
-                                                    {Menu.Dash1, u'D'},
-                                                    {Menu.ExtendedMode1, u'X'},
-                                                    {Menu.TenseExplanation1, u'T'}};
-    for (const auto &[Item, Letter] : Modes)
+    for (const auto &[Item, Letter] : Menu.DisplayModes())
         Item->setChecked(S.Display.contains(QChar(Letter)));
     const int Chosen = FFonts.Find(S.Font);
     for (int i = 0; i < static_cast<int>(FontNames.size()); ++i)
@@ -45,12 +40,7 @@ QString TMainForm::SaveSettings() {
     const TInterfaceLanguage &L = FInterface.Current();
     S.Language = AnsiToWide(L.FromFiles ? FInterface.List()[0].Code : L.Code);
     S.Display.clear();
-    const std::pair<QAction *, char16_t> Modes[] = {{Menu.EquivalentExample1, u'E'},
-                                                    {Menu.Colourcode1, u'C'},
-                                                    {Menu.Dash1, u'D'},
-                                                    {Menu.ExtendedMode1, u'X'},
-                                                    {Menu.TenseExplanation1, u'T'}};
-    for (const auto &[Item, Letter] : Modes)
+    for (const auto &[Item, Letter] : Menu.DisplayModes())
         if (Item->isChecked())
             S.Display += QChar(Letter);
     S.Font = FFonts.Name();
