@@ -219,7 +219,7 @@ void TestLayout::keyboardOnly_walkThroughTheWindow() {
     QTimer::singleShot(0, this, [&] {
         QTRY_VERIFY(P->Input->isVisible());
         Asked = true;
-        QTest::keyClicks(P->Input->VerbEdit, QStringLiteral("geldim"));
+        QTest::keyClicks(P->Input->VerbEdit, QStringLiteral("gelir")); // aorist and participle
         QTest::keyClick(P->Input->VerbEdit, Qt::Key_Return);
     });
     QTest::keyClick(P->Main.get(), Qt::Key_F3);
@@ -228,11 +228,9 @@ void TestLayout::keyboardOnly_walkThroughTheWindow() {
     QApplication::setActiveWindow(P->Main.get()); // as the window manager does
     QVERIFY(QTest::qWaitForWindowActive(P->Main.get()));
     const std::string Found = P->Main->LastMarkup();
-    QVERIFY(!P->Main->Hits().empty());
-    if (P->Main->Hits().size() > 1) {
-        QTest::keyClick(P->Main.get(), Qt::Key_F4);
-        QVERIFY(P->Main->LastMarkup() != Found);
-    }
+    QCOMPARE(P->Main->Hits().size(), std::size_t{2});
+    QTest::keyClick(P->Main.get(), Qt::Key_F4);
+    QVERIFY(P->Main->LastMarkup() != Found);
 
     // F1 shows the help, Esc closes it and gives the verb box the focus.
     QTest::keyClick(P->Main.get(), Qt::Key_F1);
@@ -247,16 +245,15 @@ void TestLayout::keyboardOnly_walkThroughTheWindow() {
     Pages->setCurrentIndex(0);
     QTest::keyClick(Verb, 'x');
     QTest::keyClick(Verb, Qt::Key_Backspace);
-    if (Explain->isVisible()) {
-        Focus = Verb;
-        for (int i = 0; i < 60 && Focus != Explain; ++i) {
-            QTest::keyClick(Focus, Qt::Key_Tab);
-            Focus = QApplication::focusWidget();
-        }
-        QCOMPARE(Focus, static_cast<QWidget *>(Explain));
-        QTest::keyClick(Focus, Qt::Key_Space);
-        QVERIFY(Explain->isChecked());
+    QVERIFY(Explain->isVisible());
+    Focus = Verb;
+    for (int i = 0; i < 60 && Focus != Explain; ++i) {
+        QTest::keyClick(Focus, Qt::Key_Tab);
+        Focus = QApplication::focusWidget();
     }
+    QCOMPARE(Focus, static_cast<QWidget *>(Explain));
+    QTest::keyClick(Focus, Qt::Key_Space);
+    QVERIFY(Explain->isChecked());
 
     // Ctrl+Q ends the program.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
