@@ -5,10 +5,8 @@
 #include "cli/verb.h"
 #include "engine/turkish.h"
 #include "lookup/reverse_lookup.h"
+#include "present/languagedata.h"
 #include "present/table.h"
-#include "resources/resources.h"
-#include "util/sections.h"
-#include "util/textresources.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -21,15 +19,6 @@
 namespace Cli {
 
 namespace {
-
-// The lookup dictionary of the English interface language: the "Dictionary" section of the
-// dictionary resource 400.
-std::string BuiltInLookupDictionary() {
-    Util::CodeTable Table;
-    std::string Text = Util::ReadAnsiText(Resources::Data(400), Table);
-    Util::StripComments(Text);
-    return Util::GetSection(Text, "Dictionary");
-}
 
 // One output row; every field UTF-8, all empty for a form without a hit.
 struct TAnalyseRow {
@@ -139,7 +128,8 @@ int RunAnalyse(const TAnalyseOptions &Options, std::istream &In, std::ostream &O
                std::ostream &Err) {
     std::string Dictionary;
     try {
-        Dictionary = BuiltInLookupDictionary();
+        // The window's lookup dictionary with the English interface.
+        Dictionary = Present::TLanguageData::BuiltIn(0).LookupDictionary();
     } catch (const std::exception &e) {
         Err << "tubiro-cli: the built-in dictionary cannot be read: " << e.what() << '\n';
         return ExitRefused;
