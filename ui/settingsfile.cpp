@@ -28,22 +28,30 @@ QString TSettingsFile::DefaultPath() {
     return QDir(Folder).filePath(Name + QStringLiteral(".ini"));
 }
 
-QString TSettingsFile::FindGroup(const QString &Section) {
-    const QStringList Groups = FSettings->childGroups();
-    for (const QString &G : Groups)
-        if (G.compare(Section, Qt::CaseInsensitive) == 0)
-            return G;
+namespace {
+
+// Name itself when Names has it, else the first name that differs from it in case only: a
+// damaged file can hold both, and reading must find what writing wrote.
+QString SameName(const QStringList &Names, const QString &Name) {
+    if (Names.contains(Name))
+        return Name;
+    for (const QString &N : Names)
+        if (N.compare(Name, Qt::CaseInsensitive) == 0)
+            return N;
     return {};
+}
+
+} // namespace
+
+QString TSettingsFile::FindGroup(const QString &Section) {
+    return SameName(FSettings->childGroups(), Section);
 }
 
 QString TSettingsFile::FindKey(const QString &Group, const QString &Key) {
     FSettings->beginGroup(Group);
     const QStringList Keys = FSettings->childKeys();
     FSettings->endGroup();
-    for (const QString &K : Keys)
-        if (K.compare(Key, Qt::CaseInsensitive) == 0)
-            return K;
-    return {};
+    return SameName(Keys, Key);
 }
 
 bool TSettingsFile::HasKey(const QString &Section, const QString &Key) {

@@ -28,6 +28,7 @@ private slots:
 
     void restart_keepsLanguageModesAndGeometry();
     void namesInAnyCase_findTheSameEntry();
+    void groupInTwoCases_readsWhatWasWritten();
     void smallSizes_raisedAndCentred();
     void hugeSizes_limitedToScreen();
     void display_data();
@@ -116,6 +117,21 @@ void TestSettings::namesInAnyCase_findTheSameEntry() {
     TSettingsFile Ini(Path());
     QCOMPARE(Ini.ReadString(QStringLiteral("OPTIONS"), QStringLiteral("Interfacelanguage"), {}),
              QStringLiteral("TR"));
+}
+
+void TestSettings::groupInTwoCases_readsWhatWasWritten() {
+    // A damaged file whose first line puts keys under "OPTIONS\" in the general section: Qt
+    // writes it back as a group "OPTIONS" beside "Options".
+    Write("[\\OPTIONS\nleft=0120\n[Options]\nInterfaceLanguage=TR\n");
+    {
+        TSettingsFile Ini(Path());
+        Ini.WriteString(QStringLiteral("Options"), QStringLiteral("InterfaceLanguage"),
+                        QStringLiteral("SE"));
+        QCOMPARE(Ini.Flush(), QString());
+    }
+    TSettingsFile Again(Path());
+    QCOMPARE(Again.ReadString(QStringLiteral("Options"), QStringLiteral("Interfacelanguage"), {}),
+             QStringLiteral("SE"));
 }
 
 void TestSettings::smallSizes_raisedAndCentred() {
