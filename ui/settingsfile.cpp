@@ -30,44 +30,46 @@ QString TSettingsFile::DefaultPath() {
 
 namespace {
 
-// Name itself when Names has it, else the first name that differs from it in case only: a
-// damaged file can hold both, and reading must find what writing wrote.
-QString SameName(const QStringList &Names, const QString &Name) {
-    if (Names.contains(Name))
-        return Name;
+// The names in Names equal to Name but for case, Name itself first: a damaged file can hold a
+// section or key in several cases, and reading must find what writing wrote.
+QStringList SameNames(const QStringList &Names, const QString &Name) {
+    QStringList Found;
     for (const QString &N : Names)
         if (N.compare(Name, Qt::CaseInsensitive) == 0)
-            return N;
-    return {};
+            Found.insert(N == Name ? 0 : Found.size(), N);
+    return Found;
 }
 
 } // namespace
 
-QString TSettingsFile::FindGroup(const QString &Section) {
-    return SameName(FSettings->childGroups(), Section);
+QStringList TSettingsFile::Groups(const QString &Section) {
+    return SameNames(FSettings->childGroups(), Section);
 }
 
-QString TSettingsFile::FindKey(const QString &Group, const QString &Key) {
+QStringList TSettingsFile::Keys(const QString &Group, const QString &Key) {
     FSettings->beginGroup(Group);
-    const QStringList Keys = FSettings->childKeys();
+    const QStringList All = FSettings->childKeys();
     FSettings->endGroup();
-    return SameName(Keys, Key);
+    return SameNames(All, Key);
+}
+
+QString TSettingsFile::FindEntry(const QString &Section, const QString &Key) {
+    for (const QString &Group : Groups(Section))
+        if (const QStringList Names = Keys(Group, Key); !Names.isEmpty())
+            return Group + u'/' + Names.front();
+    return {};
 }
 
 bool TSettingsFile::HasKey(const QString &Section, const QString &Key) {
-    const QString Group = FindGroup(Section);
-    return !Group.isEmpty() && !FindKey(Group, Key).isEmpty();
+    return !FindEntry(Section, Key).isEmpty();
 }
 
 QString TSettingsFile::ReadString(const QString &Section, const QString &Key,
                                   const QString &Default) {
-    const QString Group = FindGroup(Section);
-    if (Group.isEmpty())
+    const QString Entry = FindEntry(Section, Key);
+    if (Entry.isEmpty())
         return Default;
-    const QString Name = FindKey(Group, Key);
-    if (Name.isEmpty())
-        return Default;
-    const QVariant V = FSettings->value(Group + u'/' + Name);
+    const QVariant V = FSettings->value(Entry);
     // A value with commas comes back as a list from Qt's INI reader; join it again.
     if (V.typeId() == QMetaType::QStringList)
         return V.toStringList().join(u',');
@@ -81,16 +83,12 @@ int TSettingsFile::ReadInteger(const QString &Section, const QString &Key, int D
 }
 
 void TSettingsFile::WriteString(const QString &Section, const QString &Key, const QString &Value) {
-    QString Group = FindGroup(Section);
-    if (Group.isEmpty())
-        Group = Section;
-    FSettings->beginGroup(Group);
-    const QStringList Keys = FSettings->childKeys();
-    for (const QString &K : Keys)
-        if (K.compare(Key, Qt::CaseInsensitive) == 0)
-            FSettings->remove(K);
-    FSettings->setValue(Key, Value);
-    FSettings->endGroup();
+    // One entry in the end, whatever cases the file held it in.
+    const QStringList Existing = Groups(Section);
+    for (const QString &Group : Existing)
+        for (const QString &Name : Keys(Group, Key))
+            FSettings->remove(Group + u'/' + Name);
+    FSettings->setValue((Existing.isEmpty() ? Section : Existing.front()) + u'/' + Key, Value);
 }
 
 void TSettingsFile::WriteInteger(const QString &Section, const QString &Key, int Value) {

@@ -35,8 +35,11 @@ public:
     QString Flush();
 
 private:
-    QString FindGroup(const QString &Section);
-    QString FindKey(const QString &Group, const QString &Key);
+    // The groups named Section and the keys named Key in Group, in any case, the exact name
+    // first; the entry ("group/key") that reading finds, or empty.
+    QStringList Groups(const QString &Section);
+    QStringList Keys(const QString &Group, const QString &Key);
+    QString FindEntry(const QString &Section, const QString &Key);
 
     QString FPath;
     QTemporaryDir FWork;

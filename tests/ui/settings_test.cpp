@@ -132,6 +132,17 @@ void TestSettings::groupInTwoCases_readsWhatWasWritten() {
     TSettingsFile Again(Path());
     QCOMPARE(Again.ReadString(QStringLiteral("Options"), QStringLiteral("Interfacelanguage"), {}),
              QStringLiteral("SE"));
+
+    // Two sections that differ in case: the value is found under either name, and once.
+    Write("[dim]\r\nleft=0\r\n[Dim]\nLeft=\nWIDTH=5\n");
+    {
+        TSettingsFile Ini(Path());
+        Ini.WriteInteger(QStringLiteral("Dim"), QStringLiteral("Width"), 700);
+        QCOMPARE(Ini.Flush(), QString());
+    }
+    TSettingsFile Third(Path());
+    for (const char *Section : {"dim", "Dim", "DIM"})
+        QCOMPARE(Third.ReadInteger(QLatin1String(Section), QStringLiteral("width"), 0), 700);
 }
 
 void TestSettings::smallSizes_raisedAndCentred() {
