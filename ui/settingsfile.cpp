@@ -83,6 +83,11 @@ int TSettingsFile::ReadInteger(const QString &Section, const QString &Key, int D
 }
 
 void TSettingsFile::WriteString(const QString &Section, const QString &Key, const QString &Value) {
+    Store(Section, Key, Value);
+    FWrites.push_back({Section, Key, Value});
+}
+
+void TSettingsFile::Store(const QString &Section, const QString &Key, const QString &Value) {
     // One entry in the end, whatever cases the file held it in.
     const QStringList Existing = Groups(Section);
     for (const QString &Group : Existing)
@@ -97,6 +102,21 @@ void TSettingsFile::WriteInteger(const QString &Section, const QString &Key, int
 
 QString TSettingsFile::Flush() {
     FSettings->sync();
+    if (!FWrites.empty() && FWork.isValid() && FSettings->status() != QSettings::AccessError) {
+        // Qt writes the odd names of a damaged file so that they read back as other groups
+        // or keys than it held, which can hide a value just written under another case. Read
+        // what was written and write the values again: then it reads back as written. Qt
+        // keeps the parsed contents of a file it has open, so the text is read under a name
+        // of its own.
+        const QString Reread = FWork.filePath(QStringLiteral("settings-%1.ini").arg(++FRereads));
+        if (QFile::copy(FSettings->fileName(), Reread)) {
+            QFile::setPermissions(Reread, QFile::ReadOwner | QFile::WriteOwner);
+            FSettings = std::make_unique<QSettings>(Reread, QSettings::IniFormat);
+            for (const TWrite &W : FWrites)
+                Store(W.Section, W.Key, W.Value);
+            FSettings->sync();
+        }
+    }
     const QString Target = QDir::toNativeSeparators(FPath);
     if (FSettings->status() == QSettings::AccessError) // a damaged file is rewritten
         return QStringLiteral("Cannot write ") + Target +

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <vector>
 
 class TSettingsFile {
 public:
@@ -40,8 +41,16 @@ private:
     QStringList Groups(const QString &Section);
     QStringList Keys(const QString &Group, const QString &Key);
     QString FindEntry(const QString &Section, const QString &Key);
+    // Sets one value, after removing its copies under other cases.
+    void Store(const QString &Section, const QString &Key, const QString &Value);
+
+    struct TWrite {
+        QString Section, Key, Value;
+    };
 
     QString FPath;
     QTemporaryDir FWork;
     std::unique_ptr<QSettings> FSettings;
+    std::vector<TWrite> FWrites; // in the order written
+    int FRereads = 0;
 };

@@ -143,6 +143,19 @@ void TestSettings::groupInTwoCases_readsWhatWasWritten() {
     TSettingsFile Third(Path());
     for (const char *Section : {"dim", "Dim", "DIM"})
         QCOMPARE(Third.ReadInteger(QLatin1String(Section), QStringLiteral("width"), 0), 700);
+
+    // A section header that starts with a backslash, and one left open, give keys "/dim/…" in
+    // a group without a name; Qt writes them back as keys of "dim", which would hide the
+    // value written to "Dim".
+    Write(
+        QByteArray::fromBase64("W1xkaW0NMF1XRFRIHT3jNDA7IBpbRGltDQpXSURUSD0zMjANClx4W09QVEkKQT0="));
+    {
+        TSettingsFile Ini(Path());
+        Ini.WriteInteger(QStringLiteral("Dim"), QStringLiteral("Width"), -1234);
+        QCOMPARE(Ini.Flush(), QString());
+    }
+    TSettingsFile Fourth(Path());
+    QCOMPARE(Fourth.ReadInteger(QStringLiteral("dim"), QStringLiteral("WIDTH"), 0), -1234);
 }
 
 void TestSettings::smallSizes_raisedAndCentred() {
