@@ -7,6 +7,7 @@
 #include "lookup/reverse_lookup.h"
 #include "present/languagedata.h"
 #include "present/table.h"
+#include "present/verbuse.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -93,7 +94,9 @@ std::vector<TAnalyseRow> Analyse(const std::string &Typed, const std::string &Di
         return {};
     }
     std::vector<TAnalyseRow> Rows;
-    for (const TLookupHit &Hit : ReverseLookup(std::get<std::string>(Prepared), Dictionary).Hits) {
+    std::vector<TLookupHit> Hits = ReverseLookup(std::get<std::string>(Prepared), Dictionary).Hits;
+    Present::PutUnusedLast(Hits, Present::TVerbUses::BuiltIn());
+    for (const TLookupHit &Hit : Hits) {
         const bool Personal = TTurkish::TakesPersons(Hit.Request);
         Rows.push_back({Typed, Shown(Hit.Stem), Shown(Present::Infinitive(Hit.Stem)),
                         AnsiToUtf8(TTurkish::Gloss(Hit.Request)),

@@ -4,6 +4,7 @@
 #include "cli/render.h"
 #include "cli/sentences.h"
 #include "engine/turkish.h"
+#include "present/cell.h"
 
 #include <algorithm>
 #include <array>
@@ -20,6 +21,18 @@ std::string Shown(std::string Text) {
     return Text;
 }
 
+const char *UseName(Present::TCellUse Use) {
+    switch (Use) {
+    case Present::TCellUse::Impersonal:
+        return "impersonal";
+    case Present::TCellUse::NoPassive:
+        return "idiom";
+    case Present::TCellUse::Form:
+        break;
+    }
+    return "";
+}
+
 } // namespace
 
 std::vector<TParadigmStep> ParadigmSteps() {
@@ -33,12 +46,13 @@ std::vector<TParadigmStep> ParadigmSteps() {
 void WalkParadigm(const std::string &Verb, const std::vector<TParadigmStep> &Steps,
                   const Present::TLanguageData *Language,
                   const std::function<void(const TParadigmRow &)> &Emit) {
-    const TTurkish Turkish;
+    const Present::TVerbUse *Use = Present::TVerbUses::BuiltIn().Find(Verb);
     TParadigmRow Row;
     Row.Verb = AnsiToUtf8(Shown(Verb));
     for (const TParadigmStep &Step : Steps) {
-        const std::string Line =
-            Shown(Turkish.Conjugate({}, Verb, Step.Request, Step.Person, false));
+        const Present::TCell Cell = Present::BuildCell(
+            {Verb, Use, Step.Request, Step.Person, Step.Person, {}, false, Language});
+        const std::string Line = Shown(Cell.Form);
         std::string Form = Line;
         T_Language::PlainForm(Form);
         T_Language::RemoveDashes(Form);
@@ -46,9 +60,9 @@ void WalkParadigm(const std::string &Verb, const std::vector<TParadigmStep> &Ste
         Row.Person = TTurkish::PersonGloss(Step.Person);
         Row.Form = AnsiToUtf8(Form);
         Row.Markup = RenderMarkup(AnsiToUtf8(Line), TStyle::Tags);
+        Row.Use = UseName(Cell.Use);
         if (Language)
-            Row.Sentence = SentenceField(Language->Sentences(Verb, Step.Request, Step.Person),
-                                         Language->CodeTable());
+            Row.Sentence = SentenceField(Cell.Sentences, Language->CodeTable());
         Emit(Row);
     }
 }
@@ -56,7 +70,7 @@ void WalkParadigm(const std::string &Verb, const std::vector<TParadigmStep> &Ste
 TParadigmWriter::TParadigmWriter(std::ostream &Out, bool Json, bool WithVerb, bool WithSentence)
     : FOut(Out), FJson(Json), FWithVerb(WithVerb), FWithSentence(WithSentence) {
     if (!FJson)
-        FOut << (FWithVerb ? "verb\t" : "") << "gloss\tperson\tform\tmarkup"
+        FOut << (FWithVerb ? "verb\t" : "") << "gloss\tperson\tform\tmarkup\tuse"
              << (FWithSentence ? "\tsentence\n" : "\n");
 }
 
@@ -64,7 +78,8 @@ void TParadigmWriter::Write(const TParadigmRow &Row) {
     if (!FJson) {
         if (FWithVerb)
             FOut << Row.Verb << '\t';
-        FOut << Row.Gloss << '\t' << Row.Person << '\t' << Row.Form << '\t' << Row.Markup;
+        FOut << Row.Gloss << '\t' << Row.Person << '\t' << Row.Form << '\t' << Row.Markup << '\t'
+             << Row.Use;
         if (FWithSentence)
             FOut << '\t' << Row.Sentence;
         FOut << '\n';
@@ -79,6 +94,7 @@ void TParadigmWriter::Write(const TParadigmRow &Row) {
     Object["person"] = Row.Person;
     Object["form"] = Row.Form;
     Object["markup"] = Row.Markup;
+    Object["use"] = Row.Use;
     if (FWithSentence)
         Object["sentence"] = Row.Sentence;
     FOut << FSeparator << Object.dump();

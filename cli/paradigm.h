@@ -28,6 +28,9 @@ struct TParadigmRow {
     std::string Person;   // sg1 ... pl3, empty for none
     std::string Form;     // the bare form without dashes; empty when Turkish has none
     std::string Markup;   // the markup with dashes, codes as tags
+    std::string Use;      // empty for a form the table shows; "impersonal" for a person of an
+                          // impersonal passive, "idiom" for the passive of an idiom with a
+                          // possessed noun, which the table leaves out
     std::string Sentence; // the model sentences joined by " / " (see SentenceField)
 };
 

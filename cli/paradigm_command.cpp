@@ -103,7 +103,8 @@ private:
 
 CLI::App *AddParadigmCommand(CLI::App &App, TParadigmOptions &Options) {
     auto *Command = App.add_subcommand(
-        "paradigm", "Print every form of one or more verbs, one row per request and person");
+        "paradigm", "Print every form of one or more verbs, one row per request and person; the "
+                    "column use names the cells the table leaves out (impersonal, idiom)");
     Command
         ->add_option("verb", Options.Verbs,
                      "The verbs: infinitives or stems, a verb of several words in quotes; or - "

@@ -23,6 +23,7 @@ const Util::TClassColour *ClassOf(char Code) {
 
 constexpr const char *SuperscriptOne = "\u00B9";
 constexpr const char *SuperscriptTwo = "\u00B2";
+constexpr const char *SuperscriptThree = "\u00B3";
 constexpr const char *DefaultColour = "\x1b[39;23m";
 constexpr const char *Reset = "\x1b[0m";
 
@@ -56,6 +57,8 @@ std::string ToTerminal(std::string_view Markup, bool Colour) {
             Out += SuperscriptTwo;
         } else if (c == Markup::Note1) {
             Out += SuperscriptOne;
+        } else if (c == Markup::Note3) {
+            Out += SuperscriptThree;
         } else if (Colour && c == Markup::EndOfForm) {
             Out += DefaultColour;
         } else if (Colour && c == Markup::HighlightOn) {

@@ -18,9 +18,10 @@ struct TTag {
     std::string_view Name;
 };
 
-inline constexpr std::array<TTag, 17> Tags{{
+inline constexpr std::array<TTag, 18> Tags{{
     {Note1, "{n1}"},
     {NotRecommended, "{n2}"},
+    {Note3, "{n3}"},
     {BoldOff, "{b0}"},
     {BoldOn, "{b1}"},
     {EndOfForm, "{end}"},

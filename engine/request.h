@@ -49,6 +49,7 @@ inline constexpr std::uint8_t Erek = 0, Ip = 1, Ince = 2, Meden = 3, Mezden = 4,
 namespace Markup {
 inline constexpr char Note1 = '\x01'; // footnote 1 mark
 inline constexpr char NotRecommended = '\x02';
+inline constexpr char Note3 = '\x05'; // footnote 3 mark: a form Turkish does not use
 inline constexpr char BoldOff = '\x03';
 inline constexpr char BoldOn = '\x04';
 inline constexpr char EndOfForm = '\x0E';

@@ -4,6 +4,7 @@
 #include "resources/resources.h"
 #include "util/sections.h"
 
+#include <cctype>
 #include <stdexcept>
 #include <string_view>
 #include <unordered_set>
@@ -48,6 +49,35 @@ std::string_view Template(std::string_view Translations, const std::string &Glos
     return Line;
 }
 
+bool IsWordLetter(char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return b >= 0x80 || std::isalnum(b);
+}
+
+// Text with each pair's old words replaced by its new ones where they stand as whole words,
+// the pairs tried in order at each place; replaced text is not searched again.
+std::string ReplacedWords(std::string_view Text, const auto &Pairs) {
+    std::string Out;
+    std::size_t i = 0;
+    while (i < Text.size()) {
+        bool Replaced = false;
+        if (i == 0 || !IsWordLetter(Text[i - 1]))
+            for (const auto &P : Pairs) {
+                const std::size_t End = i + P.Old.size();
+                if (Text.substr(i, P.Old.size()) == P.Old &&
+                    (End == Text.size() || !IsWordLetter(Text[End]))) {
+                    Out += P.New;
+                    i = End;
+                    Replaced = true;
+                    break;
+                }
+            }
+        if (!Replaced)
+            Out += Text[i++];
+    }
+    return Out;
+}
+
 } // namespace
 
 int DataResource(int Base, std::uint8_t Index) {
@@ -60,6 +90,11 @@ TLanguageData::TLanguageData(std::string Translations, std::string Dictionary,
     FTranslations = Util::ReadAnsiText(std::move(Translations), FCodeTable);
     FRules = Util::ReadRuleData(Util::ReadAnsiText(std::move(Dictionary), FCodeTable));
     FLookupDictionary = FRules.Dictionary;
+    for (const std::string &Line : Util::GetSectionLines(FTranslations, "Impersonal")) {
+        const std::size_t Eq = Line.find('=');
+        if (Eq != std::string::npos && Eq > 0)
+            FImpersonal.push_back({Line.substr(0, Eq), Line.substr(Eq + 1)});
+    }
     if (!BaseDictionary.empty())
         FLookupDictionary =
             Util::GetSection(Util::ReadAnsiText(std::move(BaseDictionary), FCodeTable),
@@ -80,6 +115,16 @@ TSentences TLanguageData::Sentences(const std::string &Verb, const TConjugationR
         return {};
     Util::Examples E = Util::BuildExamples(Line, Verb, Request, Person, FRules);
     return {std::move(E.Sentences), E.Value.empty() && Verb != "yaz"};
+}
+
+TSentences TLanguageData::ImpersonalSentences(const std::string &Verb, TConjugationRequest Request,
+                                              std::uint8_t Person) const {
+    if (FImpersonal.empty())
+        return {};
+    Request.Passive = 0;
+    TSentences S = Sentences(Verb, Request, Person);
+    S.Text = ReplacedWords(S.Text, FImpersonal);
+    return S;
 }
 
 std::vector<std::string> TLanguageData::Verbs() const {

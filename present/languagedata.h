@@ -48,6 +48,13 @@ public:
     TSentences Sentences(const std::string &Verb, const TConjugationRequest &Request,
                          std::uint8_t Person) const;
 
+    // The model sentences of the impersonal passive of Verb: the sentences of Request in the
+    // active voice, its third person subject made the generic one ("He came." gives "One
+    // came.") by the replacements of the translations' section "Impersonal". None when the
+    // language has no such section or the form has no template.
+    TSentences ImpersonalSentences(const std::string &Verb, TConjugationRequest Request,
+                                   std::uint8_t Person) const;
+
     // The verbs of the lookup dictionary: the key of every line that has one, in order, each
     // once (a stem such as "gel" or "acele_et").
     std::vector<std::string> Verbs() const;
@@ -63,7 +70,12 @@ public:
     const Util::CodeTable &CodeTable() const { return FCodeTable; }
 
 private:
+    struct TReplacement {
+        std::string Old, New;
+    };
+
     std::string FTranslations;
+    std::vector<TReplacement> FImpersonal; // whole words, in the order they are tried
     Util::RuleData FRules;
     std::string FLookupDictionary;
     Util::CodeTable FCodeTable;

@@ -1,6 +1,7 @@
 #include "present/table.h"
 
 #include "engine/turkish.h"
+#include "present/cell.h"
 #include "util/utf8.h"
 
 #include <algorithm>
@@ -94,23 +95,28 @@ bool IsKenTable(const TConjugationRequest &Request) {
 
 // The lines of a verb the engine accepts.
 void FillLines(TTable &Table, const TTableInput &Input, const std::string &Verb) {
-    const TTurkish Turkish;
     const TConjugationRequest &Request = Input.Request;
     const bool HitShown = Input.Hit && ShowsHit(Request, Input.Hit->Request);
+    const TVerbUse *Use = TVerbUses::BuiltIn().Find(Verb);
     auto Line = [&](std::size_t Slot, const char *Pronoun, const TConjugationRequest &R,
                     std::uint8_t Person, std::uint8_t SentencePerson, bool Highlight) {
+        const std::string PersonWord = Pronoun ? Pronoun : "";
+        TCell Cell = BuildCell({Verb, Use, R, Person, SentencePerson, PersonWord, Highlight,
+                                Input.Modes.Sentences ? Input.Language : nullptr});
         TTableLine &L = Table.Lines[Slot];
-        L = {FormText(Turkish.Conjugate(Pronoun ? Pronoun : "", Verb, R, Person, Highlight),
-                      Input.Modes),
-             {},
-             true,
-             R,
-             SentencePerson};
-        if (!Input.Modes.Sentences || !Input.Language)
+        L = {{}, {}, true, R, SentencePerson};
+        if (Cell.Use != TCellUse::Form) {
+            // Shown as a person without a form, marked for the footnote that says why.
+            Table.Unused = Cell.Use;
+            L.Form =
+                FormText(Markup::NoForm + PersonWord + Markup::EndOfForm + "   " + Markup::Note3,
+                         Input.Modes);
             return;
-        const TSentences S = Input.Language->Sentences(Verb, R, SentencePerson);
-        Table.NotTranslated |= S.NotTranslated;
-        L.Sentences = SentenceTexts(S.Text, Input.Language->CodeTable());
+        }
+        L.Form = FormText(std::move(Cell.Form), Input.Modes);
+        Table.NotTranslated |= Cell.Sentences.NotTranslated;
+        if (Input.Language)
+            L.Sentences = SentenceTexts(Cell.Sentences.Text, Input.Language->CodeTable());
     };
     if (IsKenTable(Request)) {
         TConjugationRequest R = Request;
@@ -205,6 +211,10 @@ TTable BuildTable(const TTableInput &Input, const TTableTexts &Texts) {
             return L.Form.find(Markup::NotRecommended) != std::string::npos;
         }))
         Table.Notes.push_back({Markup::NotRecommended, Texts.NotRecommended + '.'});
+    if (Table.Unused != TCellUse::Form)
+        Table.Notes.push_back(
+            {Markup::Note3,
+             (Table.Unused == TCellUse::Impersonal ? Texts.Impersonal : Texts.IdiomPassive) + '.'});
 
     std::string &Text = Table.Markup;
     Text += Markup::BoldOff;

@@ -7,6 +7,7 @@
 #include "engine/request.h"
 #include "lookup/lookup_hit.h"
 #include "present/languagedata.h"
+#include "present/verbuse.h"
 
 #include <array>
 #include <cstdint>
@@ -47,6 +48,8 @@ struct TTableTexts {
     std::string VerbformFound;  // the lookup banner's heading
     std::string Singular;
     std::string Plural;
+    std::string Impersonal;   // footnote 3 of a verb with only the impersonal passive
+    std::string IdiomPassive; // footnote 3 of an idiom's passive
 };
 
 struct TTableLine {
@@ -58,7 +61,7 @@ struct TTableLine {
 };
 
 struct TFootnote {
-    char Mark;        // Markup::Note1 or Markup::NotRecommended
+    char Mark;        // Markup::Note1, Markup::NotRecommended or Markup::Note3
     std::string Text; // UTF-8, ending with a full stop
 };
 
@@ -71,6 +74,7 @@ struct TTable {
     std::string Markup;         // the whole text of the view
     std::string Gloss;          // TableGloss of the request
     bool NotTranslated = false; // a model sentence is the model verb's, for want of a translation
+    TCellUse Unused = TCellUse::Form; // why lines show no form, when some do for the verb
 };
 
 struct TTableInput {

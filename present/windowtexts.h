@@ -75,11 +75,13 @@ inline constexpr std::array<std::string_view, 62> CaptionKeys{{
 }};
 
 // The footnotes and messages of the table and the lookup, and the dialogs' captions.
-inline constexpr std::array<std::string_view, 11> OtherTextKeys{{
+inline constexpr std::array<std::string_view, 13> OtherTextKeys{{
     "txtNoHarmony",
     "txtNotTranslated",
     "txtUseToWrite",
     "txtNotRecommended",
+    "txtImpersonalPassive",
+    "txtIdiomPassive",
     "txtNoVerbformFound",
     "txtVerbformFound",
     "txtSingular",

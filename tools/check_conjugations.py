@@ -78,7 +78,7 @@ def paradigm_cells(cli, key):
     wanted = set(CELLS)
     cells = {}
     for row in out.splitlines()[1:]:
-        gloss, person, form, _ = row.split("\t")
+        gloss, person, form = row.split("\t")[:3]
         if gloss not in wanted:
             continue
         forms = cells.setdefault(gloss, [])

@@ -47,6 +47,10 @@ from translation_tool import (  # noqa: E402
 
 OUT, DICTIONARY = language_files("de")
 
+# The impersonal passive reads as the active with "man" for "er" (eve gelindi: "Man kam
+# nach Hause.").
+IMPERSONAL = [("er", "man"), ("Er", "Man")]
+
 
 # Sentences the dictionary's data must build for verbs that need every part of it.
 EXPECTED = [
@@ -133,7 +137,7 @@ def main():
                       list(entries_of(dictionary_section(dictionary)))):
         return 0
     header = ["; German model sentences, written by tools/gen_translations_de.py.", ""]
-    translations = translations_text(sections, template, header)
+    translations = translations_text(sections, template, IMPERSONAL, header)
     return finish(args, check(sections, data, dictionary),
                   {DICTIONARY: dictionary, OUT: translations})
 

@@ -30,6 +30,11 @@ from translation_tool import (  # noqa: E402
 
 OUT, DICTIONARY = language_files("en")
 
+# The impersonal passive reads as the active with "one" for "he" (eve gelindi: "One came
+# home."), and "everyone" where the third person is an object ("Let everyone come!").
+IMPERSONAL = [("Let him not", "Let no one"), ("Let him", "Let everyone"), ("he", "one"),
+              ("He", "One"), ("himself", "oneself"), ("his", "one's")]
+
 MODALS = {"will", "would", "can", "could", "must", "should", "shall", "may"}
 # Negative questions take the contracted operator ("Don't I write?"), except that
 # "Should I not write?" and "Must I not write?" ask about not doing it, as yazmasam mı? and
@@ -444,7 +449,8 @@ def main():
         r"^([^=\n]+)=([^\s]+)$", dictionary.split("[Dictionary]")[1], re.M)]
     if show_sentences(args, sections, data, template, entries):
         return 0
-    return finish(args, check(sections, data), {OUT: translations_text(sections, template)})
+    return finish(args, check(sections, data),
+                  {OUT: translations_text(sections, template, IMPERSONAL)})
 
 
 if __name__ == "__main__":

@@ -43,6 +43,11 @@ from translation_tool import (  # noqa: E402
 
 OUT, DICTIONARY = language_files("fr")
 
+# The impersonal passive reads as the active with « on » for « il » (eve gelindi : « On est
+# rentré. »); the impersonal « il » of « Est-il vrai » stays.
+IMPERSONAL = [("Est-il", "Est-il"), ("S'il", "Si on"), ("s'il", "si on"), ("Qu'il", "Qu'on"),
+              ("qu'il", "qu'on"), ("Il", "On"), ("il", "on")]
+
 
 # Sentences that the dictionary's data must give, as a teacher reads them.
 EXPECTED = [
@@ -125,7 +130,8 @@ def main():
                       entries_of(dictionary.split("\n[Dictionary]")[1])):
         return 0
     return finish(args, check(templates, data),
-                  {OUT: translations_text(sections, template), DICTIONARY: dictionary})
+                  {OUT: translations_text(sections, template, IMPERSONAL),
+                   DICTIONARY: dictionary})
 
 
 if __name__ == "__main__":

@@ -59,6 +59,11 @@ from translation_tool import (  # noqa: E402
 
 OUT, DICTIONARY = language_files("nl")
 
+# The impersonal passive reads as the active with "men" for "hij" (eve gelindi: "Men kwam
+# thuis."), and "iedereen" where the third person is an object ("Laat iedereen komen!").
+IMPERSONAL = [("Laat hem niet", "Laat niemand"), ("Laat hem zich niet", "Laat niemand zich"),
+              ("Laat hem", "Laat iedereen"), ("hij", "men"), ("Hij", "Men")]
+
 
 def check(data, sections, dictionary):
     """Differences from the table of verbs, templates that leave a brace or a stray blank,
@@ -97,7 +102,7 @@ def main():
     # with the program's own code, so a verification run leaves them out.
     problems = check(data, sections, None if args.verify else dictionary)
     return finish(args, problems,
-                  {OUT: translations_text(sections, template), DICTIONARY: dictionary})
+                  {OUT: translations_text(sections, template, IMPERSONAL), DICTIONARY: dictionary})
 
 
 if __name__ == "__main__":

@@ -58,6 +58,10 @@ from translation_tool import (  # noqa: E402
 
 OUT, DICTIONARY = language_files("sv")
 
+# The impersonal passive reads as the active with "man" for "han" (eve gelindi: "Man kom
+# hem."), and "alla" where the third person is an object ("Låt alla komma!").
+IMPERSONAL = [("Låt honom inte", "Låt ingen"), ("Låt honom", "Låt alla"), ("han", "man"), ("Han", "Man")]
+
 
 def check(sections, data):
     """Every test entry through the dictionary's data gives the sentence the grammar
@@ -101,7 +105,7 @@ def main():
     # the files it compares were written after a passed check.
     problems = [] if args.verify else check(sections, data)
     return finish(args, problems,
-                  {OUT: translations_text(sections, template), DICTIONARY: dictionary})
+                  {OUT: translations_text(sections, template, IMPERSONAL), DICTIONARY: dictionary})
 
 
 if __name__ == "__main__":

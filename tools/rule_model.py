@@ -73,7 +73,7 @@ def paradigm(cli, ken_optative=True):
                          capture_output=True, text=True).stdout.splitlines()
     rows = [line.split("\t") for line in out[1:]]
     sections, order = {}, []
-    for gloss, person, form, _ in rows:
+    for gloss, person, form in (row[:3] for row in rows):
         if gloss not in sections:
             sections[gloss] = []
             order.append(gloss)

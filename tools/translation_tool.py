@@ -48,9 +48,12 @@ def start(args, ken_optative=True):
     return paradigm(cli, ken_optative), Rules(cli, "")
 
 
-def translations_text(sections, template, header=()):
+def translations_text(sections, template, impersonal, header=()):
     """The translations file: the header lines, then one section a gloss with the template
-    (template(gloss, person)) below each form."""
+    (template(gloss, person)) below each form, then the section "Impersonal": the pairs
+    (old, new) of whole words that turn the third person singular of an active sentence
+    into the generic subject of an impersonal passive ("He came." -> "One came."), tried in
+    order at each place of the sentence."""
     lines = list(header)
     for gloss, forms in sections:
         lines.append(f"[{gloss}]")
@@ -58,6 +61,9 @@ def translations_text(sections, template, header=()):
             lines.append(f"{PERSONS[person - 1] if person else ''}={form}")
             lines.append("  " + template(gloss, person))
         lines.append("")
+    lines.append("[Impersonal]")
+    lines.extend(f"{old}={new}" for old, new in impersonal)
+    lines.append("")
     return "\n".join(lines)
 
 

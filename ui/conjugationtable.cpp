@@ -50,7 +50,9 @@ void TMainForm::ShowConjugation() {
                                      Utf8Text(FInterface.Texts(), "txtNotRecommended"),
                                      Utf8Text(FInterface.Texts(), "txtVerbformFound"),
                                      Utf8Text(FInterface.Texts(), "txtSingular"),
-                                     Utf8Text(FInterface.Texts(), "txtPlural")};
+                                     Utf8Text(FInterface.Texts(), "txtPlural"),
+                                     Utf8Text(FInterface.Texts(), "txtImpersonalPassive"),
+                                     Utf8Text(FInterface.Texts(), "txtIdiomPassive")};
     ShowMarkup(Present::BuildTable(Input, Texts).Markup);
 }
 

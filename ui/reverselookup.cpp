@@ -11,6 +11,7 @@
 #include "messages.h"
 #include "optionpanel.h"
 #include "present/table.h"
+#include "present/verbuse.h"
 #include "richview.h"
 
 #include <QAction>
@@ -54,6 +55,7 @@ void TMainForm::ReverseLookup1Click() {
                                              FInterface.Data().LookupDictionary());
         FLookupInput = std::move(Result.LookupInput);
         FHits = std::move(Result.Hits);
+        Present::PutUnusedLast(FHits, Present::TVerbUses::BuiltIn());
         if (!FHits.empty()) {
             ShowHit();
             return;

@@ -43,9 +43,9 @@ TEST_F(ParadigmOfGelmek, TsvHasHeaderAndOneRowPerCombination) {
     ASSERT_EQ(Tsv->Code, 0) << Tsv->Err;
     const auto Table = TsvRows(Tsv->Out);
     ASSERT_EQ(Table.size(), Rows + 1);
-    EXPECT_EQ(Table[0], (std::vector<std::string>{"gloss", "person", "form", "markup"}));
+    EXPECT_EQ(Table[0], (std::vector<std::string>{"gloss", "person", "form", "markup", "use"}));
     for (std::size_t i = 1; i < Table.size(); ++i)
-        ASSERT_EQ(Table[i].size(), 4u) << "row " << i;
+        ASSERT_EQ(Table[i].size(), 5u) << "row " << i;
 }
 
 TEST_F(ParadigmOfGelmek, RowsFollowTheWalkForEachVoice) {
@@ -57,23 +57,23 @@ TEST_F(ParadigmOfGelmek, RowsFollowTheWalkForEachVoice) {
         std::vector<std::string> Expected;
     };
     const TCase Cases[] = {
-        {"the walk starts at the bare infinitive", 1, {"Inf", "", "gelmek", "gel{T}-mek"}},
+        {"the walk starts at the bare infinitive", 1, {"Inf", "", "gelmek", "gel{T}-mek", ""}},
         {"the infinitive question has no form; the walk gives it person 1",
          2,
-         {"Inf+Interrog", "sg1", "", "{none}"}},
+         {"Inf+Interrog", "sg1", "", "{none}", ""}},
         {"the past comes after the infinitive's six modifiers with and without question",
          13,
-         {"Past", "sg1", "geldim", "gel{T}-di{P}-m"}},
+         {"Past", "sg1", "geldim", "gel{T}-di{P}-m", ""}},
         {"the second block is passive",
          RowsPerVoice + 1,
-         {"Passive+Inf", "", "gelinmek", "gel{pass}-in{T}-mek"}},
+         {"Passive+Inf", "", "gelinmek", "gel{pass}-in{T}-mek", ""}},
         {"the third block is negative",
          2 * RowsPerVoice + 1,
-         {"Neg+Inf", "", "gelmemek", "gel{neg}-me{T}-mek"}},
+         {"Neg+Inf", "", "gelmemek", "gel{neg}-me{T}-mek", ""}},
         {"the last block is passive impotential, ending with the last gerund",
          Rows,
          {"Passive+Impotential+Esiye_Gerund", "sg1", "gelinemeyesiye",
-          "gel{pass}-in{abil}-e{neg}-me{T}-y-esiye"}},
+          "gel{pass}-in{abil}-e{neg}-me{T}-y-esiye", ""}},
     };
     for (const auto &c : Cases) {
         SCOPED_TRACE(c.Description);
@@ -90,13 +90,13 @@ TEST_F(ParadigmOfGelmek, KnownFormsAppearWithTheirGlosses) {
         return std::vector<std::string>{};
     };
     EXPECT_EQ(Find("Pres", "pl3"),
-              (std::vector<std::string>{"Pres", "pl3", "geliyorlar", "gel{T}-iyor{P}-lar"}));
+              (std::vector<std::string>{"Pres", "pl3", "geliyorlar", "gel{T}-iyor{P}-lar", ""}));
     EXPECT_EQ(Find("Pres+Interrog", "sg1"),
               (std::vector<std::string>{"Pres+Interrog", "sg1", "geliyor muyum?",
-                                        "gel{T}-iyor {Q}mu{P}-y-um{Q}?"}));
+                                        "gel{T}-iyor {Q}mu{P}-y-um{Q}?", ""}));
     EXPECT_EQ(Find("Past+Past", "sg1"),
               (std::vector<std::string>{"Past+Past", "sg1", "geldiydim",
-                                        "gel{T}-di{cop}-y-di{P}-m{end}   {n2} "}));
+                                        "gel{T}-di{cop}-y-di{P}-m{end}   {n2} ", ""}));
     EXPECT_EQ(Find("Dikçe_Gerund", "sg1")[2], "geldikçe");
     EXPECT_EQ(Find("Ken_Gerund+Pres", "sg1")[2], "geliyorken");
     EXPECT_EQ(Find("Imp", "sg1")[2], "");
@@ -110,9 +110,9 @@ TEST_F(ParadigmOfGelmek, JsonHoldsTheSameRows) {
     const auto Table = TsvRows(Tsv->Out);
     for (std::size_t i = 0; i < Rows; ++i) {
         const auto &Row = Parsed[i];
-        ASSERT_EQ(Row.size(), 4u) << "row " << i;
+        ASSERT_EQ(Row.size(), 5u) << "row " << i;
         const std::vector<std::string> Fields{Row.at("gloss"), Row.at("person"), Row.at("form"),
-                                              Row.at("markup")};
+                                              Row.at("markup"), Row.at("use")};
         ASSERT_EQ(Fields, Table[i + 1]) << "row " << i;
     }
 }
@@ -157,9 +157,13 @@ TEST(Paradigm, GlossesKeepOnlyTheirRowsInWalkOrder) {
     ASSERT_EQ(r.Code, 0) << r.Err;
     const auto Table = TsvRows(r.Out);
     ASSERT_EQ(Table.size(), 1u + 1u + 6u);
-    EXPECT_EQ(Table[1], (std::vector<std::string>{"Inf", "", "gelmek", "gel{T}-mek"}));
+    EXPECT_EQ(Table[1], (std::vector<std::string>{"Inf", "", "gelmek", "gel{T}-mek", ""}));
     EXPECT_EQ(Table[2][0], "Passive+Past");
+    // Every engine form is kept; the persons of the impersonal passive are marked.
     EXPECT_EQ(Table[2][2], "gelindim");
+    EXPECT_EQ(Table[2][4], "impersonal");
+    EXPECT_EQ(Table[4][2], "gelindi");
+    EXPECT_EQ(Table[4][4], "");
 }
 
 TEST(Paradigm, SeveralVerbsGetAVerbColumnAndALanguageASentenceColumn) {
@@ -169,10 +173,10 @@ TEST(Paradigm, SeveralVerbsGetAVerbColumnAndALanguageASentenceColumn) {
     ASSERT_EQ(r.Code, 0) << r.Err;
     const auto Table = TsvRows(r.Out);
     ASSERT_EQ(Table.size(), 1u + 12u);
-    EXPECT_EQ(Table[0],
-              (std::vector<std::string>{"verb", "gloss", "person", "form", "markup", "sentence"}));
+    EXPECT_EQ(Table[0], (std::vector<std::string>{"verb", "gloss", "person", "form", "markup",
+                                                  "use", "sentence"}));
     EXPECT_EQ(Table[1],
-              (std::vector<std::string>{"gelmek", "Past", "sg1", "geldim", "gel{T}-di{P}-m",
+              (std::vector<std::string>{"gelmek", "Past", "sg1", "geldim", "gel{T}-di{P}-m", "",
                                         "Je suis venu. / Je suis arrivé."}));
     EXPECT_EQ(Table[12][0], "acele etmek");
     EXPECT_EQ(Table[12][2], "pl3");
@@ -184,8 +188,9 @@ TEST(Paradigm, SeveralVerbsGetAVerbColumnAndALanguageASentenceColumn) {
     ASSERT_EQ(Parsed.size(), 12u);
     for (std::size_t i = 0; i < Parsed.size(); ++i) {
         const auto &Row = Parsed[i];
-        const std::vector<std::string> Fields{Row.at("verb"), Row.at("gloss"),  Row.at("person"),
-                                              Row.at("form"), Row.at("markup"), Row.at("sentence")};
+        const std::vector<std::string> Fields{Row.at("verb"),    Row.at("gloss"),  Row.at("person"),
+                                              Row.at("form"),    Row.at("markup"), Row.at("use"),
+                                              Row.at("sentence")};
         EXPECT_EQ(Fields, Table[i + 1]) << "row " << i;
     }
 }
@@ -205,11 +210,11 @@ TEST(Paradigm, OneVerbALineFromStandardInput) {
     EXPECT_EQ(Table[0][0], "verb");
     EXPECT_EQ(Table[1][0], "gelmek");
     EXPECT_EQ(Table[2][0], "acele etmek");
-    EXPECT_EQ(Table[2][5], "sich beeilen / eilen");
+    EXPECT_EQ(Table[2][6], "sich beeilen / eilen");
     EXPECT_EQ(Table[3][0], "bakmak");
 
     // Empty input: the header only, or an empty JSON array.
-    EXPECT_EQ(RunParadigm(Options, "").Out, "verb\tgloss\tperson\tform\tmarkup\tsentence\n");
+    EXPECT_EQ(RunParadigm(Options, "").Out, "verb\tgloss\tperson\tform\tmarkup\tuse\tsentence\n");
     Options.Format = "json";
     EXPECT_EQ(nlohmann::json::parse(RunParadigm(Options, "").Out), nlohmann::json::array());
 }

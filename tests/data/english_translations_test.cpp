@@ -120,6 +120,10 @@ TEST(EnglishTranslations, SectionsAreWellFormed) {
             EXPECT_EQ(line.find_first_of("=["), std::string::npos);
             EXPECT_FALSE(Text::Trim(line, Text::IsWhiteSpace).empty());
             expectSentence = false;
+        } else if (line == "[Impersonal]") {
+            section = "Impersonal"; // word pairs, no forms
+        } else if (section == "Impersonal") {
+            EXPECT_NE(line.find('='), std::string::npos);
         } else if (!line.empty() && line.front() == '[') {
             section = line.substr(1, line.size() - 2);
             EXPECT_EQ(line.back(), ']');

@@ -24,7 +24,9 @@ const Present::TTableTexts Texts{"ünlü uyumu yok (-mek/-mak)",
                                  "not recommended",
                                  "Verb form found",
                                  "singular",
-                                 "plural"};
+                                 "plural",
+                                 "impersonal passive only",
+                                 "idioms have no passive"};
 
 constexpr std::uint8_t PastTense = 1;
 constexpr std::uint8_t PresentTense = 4;

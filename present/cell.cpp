@@ -1,0 +1,41 @@
+#include "present/cell.h"
+
+#include "engine/turkish.h"
+
+namespace Present {
+
+namespace {
+
+// The model sentences of a cell that Turkish uses.
+TSentences CellSentences(const TCellInput &In) {
+    const TConjugationRequest &R = In.Request;
+    const bool Impersonal = In.Use && !In.Use->Accusative && In.Use->Idiom == TIdiom::None &&
+                            R.Passive;
+    if (!Impersonal)
+        return In.Language->Sentences(In.Verb, R, In.SentencePerson);
+    // The impersonal passive reads as the active with a generic subject ("One came."). A
+    // participle without persons names who or what the verb is done to ("the place one comes
+    // to") and has no such reading: it keeps no sentence rather than a wrong one.
+    if (TTurkish::TakesPersons(R))
+        return In.Language->ImpersonalSentences(In.Verb, R, In.SentencePerson);
+    if (R.Category == Category::Participle)
+        return {};
+    TConjugationRequest Active = R;
+    Active.Passive = 0;
+    return In.Language->Sentences(In.Verb, Active, In.SentencePerson);
+}
+
+} // namespace
+
+TCell BuildCell(const TCellInput &In) {
+    TCell Cell;
+    const TEngineCall Call = EngineCall(In.Use, In.PersonWord, In.Verb, In.Request, In.Person);
+    Cell.Form = TTurkish().Conjugate(Call.PersonWord, Call.Verb, In.Request, Call.Person,
+                                     In.Highlight);
+    Cell.Use = CellUse(In.Use, In.Request, In.Person);
+    if (Cell.Use == TCellUse::Form && In.Language)
+        Cell.Sentences = CellSentences(In);
+    return Cell;
+}
+
+} // namespace Present
