@@ -16,6 +16,8 @@ std::string_view FixedControlWord(char ch) {
         return "\\u185 "; // superscript one: footnote 1 mark
     case Markup::NotRecommended:
         return "\\u178 "; // superscript two: footnote 2 mark
+    case Markup::Note3:
+        return "\\u179 "; // superscript three: footnote 3 mark
     case Markup::BoldOff:
         return "\\b0 ";
     case Markup::BoldOn:
