@@ -183,6 +183,48 @@ SUBSTITUTES = """; Possessive and reflexive words inside multi-word entries foll
 """
 
 
+# The objects an entry may hold after its verb (prendre_quelqu'un_au_sérieux), and the word
+# that stands for each after a negation (je ne prends personne au sérieux).
+OBJECTS = {"quelque chose": "rien", "quelqu'un": "personne"}
+
+
+def object_lines(entries):
+    """Substitution lines for entries with an object: the passive has none (il a été pris
+    au sérieux), and a negation takes rien or personne (je n'ai rien pris, je ne prends
+    personne au sérieux, je ne dois voir personne). Each line names the verb form before
+    the object, since a line replaces whole words only and cannot take the blank before
+    an object at the end of a sentence."""
+    passive, negative = [], []
+    for _, entry in entries:
+        text = entry.replace("_", " ")
+        base, _ = word_and_tag(entry)
+        for obj, none in OBJECTS.items():
+            head, found, _ = text.partition(" " + obj)
+            if not found or base not in CORE_FORMS:
+                continue
+            middle = head.split(" ", 1)[1] if " " in head else ""
+            middle = (" " + middle) if middle else ""
+            pp = CORE_FORMS[base]["pp"]
+            pps = pp if pp[-1] in "sx" else pp + "s"
+            for form in sorted({pp, pps}):
+                passive.append(f'{{passive}}"{form}{middle} {obj}" "{form}{middle}"')
+            # After the participle, the infinitive (je ne dois rien prendre), pu and the
+            # infinitive (je n'ai rien pu prendre) or, in the simple tenses, pas itself.
+            inf = CORE_FORMS[base]["inf"]
+            for form in sorted({pp, pps, inf, "pu " + inf}) + [""]:
+                words = (form + middle).strip()
+                negated = f"{none} {words}" if none == "rien" else f"{words} {none}"
+                negative.append(f'"{" ".join(["pas", words, obj]).replace("  ", " ")}" '
+                                f'"{negated.strip()}"')
+
+    def unique(lines):
+        return list(dict.fromkeys(lines))
+    return ("; The passive of an entry with an object has none (il a été pris au sérieux).\n" +
+            "\n".join(unique(passive)) +
+            "\n; A negated object is rien or personne (je n'ai rien pris).\n" +
+            "\n".join(unique(negative)) + "\n")
+
+
 def dictionary_section(text):
     return text.split("\n[Dictionary]", 1)[1] if "\n[Dictionary]" in text else "\n"
 
@@ -211,6 +253,7 @@ def dictionary_text(text):
             forms = full_core(verb, "")
             irregular.append(" ".join(forms[t] for t in CORE))
     return (HEADER + "\n[Rules]\n" + rules_text() + "\n\n[Substitute]\n" + SUBSTITUTES +
+            object_lines(entries_of(section)) +
             "\n[Irregular]\n" + "\n".join(irregular) + "\n\n[Dictionary]" + section)
 
 

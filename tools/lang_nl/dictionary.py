@@ -307,8 +307,9 @@ def substitutes(words=()):
     # every person.
     return ["; A definite complement comes before niet (ik dek de tafel niet).",
             *definite_lines(words),
-            "; The passive has no reflexive pronoun (er wordt gewassen).",
-            '{passive}"zich" ""',
+            "; The passive has no reflexive pronoun (er wordt gewassen) and no object: the",
+            "; object is its subject (iets vertellen: het wordt verteld).",
+            '{passive}"zich" ""', '{passive}"iets" ""', '{passive}"iemand" ""',
             "; A passive entry (vertrapt worden) in the passive keeps one worden.",
             '{passive}"geworden worden" "worden"', '{passive}"geweest worden" "worden"',
             "; The reflexive pronoun follows the person; hij, ze and men keep zich.",
@@ -316,8 +317,9 @@ def substitutes(words=()):
             "; So does the possessive of a complement (z'n tanden poetsen: ik poets mijn tanden).",
             '{sg1}"z\'n" "mijn"', '{sg2}"z\'n" "je"', '{pl1}"z\'n" "onze"',
             '{pl2}"z\'n" "jullie"', '{pl3}"z\'n" "hun"', '"z\'n" "zijn"',
-            "; An indefinite complement is negated with geen (ik maak geen foto).",
-            '"niet een" "geen"']
+            "; An indefinite complement is negated with geen (ik maak geen foto), iets and",
+            "; iemand with niets and niemand (ik heb niets verteld).",
+            '"niet een" "geen"', '"niet iets" "niets"', '"niet iemand" "niemand"']
 
 
 def rules_section(tags_used):
