@@ -186,6 +186,7 @@ SUBSTITUTES = """; Possessive and reflexive words inside multi-word entries foll
 # The objects an entry may hold after its verb (prendre_quelqu'un_au_sérieux), and the word
 # that stands for each after a negation (je ne prends personne au sérieux).
 OBJECTS = {"quelque chose": "rien", "quelqu'un": "personne"}
+PREPOSITIONS = ("à", "de", "sur", "avec", "pour", "vers", "contre")
 
 
 def object_lines(entries):
@@ -206,8 +207,10 @@ def object_lines(entries):
             middle = (" " + middle) if middle else ""
             pp = CORE_FORMS[base]["pp"]
             pps = pp if pp[-1] in "sx" else pp + "s"
+            # A preposition goes with its object: il a été pardonné.
+            kept = "" if middle.strip() in PREPOSITIONS else middle
             for form in sorted({pp, pps}):
-                passive.append(f'{{passive}}"{form}{middle} {obj}" "{form}{middle}"')
+                passive.append(f'{{passive}}"{form}{middle} {obj}" "{form}{kept}"')
             # After the participle, the infinitive (je ne dois rien prendre), pu and the
             # infinitive (je n'ai rien pu prendre) or, in the simple tenses, pas itself.
             inf = CORE_FORMS[base]["inf"]

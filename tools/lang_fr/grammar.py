@@ -86,6 +86,10 @@ def verb_group(aspect, person, neg, able, passive, subject):
     elif aspect in ("dev_pc_cond", "dev_pqp"):
         finite_fixed = ("avoir", "cond" if aspect == "dev_pc_cond" else "imp")
         rest_items = ["dû"]
+    elif aspect in ("train", "train_imp") and able:
+        # yazabilmekte: il peut écrire (an ability is not "en train de pouvoir").
+        finite_fixed = ("pouvoir", "pres" if aspect == "train" else "imp")
+        able = False
     elif aspect in ("train", "train_imp"):
         finite_fixed = ("être", "pres" if aspect == "train" else "imp")
         rest_items = ["en", "train", "de"]
