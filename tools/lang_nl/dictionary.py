@@ -138,6 +138,10 @@ def core_rule(kind, tags):
     for head in ("*%" + PART + "-#", "*-#", "*%"):
         if "n" not in tags:
             alts += [head + "=" + insep + b for b in guarded]
+        if head == "*%":
+            # iets%informeren iets%geïnformeerd
+            alts += [head + "+geë-e=" + b for b in plain] + \
+                [head + "+geï-i={~j}" + b for b in plain]
         alts += [head + "+ge=" + b for b in plain]
     if "n" not in tags:
         # bestellen besteld; the rest must look like a verb (bellen is no be-llen)
