@@ -87,7 +87,15 @@ const Language &French() {
                 {"almak", Finite(Past, 0, 0, false, true), 6,
                  "Ils ont été pris.|Ils ont été achetés.|Ils ont été reçus."},
                 {"anlamak", Finite(Mekte), 2, "Tu es en train de comprendre."},
-                {"hatırlamak", Finite(Past), 3, "Il s'est rappelé.|Il s'est souvenu de."},
+                {"hatırlamak", Finite(Past), 3,
+                 "Il s'est rappelé quelque chose.|Il s'est souvenu de quelque chose."},
+                // An object is negated as rien or personne and has no place in the passive.
+                {"almak", Finite(Past, 0, 1), 1,
+                 "Je n'ai rien pris.|Je n'ai rien acheté.|Je n'ai rien reçu."},
+                {"ciddiye almak", Finite(Pres, 0, 1), 1, "Je ne prends personne au sérieux."},
+                {"ciddiye almak", Finite(Past, 0, 0, false, true), 1, "J'ai été pris au sérieux."},
+                // yazsa mıymış: is it said that one should write?
+                {"yazmak", Finite(Cond, 2, 0, true), 1, "Est-il vrai que je devrais écrire ?"},
             },
         .modelValue = "écrire",
         .modelPiece = "cri",
