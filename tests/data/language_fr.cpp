@@ -78,7 +78,7 @@ const Language &French() {
                 {"sevmek", Finite(Pres, 0, 1), 1, "Je n'aime pas."},
                 {"bağırmak", Finite(Pres), 1, "Je crie.|Je hurle."},
                 {"yemek", Finite(Pres, 1), 4, "Nous mangions."},
-                {"yapmak", Finite(Opt), 4, "Faisons !"},
+                {"yapmak", Finite(Opt), 4, "Faisons quelque chose !"},
                 {"dikkat etmek", Finite(Aorist, 0, 1), 3, "Il ne fait pas attention (d'habitude)."},
                 {"dikkat etmek", Finite(Past, 0, 1), 6, "Ils n'ont pas fait attention."},
                 {"açıklanmak", Finite(Pres), 4, "Nous sommes expliqués.|Nous sommes annoncés."},

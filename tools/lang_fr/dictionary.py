@@ -189,34 +189,54 @@ OBJECTS = {"quelque chose": "rien", "quelqu'un": "personne"}
 PREPOSITIONS = ("à", "de", "sur", "avec", "pour", "vers", "contre")
 
 
+def negation_forms(base):
+    """The words that stand between pas and what follows the verb: the participle (je n'ai
+    pas pris, je n'ai pas été soumis), the infinitive (je ne dois pas prendre), pu or pouvoir and the infinitive,
+    or nothing (je ne prends pas)."""
+    pp, inf = CORE_FORMS[base]["pp"], CORE_FORMS[base]["inf"]
+    pps = pp if pp[-1] in "sx" else pp + "s"
+    return sorted({pp, pps, "été " + pp, "été " + pps, inf, "pu " + inf,
+                   "pouvoir " + inf}) + [""]
+
+
 def object_lines(entries):
-    """Substitution lines for entries with an object: the passive has none (il a été pris
-    au sérieux), and a negation takes rien or personne (je n'ai rien pris, je ne prends
-    personne au sérieux, je ne dois voir personne). Each line names the verb form before
-    the object, since a line replaces whole words only and cannot take the blank before
-    an object at the end of a sentence."""
+    """Substitution lines for entries with an object or a partitive: the passive has no
+    object (il a été pris au sérieux), and a negation takes rien or personne (je n'ai rien
+    pris, je ne prends personne au sérieux, je ne dois voir personne, je n'ai parlé de
+    rien) and de for a partitive (je n'ai pas fait de mal). Each line names the verb form
+    before the object, since a line replaces whole words only and cannot take the blank
+    before an object at the end of a sentence."""
     passive, negative = [], []
     for _, entry in entries:
         text = entry.replace("_", " ")
         base, _ = word_and_tag(entry)
+        if base not in CORE_FORMS or " " not in text:
+            continue
+        rest = text.split(" ", 1)[1]
+        partitive = re.match(r"(du |de la |de l'|des )(.*)", rest)
+        if partitive:
+            article, noun = partitive.groups()
+            short = "d'" if article == "de l'" else "de "
+            for form in negation_forms(base):
+                old = " ".join(w for w in ("pas", form, rest) if w)
+                negative.append(f'"{old}" "{old[:-len(rest)]}{short}{noun}"')
         for obj, none in OBJECTS.items():
             head, found, _ = text.partition(" " + obj)
-            if not found or base not in CORE_FORMS:
+            if not found:
                 continue
             middle = head.split(" ", 1)[1] if " " in head else ""
             middle = (" " + middle) if middle else ""
             pp = CORE_FORMS[base]["pp"]
             pps = pp if pp[-1] in "sx" else pp + "s"
-            # A preposition goes with its object: il a été pardonné.
-            kept = "" if middle.strip() in PREPOSITIONS else middle
+            # A preposition goes with its object: il a été pardonné, je n'ai parlé de rien.
+            prepositional = middle.strip() in PREPOSITIONS
+            kept = "" if prepositional else middle
             for form in sorted({pp, pps}):
                 passive.append(f'{{passive}}"{form}{middle} {obj}" "{form}{kept}"')
-            # After the participle, the infinitive (je ne dois rien prendre), pu and the
-            # infinitive (je n'ai rien pu prendre) or, in the simple tenses, pas itself.
-            inf = CORE_FORMS[base]["inf"]
-            for form in sorted({pp, pps, inf, "pu " + inf}) + [""]:
+            for form in negation_forms(base):
                 words = (form + middle).strip()
-                negated = f"{none} {words}" if none == "rien" else f"{words} {none}"
+                negated = (f"{none} {words}" if none == "rien" and not prepositional else
+                           f"{words} {none}")
                 negative.append(f'"{" ".join(["pas", words, obj]).replace("  ", " ")}" '
                                 f'"{negated.strip()}"')
 
@@ -224,7 +244,7 @@ def object_lines(entries):
         return list(dict.fromkeys(lines))
     return ("; The passive of an entry with an object has none (il a été pris au sérieux).\n" +
             "\n".join(unique(passive)) +
-            "\n; A negated object is rien or personne (je n'ai rien pris).\n" +
+            "\n; A negated object is rien or personne (je n'ai rien pris), a partitive de.\n" +
             "\n".join(unique(negative)) + "\n")
 
 
