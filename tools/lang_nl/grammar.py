@@ -297,8 +297,9 @@ def finite_sentence(r, person):
         extra = ["nou", "toch", "niet"] if neg else ["nou", "eens"]
         if passive or able:
             c = clause_of("pres", r, person)
-            verb = ("word" if person == 2 else "worden jullie") if passive else \
-                ("kun" if person == 2 else "kunnen jullie")
+            # kunnen leads when there is one: kunnen jullie nou eens gewassen worden!
+            verb = ("kun" if person == 2 else "kunnen jullie") if able else \
+                ("word" if person == 2 else "worden jullie")
             rest = c.cluster()[0]
             return sentence([verb] + extra + rest, "!")
         head = ["schrijf"] if person == 2 else ["schrijven", "jullie"]
