@@ -101,6 +101,13 @@ EXPECTED = [
     ("Past", 3, "devenir<ê>", "Il est devenu."),
     ("Pres", 1, "asseoir<se>", "Je m'assieds."),
     ("Imp", 2, "asseoir<se>", "Assieds-toi !"),
+    ("Neg+Meden_Gerund", 0, "écrire", "sans manquer d'écrire"),
+    ("Impotential+Meden_Gerund", 0, "écrire", "sans être incapable d'écrire"),
+    ("Neg+Past", 1, "prendre_quelque_chose", "Je n'ai rien pris."),
+    ("Neg+Nec", 1, "inviter_quelqu'un", "Je ne dois inviter personne."),
+    ("Passive+Past", 1, "prendre_quelqu'un_au_sérieux", "J'ai été pris au sérieux."),
+    ("Passive+Past", 1, "pardonner_à_quelqu'un", "J'ai été pardonné."),
+    ("Potential+Mekte", 3, "écrire", "Il peut écrire."),
 ]
 
 

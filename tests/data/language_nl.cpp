@@ -126,6 +126,14 @@ const Language &Dutch() {
                 {"odayı toplamak", Finite(Cond, 0, 1), 1, "Als ik de kamer niet opruimde ..."},
                 {"dişlerini fırçalamak", Finite(Pres, 0, 1), 2, "Je poetst je tanden niet."},
                 {"eve dönmek", Finite(Pres, 0, 1), 1, "Ik ga niet naar huis.|Ik kom niet thuis."},
+                // An object is negated as niets or niemand and has no place in the passive.
+                {"almak", Finite(Past, 0, 1), 1, "Ik nam niets.|Ik kreeg niets.|Ik kocht niets."},
+                {"ciddiye almak", Finite(Pres, 0, 1), 1, "Ik neem niemand serieus."},
+                {"ciddiye almak", Finite(Past, 0, 0, false, true), 1, "Ik werd serieus genomen."},
+                // yazsa mıymış: is it said that one should write?
+                {"yazmak", Finite(Cond, 2, 0, true), 1, "Is het waar dat ik zou moeten schrijven?"},
+                // yazabilir: an ability, not a habit.
+                {"yazmak", Finite(Aorist, 0, 2), 3, "Hij kan schrijven."},
             },
         .modelValue = "schrijven",
         .modelPiece = "chr",

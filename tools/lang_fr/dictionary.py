@@ -183,6 +183,71 @@ SUBSTITUTES = """; Possessive and reflexive words inside multi-word entries foll
 """
 
 
+# The objects an entry may hold after its verb (prendre_quelqu'un_au_sérieux), and the word
+# that stands for each after a negation (je ne prends personne au sérieux).
+OBJECTS = {"quelque chose": "rien", "quelqu'un": "personne"}
+PREPOSITIONS = ("à", "de", "sur", "avec", "pour", "vers", "contre")
+
+
+def negation_forms(base):
+    """The words that stand between pas and what follows the verb: the participle (je n'ai
+    pas pris, je n'ai pas été soumis), the infinitive (je ne dois pas prendre), pu or pouvoir and the infinitive,
+    or nothing (je ne prends pas)."""
+    pp, inf = CORE_FORMS[base]["pp"], CORE_FORMS[base]["inf"]
+    pps = pp if pp[-1] in "sx" else pp + "s"
+    return sorted({pp, pps, "été " + pp, "été " + pps, inf, "pu " + inf,
+                   "pouvoir " + inf}) + [""]
+
+
+def object_lines(entries):
+    """Substitution lines for entries with an object or a partitive: the passive has no
+    object (il a été pris au sérieux), and a negation takes rien or personne (je n'ai rien
+    pris, je ne prends personne au sérieux, je ne dois voir personne, je n'ai parlé de
+    rien) and de for a partitive (je n'ai pas fait de mal). Each line names the verb form
+    before the object, since a line replaces whole words only and cannot take the blank
+    before an object at the end of a sentence."""
+    passive, negative = [], []
+    for _, entry in entries:
+        text = entry.replace("_", " ")
+        base, _ = word_and_tag(entry)
+        if base not in CORE_FORMS or " " not in text:
+            continue
+        rest = text.split(" ", 1)[1]
+        partitive = re.match(r"(du |de la |de l'|des )(.*)", rest)
+        if partitive:
+            article, noun = partitive.groups()
+            short = "d'" if article == "de l'" else "de "
+            for form in negation_forms(base):
+                old = " ".join(w for w in ("pas", form, rest) if w)
+                negative.append(f'"{old}" "{old[:-len(rest)]}{short}{noun}"')
+        for obj, none in OBJECTS.items():
+            head, found, _ = text.partition(" " + obj)
+            if not found:
+                continue
+            middle = head.split(" ", 1)[1] if " " in head else ""
+            middle = (" " + middle) if middle else ""
+            pp = CORE_FORMS[base]["pp"]
+            pps = pp if pp[-1] in "sx" else pp + "s"
+            # A preposition goes with its object: il a été pardonné, je n'ai parlé de rien.
+            prepositional = middle.strip() in PREPOSITIONS
+            kept = "" if prepositional else middle
+            for form in sorted({pp, pps}):
+                passive.append(f'{{passive}}"{form}{middle} {obj}" "{form}{kept}"')
+            for form in negation_forms(base):
+                words = (form + middle).strip()
+                negated = (f"{none} {words}" if none == "rien" and not prepositional else
+                           f"{words} {none}")
+                negative.append(f'"{" ".join(["pas", words, obj]).replace("  ", " ")}" '
+                                f'"{negated.strip()}"')
+
+    def unique(lines):
+        return list(dict.fromkeys(lines))
+    return ("; The passive of an entry with an object has none (il a été pris au sérieux).\n" +
+            "\n".join(unique(passive)) +
+            "\n; A negated object is rien or personne (je n'ai rien pris), a partitive de.\n" +
+            "\n".join(unique(negative)) + "\n")
+
+
 def dictionary_section(text):
     return text.split("\n[Dictionary]", 1)[1] if "\n[Dictionary]" in text else "\n"
 
@@ -211,6 +276,7 @@ def dictionary_text(text):
             forms = full_core(verb, "")
             irregular.append(" ".join(forms[t] for t in CORE))
     return (HEADER + "\n[Rules]\n" + rules_text() + "\n\n[Substitute]\n" + SUBSTITUTES +
+            object_lines(entries_of(section)) +
             "\n[Irregular]\n" + "\n".join(irregular) + "\n\n[Dictionary]" + section)
 
 

@@ -86,6 +86,10 @@ def verb_group(aspect, person, neg, able, passive, subject):
     elif aspect in ("dev_pc_cond", "dev_pqp"):
         finite_fixed = ("avoir", "cond" if aspect == "dev_pc_cond" else "imp")
         rest_items = ["dû"]
+    elif aspect in ("train", "train_imp") and able:
+        # yazabilmekte: il peut écrire (an ability is not "en train de pouvoir").
+        finite_fixed = ("pouvoir", "pres" if aspect == "train" else "imp")
+        able = False
     elif aspect in ("train", "train_imp"):
         finite_fixed = ("être", "pres" if aspect == "train" else "imp")
         rest_items = ["en", "train", "de"]
@@ -302,8 +306,14 @@ KEN = {"PastIndef": ("maintenant", "pc"), "Aorist": ("alors", "pres"),
 def gerund(r):
     name, able, passive, neg = r["gerund"], r["able"], r["passive"], r["neg"]
     if name in ("Meden_Gerund", "Meksizin_Gerund"):
-        plain = dict(r, neg=False)
-        return "sans " + render(nonfinite(plain))
+        # yazmadan: sans écrire. The negated verb says "without not writing", which French
+        # puts as "without failing to write"; yazamadan "without being unable to write".
+        if neg and able:
+            return "sans être incapable " + render(nonfinite(dict(r, neg=False, able=False),
+                                                             de=True))
+        if neg:
+            return "sans manquer " + render(nonfinite(dict(r, neg=False), de=True))
+        return "sans " + render(nonfinite(r))
     if name in GERUND_DE:
         return GERUND_DE[name] + " " + render(nonfinite(r, de=True))
     if name == "Erek_Gerund":

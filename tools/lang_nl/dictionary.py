@@ -138,6 +138,10 @@ def core_rule(kind, tags):
     for head in ("*%" + PART + "-#", "*-#", "*%"):
         if "n" not in tags:
             alts += [head + "=" + insep + b for b in guarded]
+        if head == "*%":
+            # iets%informeren iets%geïnformeerd
+            alts += [head + "+geë-e=" + b for b in plain] + \
+                [head + "+geï-i={~j}" + b for b in plain]
         alts += [head + "+ge=" + b for b in plain]
     if "n" not in tags:
         # bestellen besteld; the rest must look like a verb (bellen is no be-llen)
@@ -307,8 +311,9 @@ def substitutes(words=()):
     # every person.
     return ["; A definite complement comes before niet (ik dek de tafel niet).",
             *definite_lines(words),
-            "; The passive has no reflexive pronoun (er wordt gewassen).",
-            '{passive}"zich" ""',
+            "; The passive has no reflexive pronoun (er wordt gewassen) and no object: the",
+            "; object is its subject (iets vertellen: het wordt verteld).",
+            '{passive}"zich" ""', '{passive}"iets" ""', '{passive}"iemand" ""',
             "; A passive entry (vertrapt worden) in the passive keeps one worden.",
             '{passive}"geworden worden" "worden"', '{passive}"geweest worden" "worden"',
             "; The reflexive pronoun follows the person; hij, ze and men keep zich.",
@@ -316,8 +321,9 @@ def substitutes(words=()):
             "; So does the possessive of a complement (z'n tanden poetsen: ik poets mijn tanden).",
             '{sg1}"z\'n" "mijn"', '{sg2}"z\'n" "je"', '{pl1}"z\'n" "onze"',
             '{pl2}"z\'n" "jullie"', '{pl3}"z\'n" "hun"', '"z\'n" "zijn"',
-            "; An indefinite complement is negated with geen (ik maak geen foto).",
-            '"niet een" "geen"']
+            "; An indefinite complement is negated with geen (ik maak geen foto), iets and",
+            "; iemand with niets and niemand (ik heb niets verteld).",
+            '"niet een" "geen"', '"niet iets" "niets"', '"niet iemand" "niemand"']
 
 
 def rules_section(tags_used):

@@ -172,6 +172,8 @@ def chain_for(aspect, able, passive, neg=False):
     tense, items = ASPECT[aspect]
     items = list(items)
     adverbs = {"used": ["vroeger"], "habit": ["gewoonlijk"], "past_prog": ["toen"]}.get(aspect, [])
+    if able and aspect == "habit":
+        adverbs = []    # yazabilir: hij kan schrijven, an ability, not a habit
     if neg and items == ["moeten"] and not able:
         items = ["mogen"]   # yazmamalı: ik mag niet schrijven
     if able or passive:
@@ -218,7 +220,7 @@ FINITE_TABLE = {
 # Questions that ask something else than the statement says.
 QUESTION_TABLE = {
     ("Cond", 0): ("plain", "would"), ("Cond", 1): ("plain", "should_perf"),
-    ("Cond", 2): ("apparently", "should_perf"), ("Opt", 1): ("plain", "should_perf"),
+    ("Cond", 2): ("apparently", "should"), ("Opt", 1): ("plain", "should_perf"),
     ("Opt", 2): ("apparently", "should"),
 }
 STATEMENT_TABLE = {
@@ -295,8 +297,9 @@ def finite_sentence(r, person):
         extra = ["nou", "toch", "niet"] if neg else ["nou", "eens"]
         if passive or able:
             c = clause_of("pres", r, person)
-            verb = ("word" if person == 2 else "worden jullie") if passive else \
-                ("kun" if person == 2 else "kunnen jullie")
+            # kunnen leads when there is one: kunnen jullie nou eens gewassen worden!
+            verb = ("kun" if person == 2 else "kunnen jullie") if able else \
+                ("word" if person == 2 else "worden jullie")
             rest = c.cluster()[0]
             return sentence([verb] + extra + rest, "!")
         head = ["schrijf"] if person == 2 else ["schrijven", "jullie"]
@@ -380,6 +383,9 @@ def noun_group(r):
 
 def gerund(r):
     name = r["gerund"]
+    if name in ("Meden_Gerund", "Meksizin_Gerund") and r["neg"] and not r["able"]:
+        # yazmamadan, "without not writing": zonder na te laten te schrijven.
+        return join(["zonder", "na", "te", "laten"] + te_group(dict(r, neg=False)))
     if name in GERUND_TE:
         return join([GERUND_TE[name]] + te_group(r))
     if name == "Ip_Gerund":
