@@ -17,6 +17,12 @@ rules, irregular forms and substitution lines turn the templates into the right
 sentences for a set of test entries such as "be_afraid", "look_after" and
 "wash_oneself"; it does so on every run and writes nothing when a sentence differs.
 
+Entries write "sth" and "sb" for the object their verb needs (include_sth, look_after_sb).
+Hand-written substitution lines name it "something" or "someone" in the forms without a
+subject and "it" or "them" in the others; in the passive the object becomes the subject, and
+the tool writes the lines that drop it after each entry's past participle ("included sth"
+becomes "included") into the marked block of the dictionary's [Substitute] section.
+
 Usage: gen_translations_en.py [--cli PATH] [--check-only | --verify] [--sample N] [--entry E]
 """
 import re
@@ -370,6 +376,13 @@ def gerund(r, verb):
     name, able, passive, neg = r["gerund"], r["able"], r["passive"], r["neg"]
     if name in GERUND_ING:
         _, items = chain_for("bare", able, passive)
+        if neg and name == "Meden_Gerund":
+            # yazmamadan is the spoken "before writing" with a second, empty negation (as
+            # French "avant qu'il ne parte"); "without not writing" says nothing.
+            return "before " + " ".join(nonfinite("ing", items, verb, False))
+        if neg and name == "Meksizin_Gerund":
+            # The written -meksizin keeps both negations: never leaving it undone.
+            return "without failing to " + " ".join(nonfinite("base", items, verb, False))
         return GERUND_ING[name] + " " + " ".join(nonfinite("ing", items, verb, neg))
     if name == "Ip_Gerund":
         _, items = chain_for("pres_perf", able, passive)
@@ -401,7 +414,51 @@ def english(r, person, verb=WRITE):
 
 
 CHECK_ENTRIES = ["be_afraid", "be_deceived", "have", "look_after", "give_up", "wash_oneself",
-                 "go", "stop", "lie_down", "try", "make_up_one's_mind"]
+                 "go", "stop", "lie_down", "try", "make_up_one's_mind", "include_sth",
+                 "throw_sth_away", "look_after_sb", "make_sb_cry", "drag_sb_into_sth"]
+
+# The object words of the entries: the form without a subject names them, the others refer
+# to them.
+OBJECTS = {"sth": ("something", "it"), "sb": ("someone", "them")}
+BLOCK_START = "; -- passive object lines, written by tools/gen_translations_en.py --\n"
+BLOCK_END = "; -- end of the passive object lines --\n"
+
+
+def with_objects(text, r):
+    """The object words of a sentence built from an entry with "sth" or "sb" as the
+    substitution lines set them: the passive drops the first one (the direct object, after
+    the past participle; "made sb cry" becomes "made to cry"), the forms without a tense
+    name them and the others refer to them."""
+    if r["passive"]:
+        text = re.sub(r"\bmade sb\b", "made to", text)
+        text = re.sub(r" (sth|sb)\b", "", text, count=1)
+    named = r.get("tense", "Inf") == "Inf"
+    return re.sub(r"\b(sth|sb)\b", lambda m: OBJECTS[m.group(1)][0 if named else 1], text)
+
+
+def passive_object_lines(entries, data):
+    """The substitution lines that drop the object after the past participle of each entry
+    that has one: {passive}"thrown sth" "thrown"."""
+    marked = sorted({e for e in entries if re.search(r"_(sth|sb)(_|$)", e)})
+    lines = {}
+    for entry, forms in zip(marked, data.expand_entries(marked)):
+        participle = dict(zip(data.themes, forms))["participle"].replace("_", " ")
+        old = re.match(r".*? (sth|sb)\b", participle).group(0)
+        new = old.rsplit(" ", 1)[0]
+        if old == "made sb":
+            new = "made to"
+        lines[old] = f'{{passive}}"{old}" "{new}"'
+    return "".join(line + "\n" for _, line in sorted(lines.items()))
+
+
+def write_object_lines(dictionary, data):
+    """The dictionary text with the marked block of passive object lines written anew."""
+    head, rest = dictionary.split(BLOCK_START, 1)
+    _, tail = rest.split(BLOCK_END, 1)
+    entries = [e for value in re.findall(r"^[^=\n;]+=([^\s]+)$",
+                                         dictionary.split("[Dictionary]")[1], re.M)
+               for e in value.split(",")]
+    return head + BLOCK_START + passive_object_lines(entries, data) + BLOCK_END + tail
 
 
 def check(sections, data):
@@ -422,6 +479,7 @@ def check(sections, data):
         for (gloss, person), got in zip(places, built):
             want = english(parse_gloss(gloss), person, verb).replace("_", " ")
             want = reflexive(want, person)
+            want = with_objects(want, parse_gloss(gloss))
             # "be" has no passive; a passive "be_X" entry keeps a single "be".
             want = re.sub(r"\b(be|being|been|am|is|are|was|were) been\b", r"\1", want,
                           flags=re.I)
@@ -444,13 +502,16 @@ def main():
     sections, data = start(args)
     dictionary = DICTIONARY.read_text(encoding="utf-8")
     data.load(dictionary)
+    dictionary = write_object_lines(dictionary, data)
+    data.load(dictionary)
     template = template_of(english)
     entries = [(key, value.split(",")[0]) for key, value in re.findall(
         r"^([^=\n]+)=([^\s]+)$", dictionary.split("[Dictionary]")[1], re.M)]
     if show_sentences(args, sections, data, template, entries):
         return 0
     return finish(args, check(sections, data),
-                  {OUT: translations_text(sections, template, IMPERSONAL)})
+                  {OUT: translations_text(sections, template, IMPERSONAL),
+                   DICTIONARY: dictionary})
 
 
 if __name__ == "__main__":

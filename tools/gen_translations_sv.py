@@ -82,7 +82,7 @@ def check(sections, data):
                 want = re.sub(r"\bsig\b", REFLEXIVE[person], want)
             pair = plural_predicate(entry)
             if pair and person in (4, 5, 6):
-                want = re.sub(r"\b%s\b" % pair[0], pair[1], want)
+                want = re.sub(r"(?<!någon )\b%s\b" % pair[0], pair[1], want)
             if got != want:
                 problems.append(f"{entry} {gloss} {person}: {got!r} != {want!r}")
     return problems

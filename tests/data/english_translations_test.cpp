@@ -171,8 +171,11 @@ TEST(EnglishTranslations, EveryFormHasItsSentence) {
         if (f.request.Voice >= 2) {
             EXPECT_TRUE(has({"able", "can", "could", "manage"})) << lower;
         }
-        if (f.request.Voice == 1 || f.request.Voice == 3) {
-            EXPECT_TRUE(has({"not", "n't"})) << lower;
+        // yazmamadan is the spoken "before writing", whose second negation says nothing;
+        // yazmamaksızın is "without failing to write".
+        if ((f.request.Voice == 1 || f.request.Voice == 3) &&
+            gloss.find("Meden_Gerund") == std::string::npos) {
+            EXPECT_TRUE(has({"not", "n't", "failing"})) << lower;
         }
         if (f.request.Passive) {
             EXPECT_TRUE(has({"written"})) << lower;
@@ -229,7 +232,13 @@ TEST(EnglishSentences, RealVerbsReadRight) {
         {"olmak", Finite(Past, 0, 0, true), 5, "Were you?|Did you become?|Did you happen?"},
         {"olmak", Finite(Future), 1, "I will be.|I will become.|I will happen."},
         {"durmak", Finite(Past), 1, "I stopped.|I stayed.|I stood."},
-        {"bakmak", Finite(Past, 0, 1), 4, "We did not look.|We did not look after."},
+        {"bakmak", Finite(Past, 0, 1), 4, "We did not look.|We did not look after them."},
+        // An entry's object: named without a tense, referred to with one, gone in the passive.
+        {"çöpe atmak", Finite(Tense::Infinitive), 0, "to throw something away"},
+        {"çöpe atmak", Finite(Past, 0, 1, true), 3, "Didn't he throw it away?"},
+        {"çöpe atmak", Finite(Past, 0, 0, false, true), 3, "It was thrown away."},
+        {"bulaştırmak", Finite(Past, 0, 0, false, true), 1,
+         "I was stained.|I was infected.|I was dragged into it."},
         {"vazgeçmek", Finite(Aorist), 3, "He gives up.|He changes his mind."},
         {"yıkanmak", Finite(Pres), 2,
          "You are being washed.|You are washing yourself.|You are having a wash."},

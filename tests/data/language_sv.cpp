@@ -72,7 +72,7 @@ const Language &Swedish() {
                           {"tvätta_sig", "tvättar_sig", "tvättade_sig", "tvättat_sig", "tvätta_sig",
                            "tvättas_sig", "tvättades_sig", "tvättas_sig", "tvättats_sig"})},
             },
-        // The word order of particles ("tar inte ut"), reflexives ("klär mig inte"),
+        // The word order of particles and objects ("tar inte ut något"), reflexives ("klär mig inte"),
         // predicates that agree ("är de inte rädda"), capitals the program cannot make (Äter,
         // Ät) and "får inte" for a negated must.
         .sentences =
@@ -97,9 +97,15 @@ const Language &Swedish() {
                  "Han har tydligen stigit upp.|"
                  "Han har tydligen stått upp.|Han har tydligen avgått."},
                 {"almak", Finite(Past, 0, 1, true), 1,
-                 "Tog jag inte?|Fick jag inte?|Köpte jag inte?"},
+                 "Tog jag inte något?|Fick jag inte?|Köpte jag inte?"},
                 {"çıkarmak", Finite(Aorist, 0, 1), 3,
-                 "Han tar inte ut.|Han tar inte bort.|Han tar inte av."},
+                 "Han tar inte ut något.|Han tar inte bort något.|Han tar inte av något."},
+                // The object an entry names leaves the passive, whose subject it is; a
+                // predicate of it agrees with that subject only there.
+                {"çıkarmak", Finite(Past, 0, 0, false, true), 3,
+                 "Det togs ut.|Det togs bort.|Det togs av."},
+                {"sevindirmek", Finite(Past), 4, "Vi gladde någon.|Vi gjorde någon glad."},
+                {"sevindirmek", Finite(Past, 0, 0, false, true), 4, "Vi gladdes.|Vi gjordes glada."},
                 {"ummak", Finite(Past), 1, "Jag hoppades."},
                 {"ayağa kalkmak", Finite(Pres, 0, 1, true), 2,
                  "Står du inte upp just nu?|Reser du dig inte just nu?"},

@@ -126,6 +126,9 @@ def plural_predicate(entry):
     base = word.split("<")[0]
     if base in ("vara", "bli", "känna") and rest and rest[0] in ADJ_PLURAL:
         return rest[0], ADJ_PLURAL[rest[0]]
+    # göra_någon_glad: the predicate of the object, which a passive makes the subject.
+    if base == "göra" and rest[:1] == ["någon"] and len(rest) == 2 and rest[1] in ADJ_PLURAL:
+        return rest[1], ADJ_PLURAL[rest[1]]
     return None
 
 
@@ -146,6 +149,27 @@ def split_entry(entry):
     return word, reflexive, rest[1:] if reflexive else rest
 
 
+# The object words of entries whose verb needs one (utlösa_något, varna_någon).
+OBJECTS = {"något", "någon"}
+
+
+def object_at(word, rest):
+    """Where the object word that a passive leaves out stands among the words after the
+    verb: last (varna_någon, ta_hand_om_någon), or before the predicate of göra
+    (göra_någon_glad); None for other entries (låta_någon_öppna keeps its words)."""
+    if rest and rest[-1] in OBJECTS:
+        return len(rest) - 1
+    if word.split("<")[0] == "göra" and len(rest) == 2 and rest[0] in OBJECTS:
+        return 0
+    return None
+
+
+def without_object(word, rest):
+    """The words after the verb with the object word left out (see object_at)."""
+    at = object_at(word, rest)
+    return rest if at is None else rest[:at] + rest[at + 1:]
+
+
 def substitutes(entries, data):
     lines = ["; A passive has no reflexive: jag tvättas."]
     passives = set()
@@ -160,15 +184,27 @@ def substitutes(entries, data):
             # The program writes the capital of å, ä and ö at the start of a sentence
             # itself (Ångras du?) and finds words without regard to ASCII case only.
             lines.append(f'{{passive}}"{f[0].upper()}{f[1:]} sig" "{f[0].upper()}{f[1:]}"')
+    lines.append("; A passive makes the object its subject: jag utlöser något, det utlöses.")
+    dropped = {}
+    for _, entry in entries:
+        word, refl, rest = split_entry(entry)
+        if refl or object_at(word, rest) is None:
+            continue
+        forms = dict(zip(data.themes, data.expand_word(word)))
+        left = without_object(word, rest)
+        for k in ("spres", "spret", "sinf", "ssup"):
+            for f in (forms[k], forms[k][0].upper() + forms[k][1:]):
+                dropped[" ".join([f] + rest)] = " ".join([f] + left)
+    lines += [f'{{passive}}"{old}" "{new}"' for old, new in sorted(dropped.items())]
     suffixes, movable = set(), set()
     for _, entry in entries:
-        _, refl, rest = split_entry(entry)
+        word, refl, rest = split_entry(entry)
         words = (["sig"] if refl else []) + rest
         if words:
             suffixes.add(" ".join(words))
-        if rest:
-            movable.add(" ".join(rest))
-            suffixes.add(" ".join(rest))
+        for part in {tuple(rest), tuple(without_object(word, rest))} - {()}:
+            movable.add(" ".join(part))
+            suffixes.add(" ".join(part))
     lines.append("; A question puts the subject right after the finite verb: Tar du upp?")
     # Longer suffixes first, so that "sig ner" moves before "ner" alone could.
     for s in sorted(suffixes, key=lambda x: (-len(x.split()), x)):
@@ -206,6 +242,10 @@ def substitutes(entries, data):
     for person in ("pl1", "pl2", "pl3"):
         for adj, plural in plurals:
             lines.append(f'{{{person}}}"{adj}" "{plural}"')
+    lines.append("; but a predicate of the object agrees with it: vi gjorde någon glad.")
+    for person in ("pl1", "pl2", "pl3"):
+        for adj, plural in plurals:
+            lines.append(f'{{{person}}}"någon {plural}" "någon {adj}"')
     lines.append("; The reflexive takes the person.")
     for p, word in ((1, "mig"), (2, "dig"), (4, "oss"), (5, "er")):
         lines.append(f'{{{PERSONS[p - 1]}}}"sig" "{word}"')
@@ -219,7 +259,8 @@ HEADER = """; Swedish dictionary and inflection rules of the model sentences.
 ;
 ; An entry is a Swedish infinitive; "_" joins the words after it, which keep their place
 ; after the verb: a particle or a predicate (ta_upp, vara_rädd) moves behind the subject
-; and "inte", a reflexive (tvätta_sig) takes the person. <2> marks a verb of the second
+; and "inte", a reflexive (tvätta_sig) takes the person. A verb that needs an object has
+; "något" or "någon" (utlösa_något, varna_någon), which the passive leaves out (det utlöses). <2> marks a verb of the second
 ; conjugation (köpa<2>: köper, köpte, köpt); strong, irregular and deponent verbs have
 ; irregular lines, written by the tool.
 """
@@ -249,4 +290,5 @@ def write_dictionary(text, data):
 
 CHECK_ENTRIES = ["skriva", "vara_rädd", "känna<2>_sig_stolt", "ha", "gå", "komma", "ta_upp", "tvätta_sig",
                  "sätta_sig_ner", "köpa<2>", "höra<2>", "äta", "åka_hem", "öppna",
-                 "ångra_sig", "hoppas", "förstå", "klä_på_sig"]
+                 "ångra_sig", "hoppas", "förstå", "klä_på_sig", "utlösa<2>_något", "ta_hand_om_någon",
+                 "göra_någon_glad"]

@@ -44,6 +44,17 @@ AUX = {
 }
 
 
+def rest_of(verb, passive):
+    """The words after the verb; a passive leaves out the object, which is its subject:
+    the last word (varna_någon) or the one before the predicate of göra_någon_glad."""
+    rest = verb.rest
+    if passive and rest and rest[-1] in ("något", "någon"):
+        return rest[:-1]
+    if passive and verb.forms["inf"] == "göra" and len(rest) == 2 and rest[0] == "någon":
+        return rest[1:]
+    return rest
+
+
 def verb_words(finite, items, verb, passive):
     """The verb group from the finite element to the main verb, as a list of words."""
     kind, words = finite, []
@@ -68,7 +79,7 @@ def clause(order, subject, group, verb, neg, adverb=None):
     words = verb_words(group.finite, group.items, verb, group.passive)
     refl = ["sig"] if verb.reflexive and not group.passive else []
     middle = ([adverb] if adverb else []) + (["inte"] if neg else [])
-    tail = verb.rest + group.end
+    tail = rest_of(verb, group.passive) + group.end
     if order == "sub":
         return [subject] + middle + words + refl + tail
     head = [words[0], subject] if order == "question" else [subject, words[0]]
@@ -82,7 +93,7 @@ def nonfinite(group, verb, neg, marker="att"):
     words = verb_words("inf", group.items, verb, group.passive)
     refl = ["sig"] if verb.reflexive and not group.passive else []
     return ([marker] if marker else []) + (["inte"] if neg else []) + words + refl + \
-        verb.rest + group.end
+        rest_of(verb, group.passive) + group.end
 
 
 def sentence(words, end):
