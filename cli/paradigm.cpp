@@ -50,8 +50,10 @@ void WalkParadigm(const std::string &Verb, const std::vector<TParadigmStep> &Ste
     TParadigmRow Row;
     Row.Verb = AnsiToUtf8(Shown(Verb));
     for (const TParadigmStep &Step : Steps) {
+        // A form without persons has its sentences under person 0, as in the table.
+        const std::uint8_t SentencePerson = TTurkish::TakesPersons(Step.Request) ? Step.Person : 0;
         const Present::TCell Cell = Present::BuildCell(
-            {Verb, Use, Step.Request, Step.Person, Step.Person, {}, false, Language});
+            {Verb, Use, Step.Request, Step.Person, SentencePerson, {}, false, Language});
         const std::string Line = Shown(Cell.Form);
         std::string Form = Line;
         T_Language::PlainForm(Form);

@@ -14,9 +14,9 @@ TSentences CellSentences(const TCellInput &In) {
     if (!Impersonal)
         return In.Language->Sentences(In.Verb, R, In.SentencePerson);
     // The impersonal passive reads as the active with a generic subject ("One came."). A
-    // participle without persons names who or what the verb is done to ("the place one comes
-    // to") and has no such reading: it keeps no sentence rather than a wrong one.
-    if (TTurkish::TakesPersons(R))
+    // participle names what the verb is done to or where ("the place one comes to"), which
+    // the active's sentence does not say: it keeps no sentence rather than a wrong one.
+    if (R.Category == Category::Finite)
         return In.Language->ImpersonalSentences(In.Verb, R, In.SentencePerson);
     if (R.Category == Category::Participle)
         return {};

@@ -153,7 +153,8 @@ TCellUse CellUse(const TVerbUse *Use, const TConjugationRequest &Request, std::u
         return TCellUse::Form;
     if (Use->Idiom != TIdiom::None)
         return TCellUse::NoPassive;
-    if (!Use->Accusative && TTurkish::TakesPersons(Request) && Person != 3)
+    if (!Use->Accusative && Request.Category == Category::Finite &&
+        TTurkish::TakesPersons(Request) && Person != 3)
         return TCellUse::Impersonal;
     return TCellUse::Form;
 }

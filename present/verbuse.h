@@ -62,7 +62,8 @@ std::string PossessedNoun(const TVerbUse &Use, std::uint8_t Person, std::string_
 
 enum class TCellUse : std::uint8_t {
     Form,       // the cell shows its form
-    Impersonal, // a passive person of a verb that has only the impersonal passive
+    Impersonal, // a finite passive person other than the third singular of a verb that
+                // has only the impersonal passive (its participles and gerunds stay)
     NoPassive,  // a passive of an idiom with a possessed noun
 };
 
