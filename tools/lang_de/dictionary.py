@@ -178,6 +178,42 @@ MARK = "°"
 ARTICLES = {"ein", "eine", "einen", "einem", "der", "die", "das", "den", "dem", "seine",
             "in", "im", "ins", "am", "an", "auf", "aufs", "um", "unter", "zum", "zur", "zu"}
 
+# The indefinite objects of a verb that needs one, and what "nicht" and the object become:
+# ich verspotte niemanden, ich denke an nichts.
+OBJECTS = {"etwas": "nichts", "jemanden": "niemanden", "jemandem": "niemandem"}
+
+# Bare nouns that "nicht" turns into "kein": ich bringe keine Opfer, ich habe keinen Durst.
+# A noun missing here keeps "nicht" (ich fahre nicht Rad, ich sage nicht Bescheid).
+KEIN = {"Anzeige": "keine", "Arbeit": "keine", "Bedenken": "keine", "Bäume": "keine",
+        "Drogen": "keine", "Durst": "keinen", "Erfolg": "keinen", "Fieber": "kein",
+        "Geld": "kein", "Gesellschaft": "keine", "Gestalt": "keine",
+        "Gewissensbisse": "keine", "Hausaufgaben": "keine", "Hilfe": "keine", "Holz": "kein",
+        "Kaffee": "keinen", "Kinder": "keine", "Kontakte": "keine", "Lust": "keine",
+        "Maßnahmen": "keine", "Medizin": "keine", "Miete": "keine", "Mitleid": "kein",
+        "Musik": "keine", "Opfer": "keine", "Pause": "keine", "Schaden": "keinen",
+        "Schmerzen": "keine", "Schnupfen": "keinen", "Schrecken": "keinen",
+        "Schulden": "keine", "Schwierigkeiten": "keine", "Sport": "keinen", "Spuren": "keine",
+        "Stellung": "keine", "Steuern": "keine", "Tee": "keinen", "Tränen": "keine",
+        "Unsinn": "keinen", "Unterricht": "keinen", "Urlaub": "keinen",
+        "Verspätung": "keine", "Vorkehrungen": "keine", "Wasser": "kein", "Wäsche": "keine",
+        "Zeit": "keine", "Ärger": "keinen"}
+
+
+def object_at(phrase):
+    """The place of the indefinite object among the words of a phrase, or None."""
+    return next((i for i, w in enumerate(phrase.split()) if w in OBJECTS), None)
+
+
+def object_lines(phrase, participle):
+    """A passive has no accusative object: es wird geschrieben, not es wird etwas
+    geschrieben. The line names the participle that follows the object, so that it never
+    touches an object behind a preposition (an etwas gedacht)."""
+    words = phrase.split()
+    if object_at(phrase) != 0 or words[0] == "jemandem":
+        return []
+    return [f'{{passive}}"{phrase.lower()} {participle.lower()}" '
+            f'" {" ".join(words[1:] + [participle])}"']
+
 
 def substitutes(particles, phrases):
     # Every new text starts with a blank (the program drops the second one), so that the
@@ -193,13 +229,44 @@ def substitutes(particles, phrases):
     lines += ["; A word written apart from the verb stays behind the subject; an adjective or a",
               "; bare noun also behind the adverbs and nicht (Ich werde nicht müde), an object",
               "; with its article before them (Ich nehme einen Kredit nicht auf)."]
-    for phrase in sorted(phrases - set(SUBJECTS + ADVERBS)):
-        words = SUBJECTS if phrase.split()[0] in ARTICLES else SUBJECTS + ADVERBS + ["nicht"]
+    # Longer phrases first, so that a phrase moves whole before a shorter phrase that ends
+    # like it (über jemanden lustig, lustig).
+    for phrase in sorted(phrases - set(SUBJECTS + ADVERBS), key=lambda p: (-len(p), p)):
+        if phrase.split()[0] in ARTICLES and object_at(phrase) is None:
+            words = SUBJECTS
+        else:
+            words = SUBJECTS + ADVERBS + ["nicht"]
         for w in words:
             lines.append(f'"{phrase.lower()}{MARK} {w}" " {w} {phrase}{MARK}"')
     lines.append("; The moved words lose their mark.")
     for word in sorted(particles) + sorted(phrases):
         lines.append(f'"{word.lower()}{MARK}" "{word}"')
+    lines += ["; The object is the gap of the relative clause: (das,) was ich geschrieben habe,",
+              "; (der,) den ich verspottet habe."]
+    for word, pronoun in (("etwas", "das,) was"), ("jemanden", "der,) den"),
+                          ("jemandem", "der,) dem")):
+        for w in SUBJECTS:
+            for neg in ("", " nicht"):
+                lines.append(f'"(das,) was {w}{neg} {word}" "({pronoun} {w}{neg}"')
+    lines.append("; The auxiliary of a verb-final modal perfect follows the object: wenn ich etwas")
+    lines.append("; hätte schreiben sollen, wenn ich nichts hätte schreiben sollen.")
+    for subject, aux in (("ich", "hätte"), ("du", "hättest"), ("er", "hätte"), ("es", "hätte"),
+                         ("wir", "hätten"), ("ihr", "hättet"), ("sie", "hätten")):
+        for conj in ("wenn", "dass"):
+            for word, none in OBJECTS.items():
+                lines.append(f'{{Nec}}"{conj} {subject} nicht {aux} {word}" '
+                             f'"{conj} {subject} {none} {aux}"')
+                lines.append(f'{{Nec}}"{conj} {subject} {aux} {word}" '
+                             f'"{conj} {subject} {word} {aux}"')
+    lines.append("; nicht and an indefinite object or a bare noun: niemanden, an nichts, keine Opfer.")
+    for phrase in sorted(phrases, key=lambda p: (-len(p), p)):
+        at = object_at(phrase)
+        words = phrase.split()
+        if at is not None:
+            old = " ".join(["nicht"] + words[:at + 1]).lower()
+            lines.append(f'"{old}" " {" ".join(words[:at] + [OBJECTS[words[at]]])}"')
+        elif words[0] in KEIN:
+            lines.append(f'"nicht {words[0].lower()}" " {KEIN[words[0]]} {words[0]}"')
     lines += ["; sich follows the subject (Wäschst du dich?) and comes before nicht and the",
               "; adverbs in the verb-final clause and the infinitive (wenn ich mich nicht wasche)."]
     for w in SUBJECTS:
@@ -214,6 +281,10 @@ def substitutes(particles, phrases):
             lines.append(f'{{Nec}}"{conj} {subject} nicht {aux} sich" '
                          f'"{conj} {subject} sich nicht {aux}"')
             lines.append(f'{{Nec}}"{conj} {subject} {aux} sich" "{conj} {subject} sich {aux}"')
+    lines.append("; A reflexive verb leaves no gap for the relative pronoun: (die Tatsache,) dass")
+    lines.append("; ich mich gewaschen habe.")
+    for w in SUBJECTS:
+        lines.append(f'"(das,) was {w} sich" " (die Tatsache,) dass {w} sich"')
     lines.append("; The reflexive pronoun of the person.")
     for person, pronoun in (("sg1", "mich"), ("sg2", "dich"), ("pl1", "uns"), ("pl2", "euch")):
         lines.append(f'{{{person}}}"sich" "{pronoun}"')
@@ -276,6 +347,7 @@ def dictionary_text(text, data):
     out += ["", "[Substitute]"] + substitutes(particles, phrases)
     out += ["", "[Irregular]"]
     data.load("\n".join(out) + "\n[Dictionary]\n")
+    passive_lines = []
     for token in tokens:
         e = parsed[token]
         verb = e["verb"]
@@ -290,7 +362,12 @@ def dictionary_text(text, data):
         forms = [token] + core[1:] + template_forms(e, core)
         if forms != data.expand_word(token):
             out.append(" ".join(forms))
+        apart = e["apart"]
+        if apart:
+            passive_lines += object_lines(apart, e["particle"] + core[11])
     out.append("")
+    at = out.index('{passive}"sich" ""') + 1
+    out[at:at] = sorted(set(passive_lines))
     result = "\n".join(out) + "\n[Dictionary]" + dictionary
     data.load(result)
     return result
