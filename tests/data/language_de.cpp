@@ -123,15 +123,15 @@ const Language &German() {
                 {"gelmek", Finite(Nec, 1), 1, "Ich hätte kommen sollen."},
                 {"gelmek", Finite(Nec, 0, 1), 6, "Sie dürfen nicht kommen."},
                 {"spor yapmak", Finite(Aorist, 0, 0, true), 2, "Treibst du Sport?|Trainierst du?"},
-                {"sürmek", Finite(Aorist), 5, "Ihr fahrt.|Ihr dauert.|Ihr streicht."},
-                {"sürmek", Finite(Aorist), 3, "Er fährt.|Er dauert.|Er streicht."},
+                {"sürmek", Finite(Aorist), 5, "Ihr fahrt.|Ihr dauert.|Ihr streicht etwas."},
+                {"sürmek", Finite(Aorist), 3, "Er fährt.|Er dauert.|Er streicht etwas."},
                 {"gitmek", Finite(Imp), 2, "Geh!|Fahr!|Geh weg!"},
                 {"kalkmak", Finite(PastIndef), 3,
                  "Anscheinend ist er aufgestanden.|"
                  "Anscheinend ist er abgefahren."},
                 // The lines that move "erklärt" of "erklärt werden" or "schreiben" of "schreiben
                 // lassen" leave the verbs erklären and schreiben alone.
-                {"açıklamak", Finite(Aorist, 0, 1), 3, "Er erklärt nicht.|Er gibt nicht bekannt."},
+                {"açıklamak", Finite(Aorist, 0, 1), 3, "Er erklärt nichts.|Er gibt nichts bekannt."},
                 {"yazmak", Finite(Aorist, 0, 1, true), 4, "Schreiben wir nicht?"},
                 {"açıklanmak", Finite(Aorist, 0, 1, true), 2,
                  "Wirst du nicht erklärt?|Wirst du nicht bekanntgegeben?"},
