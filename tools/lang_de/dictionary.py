@@ -123,10 +123,12 @@ def template_forms(e, core):
     forms = {"Infinitiv": join(c["inf"]), "Imperativ": c["imp"] + split,
              "Zu": before + (e["particle"] + "zu" + c["inf"] if e["particle"]
                              else "zu_" + c["inf"]),
-             # A werden passive keeps its participle alone: the perfect is the state
-             # (es ist erklärt), and a passive template adds its own werden (es wird
-             # erklärt, es ist erklärt worden).
-             "Partizip": before + e["particle"] + c["pp"] if not e["pass"] else apart}
+             # The perfect of a werden passive is that of the event (es ist erklärt
+             # worden), but for a participle that names a state (ich bin beeindruckt). The
+             # entry's "worden" carries MARK: a passive template adds its own (es ist
+             # erklärt worden), and a line takes the entry's away there.
+             "Partizip": before + e["particle"] + c["pp"] if not e["pass"] else
+             apart + ("" if apart.split("_")[-1] in STATE_PARTICIPLES else "_worden" + MARK)}
     for p, k in ((1, "p1"), (2, "p2"), (3, "p3"), (4, "p4"), (5, "p5")):
         forms[MAIN_THEME[p]] = c[k] + split
         forms[SUB_THEME[p]] = join(c[k])
@@ -170,6 +172,12 @@ def entries_of(dictionary_section):
 SUBJECTS = ["ich", "du", "er", "es", "wir", "ihr", "sie"]
 ADVERBS = ["gerade", "früher", "doch"]
 
+
+# Participles of werden passives that name a state, whose perfect is sein and the
+# participle alone: ich bin beeindruckt, er ist geboren.
+STATE_PARTICIPLES = {"alarmiert", "bedeckt", "beeindruckt", "erschöpft", "geboren", "geliebt",
+                     "gemocht", "gerührt", "gespannt", "inspiriert", "mitgerissen",
+                     "pensioniert", "überzeugt", "vertraut", "verwirrt", "verwöhnt"}
 
 # A letter no German word holds (a word character for the program's whole-word test, since
 # its code is above 0x80); the last substitution lines take it away again.
@@ -221,6 +229,7 @@ def substitutes(particles, phrases):
     # noun: Treibst du Sport?
     lines = ['; "sich" has no place in the passive: ich wurde gewaschen.',
              '{passive}"sich" ""',
+
              "; A split particle goes to the end of the clause, behind the subject, the",
              "; adverbs and nicht: Fängst du nicht an?"]
     for p in sorted(particles):
@@ -239,6 +248,7 @@ def substitutes(particles, phrases):
         for w in words:
             lines.append(f'"{phrase.lower()}{MARK} {w}" " {w} {phrase}{MARK}"')
     lines.append("; The moved words lose their mark.")
+    lines.append(f'"worden{MARK}" "worden"')
     for word in sorted(particles) + sorted(phrases):
         lines.append(f'"{word.lower()}{MARK}" "{word}"')
     lines += ["; The object is the gap of the relative clause: (das,) was ich geschrieben habe,",
@@ -365,6 +375,9 @@ def dictionary_text(text, data):
         apart = e["apart"]
         if apart:
             passive_lines += object_lines(apart, e["particle"] + core[11])
+        if e["pass"] and apart.split()[-1] not in STATE_PARTICIPLES:
+            # A passive template has its own "worden": es ist erklärt worden.
+            passive_lines.append(f'{{passive}}"{apart.lower()} worden{MARK}" " {apart}"')
     out.append("")
     at = out.index('{passive}"sich" ""') + 1
     out[at:at] = sorted(set(passive_lines))
