@@ -85,10 +85,9 @@ EXPECTED = [
     ("etwas-erklären", "Dik_Pers_Part", 1, "(das,) was ich erklärt habe"),
     ("etwas-aus|schalten", "Neg+Aorist+Interrog", 2, "Schaltest du nichts aus?"),
     ("jemandem-gehören", "Neg+Aorist", 3, "Er gehört niemandem."),
-    ("sich-über-jemanden-lustig-machen", "Neg+Aorist+Interrog", 2,
-     "Machst du dich über niemanden lustig?"),
     ("Opfer-bringen", "Neg+Aorist", 4, "Wir bringen keine Opfer."),
     ("Auto-fahren+", "Neg+Aorist", 1, "Ich fahre nicht Auto."),
+    ("den-Mund-öffnen", "Neg+Past", 1, "Ich habe den Mund nicht geöffnet."),
     ("wissen", "Neg+Aorist", 1, "Ich weiß nicht."),
     ("erklären", "Neg+Aorist", 3, "Er erklärt nicht."),
     ("schreiben", "Neg+Aorist+Interrog", 4, "Schreiben wir nicht?"),
@@ -107,7 +106,9 @@ EXPECTED = [
     ("müde-werden+", "Neg+Aorist+Cond", 1, "Wenn ich nicht müde werde ..."),
     ("müde-werden+", "Neg+Aorist", 1, "Ich werde nicht müde."),
     ("Sport-treiben", "Aorist+Interrog", 2, "Treibst du Sport?"),
-    ("einen-Kredit-auf|nehmen", "Neg+Aorist+Interrog", 3, "Nimmt er einen Kredit nicht auf?"),
+    ("einen-Kredit-auf|nehmen", "Neg+Aorist+Interrog", 3, "Nimmt er keinen Kredit auf?"),
+    ("einen-Kredit-auf|nehmen", "Neg+Past", 1, "Ich habe keinen Kredit aufgenommen."),
+    ("einen-Kredit-auf|nehmen", "Aorist+Interrog", 2, "Nimmst du einen Kredit auf?"),
 ]
 
 

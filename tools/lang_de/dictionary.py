@@ -190,6 +190,14 @@ ARTICLES = {"ein", "eine", "einen", "einem", "der", "die", "das", "den", "dem", 
 # ich verspotte niemanden, ich denke an nichts.
 OBJECTS = {"etwas": "nichts", "jemanden": "niemanden", "jemandem": "niemandem"}
 
+# An object with "ein" stands behind "nicht" like a bare noun, and the two become "kein":
+# ich nehme keinen Kredit auf.
+INDEFINITE = {"ein", "eine", "einen"}
+
+# An object with a definite article comes before "nicht" also where the verb group keeps
+# them together: ich habe den Mund nicht geöffnet.
+DEFINITE = {"der", "die", "das", "den", "dem", "seine"}
+
 # Bare nouns that "nicht" turns into "kein": ich bringe keine Opfer, ich habe keinen Durst.
 # A noun missing here keeps "nicht" (ich fahre nicht Rad, ich sage nicht Bescheid).
 KEIN = {"Anzeige": "keine", "Arbeit": "keine", "Bedenken": "keine", "Bäume": "keine",
@@ -236,12 +244,14 @@ def substitutes(particles, phrases):
         for w in SUBJECTS + ADVERBS + ["nicht"]:
             lines.append(f'"{p}{MARK} {w}" " {w} {p}{MARK}"')
     lines += ["; A word written apart from the verb stays behind the subject; an adjective or a",
-              "; bare noun also behind the adverbs and nicht (Ich werde nicht müde), an object",
-              "; with its article before them (Ich nehme einen Kredit nicht auf)."]
+              "; bare noun, an object with ein or an indefinite one also behind the adverbs and",
+              "; nicht (Ich werde nicht müde, Ich nehme keinen Kredit auf), an object with",
+              "; another article before them (Ich öffne den Mund nicht)."]
     # Longer phrases first, so that a phrase moves whole before a shorter phrase that ends
     # like it (über jemanden lustig, lustig).
     for phrase in sorted(phrases - set(SUBJECTS + ADVERBS), key=lambda p: (-len(p), p)):
-        if phrase.split()[0] in ARTICLES and object_at(phrase) is None:
+        if phrase.split()[0] in ARTICLES and object_at(phrase) is None and \
+                phrase.split()[0] not in INDEFINITE:
             words = SUBJECTS
         else:
             words = SUBJECTS + ADVERBS + ["nicht"]
@@ -268,13 +278,18 @@ def substitutes(particles, phrases):
                              f'"{conj} {subject} {none} {aux}"')
                 lines.append(f'{{Nec}}"{conj} {subject} {aux} {word}" '
                              f'"{conj} {subject} {word} {aux}"')
-    lines.append("; nicht and an indefinite object or a bare noun: niemanden, an nichts, keine Opfer.")
+    lines.append("; nicht and an indefinite object or a bare noun: niemanden, an nichts, keine Opfer,")
+    lines.append("; keinen Kredit, den Mund nicht.")
     for phrase in sorted(phrases, key=lambda p: (-len(p), p)):
         at = object_at(phrase)
         words = phrase.split()
         if at is not None:
             old = " ".join(["nicht"] + words[:at + 1]).lower()
             lines.append(f'"{old}" " {" ".join(words[:at] + [OBJECTS[words[at]]])}"')
+        elif words[0] in INDEFINITE:
+            lines.append(f'"nicht {phrase.lower()}" " k{phrase}"')
+        elif words[0] in DEFINITE:
+            lines.append(f'"nicht {phrase.lower()}" " {phrase} nicht"')
         elif words[0] in KEIN:
             lines.append(f'"nicht {words[0].lower()}" " {KEIN[words[0]]} {words[0]}"')
     lines += ["; sich follows the subject (Wäschst du dich?) and comes before nicht and the",
