@@ -358,7 +358,8 @@ def dictionary_section(text):
 def dictionary_text(text, data):
     """The dictionary text the tool writes for the committed one; data is left holding it."""
     dictionary = dictionary_section(text)
-    tokens = sorted({e.split("_")[0] for _, e in entries_of(dictionary)} | {"schreiben"})
+    # The model verb and the auxiliary haben have their lines also when no entry is the bare verb.
+    tokens = sorted({e.split("_")[0] for _, e in entries_of(dictionary)} | {"schreiben", "haben"})
     parsed = {t: parse_entry(t) for t in tokens}
     out = [HEADER, "[Rules]", "theme=" + " ".join(CORE + TEMPLATE_THEMES)]
     out += [f"default_{t}={DEFAULTS[t]}" for t in TEMPLATE_THEMES]
