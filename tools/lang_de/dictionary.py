@@ -278,8 +278,8 @@ def substitutes(particles, phrases):
                              f'"{conj} {subject} {none} {aux}"')
                 lines.append(f'{{Nec}}"{conj} {subject} {aux} {word}" '
                              f'"{conj} {subject} {word} {aux}"')
-    lines.append("; nicht and an indefinite object or a bare noun: niemanden, an nichts, keine Opfer,")
-    lines.append("; keinen Kredit, den Mund nicht.")
+    lines.append("; nicht and an indefinite object or a bare noun: niemanden, an nichts,")
+    lines.append("; keine Opfer, keinen Kredit, den Mund nicht.")
     for phrase in sorted(phrases, key=lambda p: (-len(p), p)):
         at = object_at(phrase)
         words = phrase.split()
@@ -358,7 +358,8 @@ def dictionary_section(text):
 def dictionary_text(text, data):
     """The dictionary text the tool writes for the committed one; data is left holding it."""
     dictionary = dictionary_section(text)
-    # The model verb and the auxiliary haben have their lines also when no entry is the bare verb.
+    # The model verb and the auxiliary haben have their lines also where no entry is the
+    # bare verb.
     tokens = sorted({e.split("_")[0] for _, e in entries_of(dictionary)} | {"schreiben", "haben"})
     parsed = {t: parse_entry(t) for t in tokens}
     out = [HEADER, "[Rules]", "theme=" + " ".join(CORE + TEMPLATE_THEMES)]
