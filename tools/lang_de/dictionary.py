@@ -199,20 +199,18 @@ INDEFINITE = {"ein", "eine", "einen"}
 DEFINITE = {"der", "die", "das", "den", "dem", "seine"}
 
 # Bare nouns that "nicht" turns into "kein": ich bringe keine Opfer, ich habe keinen Durst.
-# A noun missing here keeps "nicht" (ich fahre nicht Rad, ich sage nicht Bescheid).
-KEIN = {"Anzeige": "keine", "Arbeit": "keine", "Bedenken": "keine", "Bäume": "keine",
-        "Drogen": "keine", "Durst": "keinen", "Erfolg": "keinen", "Fieber": "kein",
-        "Geld": "kein", "Gesellschaft": "keine", "Gestalt": "keine",
-        "Gewissensbisse": "keine", "Hausaufgaben": "keine", "Hilfe": "keine", "Holz": "kein",
-        "Kaffee": "keinen", "Kinder": "keine", "Kontakte": "keine", "Lust": "keine",
-        "Maßnahmen": "keine", "Medizin": "keine", "Miete": "keine", "Mitleid": "kein",
-        "Musik": "keine", "Opfer": "keine", "Pause": "keine", "Schaden": "keinen",
-        "Schmerzen": "keine", "Schnupfen": "keinen", "Schrecken": "keinen",
-        "Schulden": "keine", "Schwierigkeiten": "keine", "Sport": "keinen", "Spuren": "keine",
-        "Stellung": "keine", "Steuern": "keine", "Tee": "keinen", "Tränen": "keine",
-        "Unsinn": "keinen", "Unterricht": "keinen", "Urlaub": "keinen",
-        "Verspätung": "keine", "Vorkehrungen": "keine", "Wasser": "kein", "Wäsche": "keine",
-        "Zeit": "keine", "Ärger": "keinen"}
+# A noun missing here keeps "nicht" (ich fahre nicht Rad, ich sage nicht Bescheid), and so
+# does one written like a verb (Schaden, schaden), since the lines match either.
+KEIN = {"Anzeige": "keine", "Arbeit": "keine", "Bäume": "keine", "Drogen": "keine",
+        "Durst": "keinen", "Erfolg": "keinen", "Fieber": "kein", "Geld": "kein",
+        "Gesellschaft": "keine", "Gestalt": "keine", "Gewissensbisse": "keine",
+        "Hausaufgaben": "keine", "Hilfe": "keine", "Holz": "kein", "Kaffee": "keinen",
+        "Kinder": "keine", "Kontakte": "keine", "Lust": "keine", "Maßnahmen": "keine",
+        "Medizin": "keine", "Miete": "keine", "Mitleid": "kein", "Musik": "keine", "Opfer": "keine",
+        "Pause": "keine", "Schnupfen": "keinen", "Schwierigkeiten": "keine", "Sport": "keinen",
+        "Stellung": "keine", "Tee": "keinen", "Unsinn": "keinen", "Unterricht": "keinen",
+        "Urlaub": "keinen", "Verspätung": "keine", "Vorkehrungen": "keine", "Wasser": "kein",
+        "Wäsche": "keine", "Zeit": "keine", "Ärger": "keinen"}
 
 
 def object_at(phrase):
@@ -309,7 +307,7 @@ def substitutes(particles, phrases):
     lines.append("; A reflexive verb leaves no gap for the relative pronoun: (die Tatsache,) dass")
     lines.append("; ich mich gewaschen habe.")
     for w in SUBJECTS:
-        lines.append(f'"(das,) was {w} sich" " (die Tatsache,) dass {w} sich"')
+        lines.append(f'"(das,) was {w} sich" "(die Tatsache,) dass {w} sich"')
     lines.append("; The reflexive pronoun of the person.")
     for person, pronoun in (("sg1", "mich"), ("sg2", "dich"), ("pl1", "uns"), ("pl2", "euch")):
         lines.append(f'{{{person}}}"sich" "{pronoun}"')
