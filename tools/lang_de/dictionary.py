@@ -123,10 +123,12 @@ def template_forms(e, core):
     forms = {"Infinitiv": join(c["inf"]), "Imperativ": c["imp"] + split,
              "Zu": before + (e["particle"] + "zu" + c["inf"] if e["particle"]
                              else "zu_" + c["inf"]),
-             # A werden passive keeps its participle alone: the perfect is the state
-             # (es ist erklärt), and a passive template adds its own werden (es wird
-             # erklärt, es ist erklärt worden).
-             "Partizip": before + e["particle"] + c["pp"] if not e["pass"] else apart}
+             # The perfect of a werden passive is that of the event (es ist erklärt
+             # worden), but for a participle that names a state (ich bin beeindruckt). The
+             # entry's "worden" carries MARK: a passive template adds its own (es ist
+             # erklärt worden), and a line takes the entry's away there.
+             "Partizip": before + e["particle"] + c["pp"] if not e["pass"] else
+             apart + ("" if apart.split("_")[-1] in STATE_PARTICIPLES else "_worden" + MARK)}
     for p, k in ((1, "p1"), (2, "p2"), (3, "p3"), (4, "p4"), (5, "p5")):
         forms[MAIN_THEME[p]] = c[k] + split
         forms[SUB_THEME[p]] = join(c[k])
@@ -171,12 +173,60 @@ SUBJECTS = ["ich", "du", "er", "es", "wir", "ihr", "sie"]
 ADVERBS = ["gerade", "früher", "doch"]
 
 
+# Participles of werden passives that name a state, whose perfect is sein and the
+# participle alone: ich bin beeindruckt, er ist geboren.
+STATE_PARTICIPLES = {"alarmiert", "bedeckt", "beeindruckt", "erschöpft", "geboren", "geliebt",
+                     "gemocht", "gerührt", "gespannt", "inspiriert", "mitgerissen",
+                     "pensioniert", "überzeugt", "vertraut", "verwirrt", "verwöhnt"}
+
 # A letter no German word holds (a word character for the program's whole-word test, since
 # its code is above 0x80); the last substitution lines take it away again.
 MARK = "°"
 
 ARTICLES = {"ein", "eine", "einen", "einem", "der", "die", "das", "den", "dem", "seine",
             "in", "im", "ins", "am", "an", "auf", "aufs", "um", "unter", "zum", "zur", "zu"}
+
+# The indefinite objects of a verb that needs one, and what "nicht" and the object become:
+# ich verspotte niemanden, ich denke an nichts.
+OBJECTS = {"etwas": "nichts", "jemanden": "niemanden", "jemandem": "niemandem"}
+
+# An object with "ein" stands behind "nicht" like a bare noun, and the two become "kein":
+# ich nehme keinen Kredit auf.
+INDEFINITE = {"ein", "eine", "einen"}
+
+# An object with a definite article comes before "nicht" also where the verb group keeps
+# them together: ich habe den Mund nicht geöffnet.
+DEFINITE = {"der", "die", "das", "den", "dem", "seine"}
+
+# Bare nouns that "nicht" turns into "kein": ich bringe keine Opfer, ich habe keinen Durst.
+# A noun missing here keeps "nicht" (ich fahre nicht Rad, ich sage nicht Bescheid), and so
+# does one written like a verb (Schaden, schaden), since the lines match either.
+KEIN = {"Anzeige": "keine", "Arbeit": "keine", "Bäume": "keine", "Drogen": "keine",
+        "Durst": "keinen", "Erfolg": "keinen", "Fieber": "kein", "Geld": "kein",
+        "Gesellschaft": "keine", "Gestalt": "keine", "Gewissensbisse": "keine",
+        "Hausaufgaben": "keine", "Hilfe": "keine", "Holz": "kein", "Kaffee": "keinen",
+        "Kinder": "keine", "Kontakte": "keine", "Lust": "keine", "Maßnahmen": "keine",
+        "Medizin": "keine", "Miete": "keine", "Mitleid": "kein", "Musik": "keine", "Opfer": "keine",
+        "Pause": "keine", "Schnupfen": "keinen", "Schwierigkeiten": "keine", "Sport": "keinen",
+        "Stellung": "keine", "Tee": "keinen", "Unsinn": "keinen", "Unterricht": "keinen",
+        "Urlaub": "keinen", "Verspätung": "keine", "Vorkehrungen": "keine", "Wasser": "kein",
+        "Wäsche": "keine", "Zeit": "keine", "Ärger": "keinen"}
+
+
+def object_at(phrase):
+    """The place of the indefinite object among the words of a phrase, or None."""
+    return next((i for i, w in enumerate(phrase.split()) if w in OBJECTS), None)
+
+
+def object_lines(phrase, participle):
+    """A passive has no accusative object: es wird geschrieben, not es wird etwas
+    geschrieben. The line names the participle that follows the object, so that it never
+    touches an object behind a preposition (an etwas gedacht)."""
+    words = phrase.split()
+    if object_at(phrase) != 0 or words[0] == "jemandem":
+        return []
+    return [f'{{passive}}"{phrase.lower()} {participle.lower()}" '
+            f'" {" ".join(words[1:] + [participle])}"']
 
 
 def substitutes(particles, phrases):
@@ -185,21 +235,61 @@ def substitutes(particles, phrases):
     # noun: Treibst du Sport?
     lines = ['; "sich" has no place in the passive: ich wurde gewaschen.',
              '{passive}"sich" ""',
+
              "; A split particle goes to the end of the clause, behind the subject, the",
              "; adverbs and nicht: Fängst du nicht an?"]
     for p in sorted(particles):
         for w in SUBJECTS + ADVERBS + ["nicht"]:
             lines.append(f'"{p}{MARK} {w}" " {w} {p}{MARK}"')
     lines += ["; A word written apart from the verb stays behind the subject; an adjective or a",
-              "; bare noun also behind the adverbs and nicht (Ich werde nicht müde), an object",
-              "; with its article before them (Ich nehme einen Kredit nicht auf)."]
-    for phrase in sorted(phrases - set(SUBJECTS + ADVERBS)):
-        words = SUBJECTS if phrase.split()[0] in ARTICLES else SUBJECTS + ADVERBS + ["nicht"]
+              "; bare noun, an object with ein or an indefinite one also behind the adverbs and",
+              "; nicht (Ich werde nicht müde, Ich nehme keinen Kredit auf), an object with",
+              "; another article before them (Ich öffne den Mund nicht)."]
+    # Longer phrases first, so that a phrase moves whole before a shorter phrase that ends
+    # like it (über jemanden lustig, lustig).
+    for phrase in sorted(phrases - set(SUBJECTS + ADVERBS), key=lambda p: (-len(p), p)):
+        if phrase.split()[0] in ARTICLES and object_at(phrase) is None and \
+                phrase.split()[0] not in INDEFINITE:
+            words = SUBJECTS
+        else:
+            words = SUBJECTS + ADVERBS + ["nicht"]
         for w in words:
             lines.append(f'"{phrase.lower()}{MARK} {w}" " {w} {phrase}{MARK}"')
     lines.append("; The moved words lose their mark.")
+    lines.append(f'"worden{MARK}" "worden"')
     for word in sorted(particles) + sorted(phrases):
         lines.append(f'"{word.lower()}{MARK}" "{word}"')
+    lines += ["; The object is the gap of the relative clause: (das,) was ich geschrieben habe,",
+              "; (der,) den ich verspottet habe."]
+    for word, pronoun in (("etwas", "das,) was"), ("jemanden", "der,) den"),
+                          ("jemandem", "der,) dem")):
+        for w in SUBJECTS:
+            for neg in ("", " nicht"):
+                lines.append(f'"(das,) was {w}{neg} {word}" "({pronoun} {w}{neg}"')
+    lines.append("; The auxiliary of a verb-final modal perfect follows the object: wenn ich etwas")
+    lines.append("; hätte schreiben sollen, wenn ich nichts hätte schreiben sollen.")
+    for subject, aux in (("ich", "hätte"), ("du", "hättest"), ("er", "hätte"), ("es", "hätte"),
+                         ("wir", "hätten"), ("ihr", "hättet"), ("sie", "hätten")):
+        for conj in ("wenn", "dass"):
+            for word, none in OBJECTS.items():
+                lines.append(f'{{Nec}}"{conj} {subject} nicht {aux} {word}" '
+                             f'"{conj} {subject} {none} {aux}"')
+                lines.append(f'{{Nec}}"{conj} {subject} {aux} {word}" '
+                             f'"{conj} {subject} {word} {aux}"')
+    lines.append("; nicht and an indefinite object or a bare noun: niemanden, an nichts,")
+    lines.append("; keine Opfer, keinen Kredit, den Mund nicht.")
+    for phrase in sorted(phrases, key=lambda p: (-len(p), p)):
+        at = object_at(phrase)
+        words = phrase.split()
+        if at is not None:
+            old = " ".join(["nicht"] + words[:at + 1]).lower()
+            lines.append(f'"{old}" " {" ".join(words[:at] + [OBJECTS[words[at]]])}"')
+        elif words[0] in INDEFINITE:
+            lines.append(f'"nicht {phrase.lower()}" " k{phrase}"')
+        elif words[0] in DEFINITE:
+            lines.append(f'"nicht {phrase.lower()}" " {phrase} nicht"')
+        elif words[0] in KEIN:
+            lines.append(f'"nicht {words[0].lower()}" " {KEIN[words[0]]} {words[0]}"')
     lines += ["; sich follows the subject (Wäschst du dich?) and comes before nicht and the",
               "; adverbs in the verb-final clause and the infinitive (wenn ich mich nicht wasche)."]
     for w in SUBJECTS:
@@ -214,6 +304,10 @@ def substitutes(particles, phrases):
             lines.append(f'{{Nec}}"{conj} {subject} nicht {aux} sich" '
                          f'"{conj} {subject} sich nicht {aux}"')
             lines.append(f'{{Nec}}"{conj} {subject} {aux} sich" "{conj} {subject} sich {aux}"')
+    lines.append("; A reflexive verb leaves no gap for the relative pronoun: (die Tatsache,) dass")
+    lines.append("; ich mich gewaschen habe.")
+    for w in SUBJECTS:
+        lines.append(f'"(das,) was {w} sich" "(die Tatsache,) dass {w} sich"')
     lines.append("; The reflexive pronoun of the person.")
     for person, pronoun in (("sg1", "mich"), ("sg2", "dich"), ("pl1", "uns"), ("pl2", "euch")):
         lines.append(f'{{{person}}}"sich" "{pronoun}"')
@@ -262,7 +356,9 @@ def dictionary_section(text):
 def dictionary_text(text, data):
     """The dictionary text the tool writes for the committed one; data is left holding it."""
     dictionary = dictionary_section(text)
-    tokens = sorted({e.split("_")[0] for _, e in entries_of(dictionary)} | {"schreiben"})
+    # The model verb and the auxiliary haben have their lines also where no entry is the
+    # bare verb.
+    tokens = sorted({e.split("_")[0] for _, e in entries_of(dictionary)} | {"schreiben", "haben"})
     parsed = {t: parse_entry(t) for t in tokens}
     out = [HEADER, "[Rules]", "theme=" + " ".join(CORE + TEMPLATE_THEMES)]
     out += [f"default_{t}={DEFAULTS[t]}" for t in TEMPLATE_THEMES]
@@ -276,6 +372,7 @@ def dictionary_text(text, data):
     out += ["", "[Substitute]"] + substitutes(particles, phrases)
     out += ["", "[Irregular]"]
     data.load("\n".join(out) + "\n[Dictionary]\n")
+    passive_lines = []
     for token in tokens:
         e = parsed[token]
         verb = e["verb"]
@@ -290,7 +387,15 @@ def dictionary_text(text, data):
         forms = [token] + core[1:] + template_forms(e, core)
         if forms != data.expand_word(token):
             out.append(" ".join(forms))
+        apart = e["apart"]
+        if apart:
+            passive_lines += object_lines(apart, e["particle"] + core[11])
+        if e["pass"] and apart.split()[-1] not in STATE_PARTICIPLES:
+            # A passive template has its own "worden": es ist erklärt worden.
+            passive_lines.append(f'{{passive}}"{apart.lower()} worden{MARK}" " {apart}"')
     out.append("")
+    at = out.index('{passive}"sich" ""') + 1
+    out[at:at] = sorted(set(passive_lines))
     result = "\n".join(out) + "\n[Dictionary]" + dictionary
     data.load(result)
     return result
