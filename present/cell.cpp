@@ -9,8 +9,8 @@ namespace {
 // The model sentences of a cell that Turkish uses.
 TSentences CellSentences(const TCellInput &In) {
     const TConjugationRequest &R = In.Request;
-    const bool Impersonal = In.Use && !In.Use->Accusative && In.Use->Idiom == TIdiom::None &&
-                            R.Passive;
+    const bool Impersonal =
+        In.Use && !In.Use->Accusative && In.Use->Idiom == TIdiom::None && R.Passive;
     if (!Impersonal)
         return In.Language->Sentences(In.Verb, R, In.SentencePerson);
     // The impersonal passive reads as the active with a generic subject ("One came."). A
@@ -30,8 +30,8 @@ TSentences CellSentences(const TCellInput &In) {
 TCell BuildCell(const TCellInput &In) {
     TCell Cell;
     const TEngineCall Call = EngineCall(In.Use, In.PersonWord, In.Verb, In.Request, In.Person);
-    Cell.Form = TTurkish().Conjugate(Call.PersonWord, Call.Verb, In.Request, Call.Person,
-                                     In.Highlight);
+    Cell.Form =
+        TTurkish().Conjugate(Call.PersonWord, Call.Verb, In.Request, Call.Person, In.Highlight);
     Cell.Use = CellUse(In.Use, In.Request, In.Person);
     if (Cell.Use == TCellUse::Form && In.Language)
         Cell.Sentences = CellSentences(In);

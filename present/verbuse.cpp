@@ -175,8 +175,13 @@ TEngineCall EngineCall(const TVerbUse *Use, const std::string &PersonWord, const
         return {PersonWord, PossessedNoun(*Use, Person, Use->Case) + Verb.substr(Space), Person};
     // The possessor of a subject idiom stands in the genitive, and so does the subject of a
     // participle with persons: benim canım istiyor, canımın istediği.
-    static constexpr std::array<std::string_view, 6> Genitives{
-        "benim", "senin", "onun", "bizim", "sizin", "onlar\xFD" "n"};
+    static constexpr std::array<std::string_view, 6> Genitives{"benim",
+                                                               "senin",
+                                                               "onun",
+                                                               "bizim",
+                                                               "sizin",
+                                                               "onlar\xFD"
+                                                               "n"};
     const bool Genitive = Request.Category == Category::Participle && Use->Case.empty();
     return {PersonWord.empty() ? std::string() : std::string(Genitives[Person - 1]),
             PossessedNoun(*Use, Person, Genitive ? "In" : Use->Case) + Verb.substr(Space), 3};

@@ -119,7 +119,8 @@ const Language &German() {
                  "Wenn ich geschehen würde ..."},
                 {"anlamak", Finite(Past, 0, 1), 3, "Er hat nicht verstanden."},
                 {"yorulmak", Finite(Aorist, 0, 1), 1, "Ich werde nicht müde.|Ich ermüde nicht."},
-                {"açıklanmak", Finite(Past), 3, "Er ist erklärt worden.|Er ist bekanntgegeben worden."},
+                {"açıklanmak", Finite(Past), 3,
+                 "Er ist erklärt worden.|Er ist bekanntgegeben worden."},
                 {"gelmek", Finite(Nec, 1), 1, "Ich hätte kommen sollen."},
                 {"gelmek", Finite(Nec, 0, 1), 6, "Sie dürfen nicht kommen."},
                 {"spor yapmak", Finite(Aorist, 0, 0, true), 2, "Treibst du Sport?|Trainierst du?"},
@@ -131,7 +132,8 @@ const Language &German() {
                  "Anscheinend ist er abgefahren."},
                 // The lines that move "erklärt" of "erklärt werden" or "schreiben" of "schreiben
                 // lassen" leave the verbs erklären and schreiben alone.
-                {"açıklamak", Finite(Aorist, 0, 1), 3, "Er erklärt nichts.|Er gibt nichts bekannt."},
+                {"açıklamak", Finite(Aorist, 0, 1), 3,
+                 "Er erklärt nichts.|Er gibt nichts bekannt."},
                 {"yazmak", Finite(Aorist, 0, 1, true), 4, "Schreiben wir nicht?"},
                 {"açıklanmak", Finite(Aorist, 0, 1, true), 2,
                  "Wirst du nicht erklärt?|Wirst du nicht bekanntgegeben?"},

@@ -72,7 +72,8 @@ const Language &Swedish() {
                           {"tvätta_sig", "tvättar_sig", "tvättade_sig", "tvättat_sig", "tvätta_sig",
                            "tvättas_sig", "tvättades_sig", "tvättas_sig", "tvättats_sig"})},
             },
-        // The word order of particles and objects ("tar inte ut något"), reflexives ("klär mig inte"),
+        // The word order of particles and objects ("tar inte ut något"), reflexives ("klär mig
+        // inte"),
         // predicates that agree ("är de inte rädda"), capitals the program cannot make (Äter,
         // Ät) and "får inte" for a negated must.
         .sentences =
@@ -105,7 +106,8 @@ const Language &Swedish() {
                 {"çıkarmak", Finite(Past, 0, 0, false, true), 3,
                  "Det togs ut.|Det togs bort.|Det togs av."},
                 {"sevindirmek", Finite(Past), 4, "Vi gladde någon.|Vi gjorde någon glad."},
-                {"sevindirmek", Finite(Past, 0, 0, false, true), 4, "Vi gladdes.|Vi gjordes glada."},
+                {"sevindirmek", Finite(Past, 0, 0, false, true), 4,
+                 "Vi gladdes.|Vi gjordes glada."},
                 {"ummak", Finite(Past), 1, "Jag hoppades."},
                 {"ayağa kalkmak", Finite(Pres, 0, 1, true), 2,
                  "Står du inte upp just nu?|Reser du dig inte just nu?"},

@@ -155,8 +155,8 @@ TEST(ImpersonalPassive, OnlyTheThirdPersonSingularIsShown) {
         EXPECT_NE(Forms[2], "-") << Verb;
     }
     EXPECT_EQ(PersonForms("yazmak", PassivePast),
-              (std::vector<std::string>{"yazıldım", "yazıldın", "yazıldı", "yazıldık",
-                                        "yazıldınız", "yazıldılar"}));
+              (std::vector<std::string>{"yazıldım", "yazıldın", "yazıldı", "yazıldık", "yazıldınız",
+                                        "yazıldılar"}));
     // The active and the non-finite passive forms stay.
     EXPECT_EQ(PersonForms("gelmek", Finite(Tense::Past))[0], "geldim");
     TConjugationRequest Gerund;
@@ -201,8 +201,8 @@ TEST(ImpersonalPassive, SentencesUseTheGenericSubject) {
              {2, "gel", Tense::Past, "Man kom."},
          }) {
         SCOPED_TRACE(c.Verb);
-        Present::TCellInput In{c.Verb, Uses().Find(c.Verb), Finite(c.Tense, true), 3, 3, {},
-                               false, &Language(c.Language)};
+        Present::TCellInput In{c.Verb, Uses().Find(c.Verb),  Finite(c.Tense, true), 3, 3, {},
+                               false,  &Language(c.Language)};
         const Present::TCell Cell = Present::BuildCell(In);
         EXPECT_EQ(Cell.Use, Present::TCellUse::Form);
         const std::vector<std::string> S =
@@ -293,14 +293,18 @@ TEST(ImpersonalPassive, NoPersonalPassiveSentenceOfAnIntransitiveVerb) {
         for (const std::string &Verb : L.Verbs())
             for (std::uint8_t Tense : {Tense::Past, Tense::Present})
                 for (std::uint8_t Person = 1; Person <= 6; ++Person) {
-                    const Present::TCell Cell = Present::BuildCell(
-                        {Verb, Uses().Find(Verb), Finite(Tense, true), Person, Person, {},
-                         false, &L});
+                    const Present::TCell Cell = Present::BuildCell({Verb,
+                                                                    Uses().Find(Verb),
+                                                                    Finite(Tense, true),
+                                                                    Person,
+                                                                    Person,
+                                                                    {},
+                                                                    false,
+                                                                    &L});
                     for (const std::string &S :
                          Present::SentenceTexts(Cell.Sentences.Text, L.CodeTable()))
                         for (const std::string &Phrase : b.Phrases)
-                            EXPECT_EQ(S.find(Phrase), std::string::npos)
-                                << Utf8(Verb) << ": " << S;
+                            EXPECT_EQ(S.find(Phrase), std::string::npos) << Utf8(Verb) << ": " << S;
                 }
     }
 }
