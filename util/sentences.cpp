@@ -116,6 +116,17 @@ std::string_view LeadingKey(std::string_view text) {
     return text.substr(0, std::max<std::size_t>(length, 1));
 }
 
+// LeadingKey of text, one character after it and the LeadingKey that follows: "pas pris" of
+// "pas pris quelque chose"; empty when text ends before. Where ReplaceWord replaces old, the
+// text has the same two keys there, so lines that share a first word are told apart by the
+// second.
+std::string_view TwoKeys(std::string_view text) {
+    const std::size_t first = LeadingKey(text).size();
+    if (text.size() <= first + 1)
+        return {};
+    return text.substr(0, first + 1 + LeadingKey(text.substr(first + 1)).size());
+}
+
 // The text of an irregular line up to its first blank, or the part of a word that such a
 // text would equal: up to the first blank or CR LF.
 std::string_view IrregularKey(std::string_view text) {
@@ -144,8 +155,9 @@ struct RuleIndex {
     };
     std::vector<Substitution> SubstitutionTexts;
     // The indices of the substitution lines, in order, under the LeadingKey of their old
-    // text, and those that go via "read" also under "read".
+    // text, or its TwoKeys when it has them; those that go via "read" also under "read".
     std::unordered_map<std::string, std::vector<std::size_t>> Substitutions;
+    std::unordered_map<std::string, std::vector<std::size_t>> SubstitutionsByTwoKeys;
 
     std::string_view RuleValue(std::string_view name) const {
         const auto found = RuleValues.find(LowerAscii(name));
@@ -173,18 +185,24 @@ struct RuleIndex {
     std::vector<std::size_t> SubstitutionsFor(std::string_view lowered, std::size_t first) const {
         const bool holdsRead = lowered.find(Intermediate) != std::string_view::npos;
         std::vector<std::size_t> lines;
-        for (std::size_t at = 0; at < lowered.size();) {
-            const std::string_view key = LeadingKey(lowered.substr(at));
-            at += key.size();
-            const auto found = Substitutions.find(std::string(key));
-            if (found == Substitutions.end())
-                continue;
+        const auto collect = [&](const auto &table, std::string_view key) {
+            const auto found = table.find(std::string(key));
+            if (found == table.end())
+                return;
             for (const std::size_t i : found->second) {
                 const Substitution &line = SubstitutionTexts[i];
                 if (i >= first && (lowered.find(line.Old) != std::string_view::npos ||
                                    (line.ViaRead && holdsRead)))
                     lines.push_back(i);
             }
+        };
+        for (std::size_t at = 0; at < lowered.size();) {
+            const std::string_view rest = lowered.substr(at);
+            const std::string_view key = LeadingKey(rest);
+            at += key.size();
+            collect(Substitutions, key);
+            if (const std::string_view two = TwoKeys(rest); !two.empty())
+                collect(SubstitutionsByTwoKeys, two);
         }
         std::sort(lines.begin(), lines.end());
         lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
@@ -216,7 +234,10 @@ std::shared_ptr<const RuleIndex> BuildIndex(const RuleData &data) {
         index->SubstitutionTexts.push_back({std::string(old), std::string(replacement), viaRead});
         if (old.empty())
             continue;
-        index->Substitutions[std::string(LeadingKey(old))].push_back(i);
+        if (const std::string_view two = TwoKeys(old); !two.empty())
+            index->SubstitutionsByTwoKeys[std::string(two)].push_back(i);
+        else
+            index->Substitutions[std::string(LeadingKey(old))].push_back(i);
         if (viaRead)
             index->Substitutions[std::string(Intermediate)].push_back(i);
     }
