@@ -44,8 +44,9 @@ from translation_tool import (  # noqa: E402
 OUT, DICTIONARY = language_files("fr")
 
 # The impersonal passive reads as the active with « on » for « il » (eve gelindi : « On est
-# rentré. »); the impersonal « il » of « Est-il vrai » stays.
-IMPERSONAL = [("Est-il", "Est-il"), ("S'il", "Si on"), ("s'il", "si on"), ("Qu'il", "Qu'on"),
+# rentré. »); the impersonal « il » of « Est-il vrai » and « s'il est vrai » stays.
+IMPERSONAL = [("S'il est vrai", "S'il est vrai"), ("s'il est vrai", "s'il est vrai"),
+              ("Est-il", "Est-il"), ("S'il", "Si on"), ("s'il", "si on"), ("Qu'il", "Qu'on"),
               ("qu'il", "qu'on"), ("Il", "On"), ("il", "on")]
 
 

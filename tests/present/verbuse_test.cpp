@@ -210,6 +210,16 @@ TEST(ImpersonalPassive, SentencesUseTheGenericSubject) {
         ASSERT_FALSE(S.empty());
         EXPECT_EQ(S[0], c.Sentence);
     }
+    // The impersonal "il" of the French frames stays.
+    TConjugationRequest Reported = Finite(Tense::Present, true);
+    Reported.Modifier = Modifier::RumourCondition;
+    Reported.Question = 1;
+    const Present::TCell French =
+        Present::BuildCell({"gel", Uses().Find("gel"), Reported, 3, 3, {}, false, &Language(5)});
+    EXPECT_NE(French.Sentences.Text.find("qu'on"), std::string::npos) << French.Sentences.Text;
+    EXPECT_EQ(French.Sentences.Text.find("si on est vrai"), std::string::npos)
+        << French.Sentences.Text;
+
     // The other persons are not used and have no sentence.
     const Present::TCell Unused = Present::BuildCell(
         {"gel", Uses().Find("gel"), Finite(Tense::Past, true), 1, 1, {}, false, &Language(0)});
