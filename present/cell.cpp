@@ -29,9 +29,18 @@ TSentences CellSentences(const TCellInput &In) {
 
 TCell BuildCell(const TCellInput &In) {
     TCell Cell;
+    const TTurkish Turkish;
     const TEngineCall Call = EngineCall(In.Use, In.PersonWord, In.Verb, In.Request, In.Person);
     Cell.Form =
-        TTurkish().Conjugate(Call.PersonWord, Call.Verb, In.Request, Call.Person, In.Highlight);
+        Turkish.Conjugate(Call.PersonWord, Call.Verb, In.Request, Call.Person, In.Highlight);
+    // A subject idiom conjugates its verb in the third person, which has forms the person
+    // itself lacks (the first persons' imperative): those stay without a form.
+    if (Call.Person != In.Person) {
+        std::string Own =
+            Turkish.Conjugate(In.PersonWord, In.Verb, In.Request, In.Person, In.Highlight);
+        if (Own.empty() || Own.front() == Markup::NoForm)
+            Cell.Form = std::move(Own);
+    }
     Cell.Use = CellUse(In.Use, In.Request, In.Person);
     if (Cell.Use == TCellUse::Form && In.Language)
         Cell.Sentences = CellSentences(In);

@@ -239,6 +239,10 @@ TEST(PossessiveIdiom, NounTakesThePerson) {
                                         "saçımızı taradık", "saçınızı taradınız",
                                         "saçlarını taradılar"}));
     EXPECT_EQ(PersonForms("aklına gelmek", Finite(Tense::Future))[3], "aklımıza gelecek");
+    // The third person's imperative gives the first persons none.
+    EXPECT_EQ(PersonForms("canı istemek", Finite(Tense::Imperative)),
+              (std::vector<std::string>{"-", "canın istesin!", "canı istesin!", "-",
+                                        "canınız istesin!", "canları istesin!"}));
     // A subject idiom's possessor is in the genitive: benim canım istedi.
     Present::TTableInput In;
     In.Verb = Ansi("canı_iste");
