@@ -41,8 +41,19 @@ void TakeScreenshots(TMainForm &Main, TAboutForm &About, TSplashScreen &Splash,
                      const QString &Folder) {
     QDir().mkpath(Folder);
     Grab(&Splash, Folder, QStringLiteral("splash"));
-    Main.findChild<QLineEdit *>(QStringLiteral("VerbEdit"))->setText(QStringLiteral("gelmek"));
+    auto *VerbEdit = Main.findChild<QLineEdit *>(QStringLiteral("VerbEdit"));
+    VerbEdit->setText(QStringLiteral("gelmek"));
     Grab(&Main, Folder, QStringLiteral("main"));
+    // The impersonal passive, and an idiom whose noun takes the person.
+    auto *Passive = Main.findChild<QAbstractButton *>(QStringLiteral("cbaPassive"));
+    Main.findChild<QAbstractButton *>(QStringLiteral("rbaPast"))->click();
+    Passive->click();
+    Grab(&Main, Folder, QStringLiteral("impersonal"));
+    Passive->click();
+    VerbEdit->setText(QStringLiteral("canı istemek"));
+    Grab(&Main, Folder, QStringLiteral("idiom"));
+    Main.findChild<QAbstractButton *>(QStringLiteral("rbaPresent"))->click();
+    VerbEdit->setText(QStringLiteral("gelmek"));
     auto Trigger = [&Main](const char *Name) {
         Main.findChild<QAction *>(QLatin1String(Name))->trigger();
     };
