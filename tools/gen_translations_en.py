@@ -415,11 +415,16 @@ def english(r, person, verb=WRITE):
 
 CHECK_ENTRIES = ["be_afraid", "be_deceived", "have", "look_after", "give_up", "wash_oneself",
                  "go", "stop", "lie_down", "try", "make_up_one's_mind", "include_sth",
-                 "throw_sth_away", "look_after_sb", "make_sb_cry", "drag_sb_into_sth"]
+                 "throw_sth_away", "look_after_sb", "make_sb_cry", "drag_sb_into_sth",
+                 "have_sth_done", "have_sb_read", "have_sb_killed"]
 
 # The object words of the entries: the form without a subject names them, the others refer
 # to them.
 OBJECTS = {"sth": ("something", "it"), "sb": ("someone", "them")}
+# The passive of a causative: "I had it done" becomes "It was done on someone's orders" (not
+# "It was had done"; "I had them killed": "They were killed on someone's orders"), "I had
+# them read" becomes "They were made to read".
+ORDERS = "on someone's orders"
 BLOCK_START = "; -- passive object lines, written by tools/gen_translations_en.py --\n"
 BLOCK_END = "; -- end of the passive object lines --\n"
 
@@ -430,7 +435,9 @@ def with_objects(text, r):
     the past participle; "made sb cry" becomes "made to cry"), the forms without a tense
     name them and the others refer to them."""
     if r["passive"]:
-        text = re.sub(r"\bmade sb\b", "made to", text)
+        text = re.sub(r"\bhad (?:sth (\w+)|sb (\w+ed))\b", lambda m: m.group(m.lastindex) +
+                      " " + ORDERS, text)
+        text = re.sub(r"\b(made|had) sb\b", "made to", text)
         text = re.sub(r" (sth|sb)\b", "", text, count=1)
     named = r.get("tense", "Inf") == "Inf"
     return re.sub(r"\b(sth|sb)\b", lambda m: OBJECTS[m.group(1)][0 if named else 1], text)
@@ -443,12 +450,15 @@ def passive_object_lines(entries, data):
     lines = {}
     for entry, forms in zip(marked, data.expand_entries(marked)):
         participle = dict(zip(data.themes, forms))["participle"].replace("_", " ")
-        old = re.match(r".*? (sth|sb)\b", participle).group(0)
+        old = re.match(r"had (sth \w+|sb \w+ed)\b|.*? (sth|sb)\b", participle).group(0)
         new = old.rsplit(" ", 1)[0]
-        if old == "made sb":
+        if old in ("made sb", "had sb"):
             new = "made to"
+        elif old.startswith("had "):
+            new = old.split(" ", 2)[2] + " " + ORDERS
         lines[old] = f'{{passive}}"{old}" "{new}"'
-    return "".join(line + "\n" for _, line in sorted(lines.items()))
+    # A longer line goes before one it begins with ("had sb killed" before "had sb").
+    return "".join(line + "\n" for _, line in sorted(lines.items(), key=lambda i: i[0] + "~"))
 
 
 def write_object_lines(dictionary, data):

@@ -98,7 +98,7 @@ const Language &Swedish() {
                  "Han har tydligen stigit upp.|"
                  "Han har tydligen stått upp.|Han har tydligen avgått."},
                 {"almak", Finite(Past, 0, 1, true), 1,
-                 "Tog jag inte något?|Fick jag inte?|Köpte jag inte?"},
+                 "Tog jag inte något?|Fick jag inte något?|Köpte jag inte något?"},
                 {"çıkarmak", Finite(Aorist, 0, 1), 3,
                  "Han tar inte ut något.|Han tar inte bort något.|Han tar inte av något."},
                 // The object an entry names leaves the passive, whose subject it is; a

@@ -148,7 +148,9 @@ def framed(wrapper, question, subj, group, verb, neg):
     if wrapper == "apparently":
         return sentence(clause("main", subj, group, verb, neg, "tydligen"), ".")
     if wrapper == "apparently_if":
-        return sentence(["ifall"] + clause("sub", subj, group, verb, neg, "tydligen"), " ...")
+        # "ifall du tydligen ..." is stiff: the hearsay of a condition is "enligt uppgift".
+        return sentence(["ifall"] + clause("sub", subj, group, verb, neg, "enligt uppgift"),
+                        " ...")
     if wrapper == "if":
         return sentence(["ifall"] + clause("sub", subj, group, verb, neg), " ...")
     if wrapper == "if_true":
