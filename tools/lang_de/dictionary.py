@@ -211,8 +211,8 @@ KEIN = {"Anzeige": "keine", "Arbeit": "keine", "Bäume": "keine", "Drogen": "kei
         "Medizin": "keine", "Miete": "keine", "Mitleid": "kein", "Musik": "keine", "Opfer": "keine",
         "Pause": "keine", "Schnupfen": "keinen", "Schwierigkeiten": "keine", "Sport": "keinen",
         "Stellung": "keine", "Tee": "keinen", "Unsinn": "keinen", "Unterricht": "keinen",
-        "Urlaub": "keinen", "Verspätung": "keine", "Vorkehrungen": "keine", "Wasser": "kein",
-        "Wäsche": "keine", "Zeit": "keine", "Ärger": "keinen"}
+        "Urlaub": "keinen", "Verspätung": "keine", "Vertrauen": "kein", "Vorkehrungen": "keine",
+        "Wasser": "kein", "Wäsche": "keine", "Zeit": "keine", "Ärger": "keinen"}
 
 
 def object_at(phrase):
