@@ -216,7 +216,7 @@ def object_lines(entries):
         partitive = re.match(r"(du |de la |de l'|des )(.*)", rest)
         if partitive:
             article, noun = partitive.groups()
-            short = "d'" if article == "de l'" else "de "
+            short = "d'" if article == "de l'" or noun[0] in "aeiouyéèê" else "de "
             for form in negation_forms(base):
                 old = " ".join(w for w in ("pas", form, rest) if w)
                 negative.append(f'"{old}" "{old[:-len(rest)]}{short}{noun}"')
