@@ -102,7 +102,9 @@ def parse_entry(entry):
     *particles, verb = last.split("|")
     refl = bool(front) and front[0] == "sich"
     apart = front[1:] if refl else front
+    # Two particles are written apart when the verb leaves them: ich mache es wieder gut.
     return {"refl": refl, "apart": " ".join(apart), "particle": "".join(particles),
+            "split": " ".join(particles),
             "verb": verb, "sein": sein, "pass": passive}
 
 
@@ -115,7 +117,7 @@ def template_forms(e, core):
     # that move them never touch the same word as a verb form of another entry (wir
     # schreiben nicht, but wir lassen schreiben°).
     split = ("_sich" if e["refl"] else "") + ("_" + apart + MARK if apart else "") + \
-        ("_" + e["particle"] + MARK if e["particle"] else "")
+        ("_" + e["split"].replace(" ", "_") + MARK if e["particle"] else "")
 
     def join(x):
         return before + e["particle"] + x
@@ -209,8 +211,8 @@ KEIN = {"Anzeige": "keine", "Arbeit": "keine", "Bäume": "keine", "Drogen": "kei
         "Medizin": "keine", "Miete": "keine", "Mitleid": "kein", "Musik": "keine", "Opfer": "keine",
         "Pause": "keine", "Schnupfen": "keinen", "Schwierigkeiten": "keine", "Sport": "keinen",
         "Stellung": "keine", "Tee": "keinen", "Unsinn": "keinen", "Unterricht": "keinen",
-        "Urlaub": "keinen", "Verspätung": "keine", "Vorkehrungen": "keine", "Wasser": "kein",
-        "Wäsche": "keine", "Zeit": "keine", "Ärger": "keinen"}
+        "Urlaub": "keinen", "Verspätung": "keine", "Vertrauen": "kein", "Vorkehrungen": "keine",
+        "Wasser": "kein", "Wäsche": "keine", "Zeit": "keine", "Ärger": "keinen"}
 
 
 def object_at(phrase):
@@ -260,12 +262,14 @@ def substitutes(particles, phrases):
     for word in sorted(particles) + sorted(phrases):
         lines.append(f'"{word.lower()}{MARK}" "{word}"')
     lines += ["; The object is the gap of the relative clause: (das,) was ich geschrieben habe,",
-              "; (der,) den ich verspottet habe."]
+              "; (der,) den ich verspottet habe; a verb without one keeps (die Tatsache,) dass",
+              "; ich gebetet habe. The passive has no object."]
     for word, pronoun in (("etwas", "das,) was"), ("jemanden", "der,) den"),
                           ("jemandem", "der,) dem")):
         for w in SUBJECTS:
             for neg in ("", " nicht"):
-                lines.append(f'"(das,) was {w}{neg} {word}" "({pronoun} {w}{neg}"')
+                lines.append(f'{{~passive}}"(die tatsache,) dass {w}{neg} {word}" '
+                             f'"({pronoun} {w}{neg}"')
     lines.append("; The auxiliary of a verb-final modal perfect follows the object: wenn ich etwas")
     lines.append("; hätte schreiben sollen, wenn ich nichts hätte schreiben sollen.")
     for subject, aux in (("ich", "hätte"), ("du", "hättest"), ("er", "hätte"), ("es", "hätte"),
@@ -304,10 +308,6 @@ def substitutes(particles, phrases):
             lines.append(f'{{Nec}}"{conj} {subject} nicht {aux} sich" '
                          f'"{conj} {subject} sich nicht {aux}"')
             lines.append(f'{{Nec}}"{conj} {subject} {aux} sich" "{conj} {subject} sich {aux}"')
-    lines.append("; A reflexive verb leaves no gap for the relative pronoun: (die Tatsache,) dass")
-    lines.append("; ich mich gewaschen habe.")
-    for w in SUBJECTS:
-        lines.append(f'"(das,) was {w} sich" "(die Tatsache,) dass {w} sich"')
     lines.append("; The reflexive pronoun of the person.")
     for person, pronoun in (("sg1", "mich"), ("sg2", "dich"), ("pl1", "uns"), ("pl2", "euch")):
         lines.append(f'{{{person}}}"sich" "{pronoun}"')
@@ -367,7 +367,7 @@ def dictionary_text(text, data):
     out += [f"{t}={CORE_RULES[t]}" for t in CORE[1:]]
     rules = template_rules()
     out += [f"{t}={rules[t]}" for t in TEMPLATE_THEMES]
-    particles = {e["particle"] for e in parsed.values()} - {""}
+    particles = {e["split"] for e in parsed.values()} - {""}
     phrases = {e["apart"] for e in parsed.values()} - {""}
     out += ["", "[Substitute]"] + substitutes(particles, phrases)
     out += ["", "[Irregular]"]

@@ -365,7 +365,10 @@ def participle(r, person, v):
         return "(die Tatsache,) dass " + " ".join(
             clause("sub", subject_of(person, True), Group(ops, v), v, t, person, r["neg"],
                    mid))
-    return relative("(das,)", "was " + SUBJECT[person], person, aspect, r, v)
+    # The object is the gap: (das,) was ich geschrieben habe. A verb without one has none:
+    # (die Tatsache,) dass ich gebetet habe; the dictionary's lines make the first of the
+    # second when an entry has an object.
+    return relative("(die Tatsache,)", "dass " + SUBJECT[person], person, aspect, r, v)
 
 
 def nominal(r, v):
@@ -392,6 +395,13 @@ KEN = {"PastIndef": ("jetzt, wo", "perf"), "Aorist": ("während", "praes"),
 def gerund(r, v):
     name, able, passive, neg = r["gerund"], r["able"], r["passive"], r["neg"]
     subj = "es" if passive else "man"
+    if name in ("Meden_Gerund", "Meksizin_Gerund") and neg and not passive:
+        # yazmamadan, "without not writing", and yazamamadan, "without being unable to
+        # write": a negation word before the verb would meet nichts or keinen of an entry
+        # (ohne nichts zu schreiben).
+        g = Group(chain("praes", False, False)[0], v)
+        lead = "ohne außerstande zu sein," if able else "ohne zu versäumen,"
+        return lead + " " + " ".join(g.zu_infinitive(v))
     if name in GERUND_ZU:
         ops, _, _ = chain("praes", able, passive)
         g = Group(ops, v)

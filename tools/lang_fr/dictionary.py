@@ -216,7 +216,7 @@ def object_lines(entries):
         partitive = re.match(r"(du |de la |de l'|des )(.*)", rest)
         if partitive:
             article, noun = partitive.groups()
-            short = "d'" if article == "de l'" else "de "
+            short = "d'" if article == "de l'" or noun[0] in "aeiouyéèê" else "de "
             for form in negation_forms(base):
                 old = " ".join(w for w in ("pas", form, rest) if w)
                 negative.append(f'"{old}" "{old[:-len(rest)]}{short}{noun}"')
@@ -248,6 +248,78 @@ def object_lines(entries):
             "\n".join(unique(negative)) + "\n")
 
 
+# The persons whose subject is plural: the ending of their present forms, then their
+# endings after the imparfait and the futur stem (présent, imparfait, futur, conditionnel).
+PLURAL_PERSONS = {"pl1": ("ons", ["ions"], ["ons", "ions"]),
+                  "pl2": ("ez", ["iez"], ["ez", "iez"]),
+                  "pl3": ("ent", ["aient"], ["ont", "aient"])}
+
+
+def adjective_lines(entries):
+    """Substitution lines for devenir with an adjective (devenir_fou): the adjective agrees
+    with a plural subject (nous sommes devenus fous, vous deviendrez fous). Each line names
+    the form of devenir before it, since the same adjective stays singular elsewhere
+    (rendre_quelqu'un_fou)."""
+    forms = CORE_FORMS.get("devenir")
+    lines = []
+    for _, entry in entries:
+        base, _ = word_and_tag(entry)
+        words = entry.split("_")
+        if base != "devenir" or len(words) != 2 or words[1][-1] in "sx" or forms is None:
+            continue
+        adjective = words[1]
+        shared = {forms["inf"], forms["ppr"], forms["pp"] + "s"}
+        for person, (present, past, future) in PLURAL_PERSONS.items():
+            finite = {f for f in forms.values() if f.endswith(present)}
+            finite |= {forms["ist"] + e for e in past} | {forms["fst"] + e for e in future}
+            # A negated finite form has pas before the adjective: nous ne devenons pas fous.
+            heads = sorted(finite | shared) + sorted(f + " pas" for f in finite)
+            for head in heads:
+                lines.append(f'{{{person}}}"{head} {adjective}" "{head} {adjective}s"')
+    return ("; devenir with an adjective: the adjective agrees with a plural subject.\n" +
+            "\n".join(dict.fromkeys(lines)) + "\n")
+
+
+# The infinitives after faire whose object becomes the subject of the passive: the passive
+# of the causative reads as the passive of the infinitive (faire_ouvrir_quelque_chose: il
+# est ouvert). After the other infinitives the person made to act is the subject: il est
+# amené à pleurer (faire_pleurer_quelqu'un).
+CAUSED_OBJECT = set("""
+accrocher apporter baisser bouillir coudre couper dire faire imprimer lever lire
+opérer ouvrir payer percer prendre recouvrir réserver savoir sécher terminer tisser tuer
+verser visiter écrire
+""".split())
+# Such infinitives that no entry has alone, with their participle.
+CAUSED_OBJECT_PP = {"frire": "frit"}
+# Words after faire that look like an infinitive but are not (il est fait prisonnier).
+NOT_INFINITIVE = {"plaisir", "prisonnier"}
+
+
+def causative_lines(entries):
+    """Substitution lines for the passive of faire with an infinitive, which French has not
+    (il est fait ouvrir): the participle of the infinitive, or amené à."""
+    lines = []
+    for _, entry in entries:
+        base, _ = word_and_tag(entry)
+        words = entry.split("_")
+        if base != "faire" or len(words) < 2 or not re.fullmatch(r"(s')?\w+(er|ir|re|oir)",
+                                                                     words[1]):
+            continue
+        verb = words[1]
+        if verb in NOT_INFINITIVE:
+            continue
+        pp = CAUSED_OBJECT_PP.get(verb) or CORE_FORMS.get(verb, {}).get("pp")
+        if verb in CAUSED_OBJECT_PP or (verb in CAUSED_OBJECT and pp):
+            new, plural = pp, pp if pp[-1] in "sx" else pp + "s"
+        else:
+            new, plural = "amené à " + verb, "amenés à " + verb
+        lines.append(f'{{passive}}"fait {verb}" "{new}"')
+        lines.append(f'{{passive}}"faits {verb}" "{plural}"')
+    return ("; The passive of faire with an infinitive (faire_ouvrir: il est ouvert,\n"
+            "; faire_pleurer: il est amené à pleurer).\n" +
+            "\n".join(dict.fromkeys(lines)) + "\n")
+
+
 def dictionary_section(text):
     return text.split("\n[Dictionary]", 1)[1] if "\n[Dictionary]" in text else "\n"
 
@@ -276,7 +348,8 @@ def dictionary_text(text):
             forms = full_core(verb, "")
             irregular.append(" ".join(forms[t] for t in CORE))
     return (HEADER + "\n[Rules]\n" + rules_text() + "\n\n[Substitute]\n" + SUBSTITUTES +
-            object_lines(entries_of(section)) +
+            object_lines(entries_of(section)) + causative_lines(entries_of(section)) +
+            adjective_lines(entries_of(section)) +
             "\n[Irregular]\n" + "\n".join(irregular) + "\n\n[Dictionary]" + section)
 
 

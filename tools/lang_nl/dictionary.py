@@ -146,8 +146,10 @@ def core_rule(kind, tags):
     if "n" not in tags:
         # bestellen besteld; the rest must look like a verb (bellen is no be-llen)
         alts += [insep + b for b in guarded]
-    # ge- before e and i is written geë, geï: geëindigd, geïnformeerd
-    alts += ["+geë-e=*{~aeiou}e{lrnm}-en+d"]
+    # ge- before e and i is written geë, geï: geëindigd, geïnformeerd; an unstressed
+    # -eren after it: geërgerd, but geëmigreerd
+    if "e" not in tags:
+        alts += ["+geë-e=*{~aeiou}e{lrnm}-en+d"]
     alts += ["+geë-e=" + b for b in plain] + ["+geï-i={~j}" + b for b in plain]
     alts += ["+ge=" + b for b in plain]
     return " : ".join(alts)
@@ -288,6 +290,48 @@ DEFINITE = ("de", "het", "z'n")
 PREDICATE = ("de~moeite~waard",)
 HET_ADJECTIVE = ("eens", "gemakkelijk", "goed", "koud")
 
+# Complements that are a noun without an article: they are negated with geen (ik verdien
+# geen geld, ik neem geen ontslag), where adjectives and adverbs keep niet (ik word niet
+# boos).
+BARE_NOUNS = set("""
+acht adem advies afscheid alarm aandacht aantekeningen angst baat belang belangstelling
+belasting berichtjes bevelen bevoegdheid bezwaar boeken bomen borg boodschappen cadeau
+commentaar contact drugs eerste~hulp energie eten examen foto's fouten gas geduld gehoor
+geld geloof geluid genade geschiedenis gezelschap griep handen honger hout hulp huiswerk
+huur indruk invloed klappen koffie koorts kou lering les liefde maatregelen medeleven
+medelijden medicijnen moeite nieuws oefeningen offers onderdak onderzoek ontslag onzin
+oorlog pauze pijn plannen plezier problemen promotie punten reclame ruimte ruzie schade
+schoten schulden spijt sporen stelling succes televisie thee tijd toestemming toneel
+tranen troost tv vakantie verantwoordelijkheid verantwoording verbinding vertraging
+vijanden vlam voorzorgsmaatregelen vorderingen vorm vrede vrienden water weerstand werk
+wrok wroeging zelfmoord zin zorg zorgen
+""".split())
+
+
+def bare_noun_lines(words):
+    """"niet" before a bare noun complement becomes geen: ik heb geen geld verdiend."""
+    cmps = {w.partition("<")[0].split("%")[0] for w in words if "%" in w}
+    return ['"niet {0}" "geen {0}"'.format(c.replace("~", " "))
+            for c in sorted(cmps & BARE_NOUNS)]
+
+# The participles of the verbs after laten whose object becomes the subject of the
+# passive: Dutch has no passive of laten with an infinitive (het wordt laten openen), so
+# the passive of the causative reads as the passive of that verb (het wordt geopend).
+CAUSED_OBJECT = {
+    "bekleden": "bekleed", "betalen": "betaald", "brengen": "gebracht", "doden": "gedood",
+    "doen": "gedaan", "doorboren": "doorboord", "drukken": "gedrukt", "gieten": "gegoten",
+    "halen": "gehaald", "knippen": "geknipt", "lezen": "gelezen", "maken": "gemaakt",
+    "naaien": "genaaid", "onderzoeken": "onderzocht", "openen": "geopend",
+    "ophangen": "opgehangen", "reserveren": "gereserveerd", "schrijven": "geschreven",
+    "spelen": "gespeeld", "voltooien": "voltooid", "weven": "geweven", "zeggen": "gezegd"}
+
+
+def causative_lines(words):
+    """The passive of laten with one of those verbs: het wordt geopend."""
+    verbs = {w.split("laten@", 1)[1] for w in words if "laten@" in w and "<" not in w}
+    return ['{{passive}}"laten {0}" "{1}"'.format(v, CAUSED_OBJECT[v])
+            for v in sorted(verbs) if v in CAUSED_OBJECT]
+
 
 def definite_lines(words):
     """"niet" follows a definite complement (ik dek de tafel niet, ik heb de tafel niet
@@ -314,6 +358,8 @@ def substitutes(words=()):
             "; The passive has no reflexive pronoun (er wordt gewassen) and no object: the",
             "; object is its subject (iets vertellen: het wordt verteld).",
             '{passive}"zich" ""', '{passive}"iets" ""', '{passive}"iemand" ""',
+            "; The passive of laten with a verb whose object it has: het wordt geopend.",
+            *causative_lines(words),
             "; A passive entry (vertrapt worden) in the passive keeps one worden.",
             '{passive}"geworden worden" "worden"', '{passive}"geweest worden" "worden"',
             "; The reflexive pronoun follows the person; hij, ze and men keep zich.",
@@ -323,7 +369,9 @@ def substitutes(words=()):
             '{pl2}"z\'n" "jullie"', '{pl3}"z\'n" "hun"', '"z\'n" "zijn"',
             "; An indefinite complement is negated with geen (ik maak geen foto), iets and",
             "; iemand with niets and niemand (ik heb niets verteld).",
-            '"niet een" "geen"', '"niet iets" "niets"', '"niet iemand" "niemand"']
+            '"niet een" "geen"', '"niet iets" "niets"', '"niet iemand" "niemand"',
+            "; A bare noun complement is negated with geen (ik verdien geen geld).",
+            *bare_noun_lines(words)]
 
 
 def rules_section(tags_used):

@@ -386,6 +386,11 @@ def gerund(r):
     if name in ("Meden_Gerund", "Meksizin_Gerund") and r["neg"] and not r["able"]:
         # yazmamadan, "without not writing": zonder na te laten te schrijven.
         return join(["zonder", "na", "te", "laten"] + te_group(dict(r, neg=False)))
+    if name in ("Meden_Gerund", "Meksizin_Gerund") and r["neg"] and not r["passive"]:
+        # yazamamadan, "without being unable to write": zonder niet in staat te zijn te
+        # schrijven (niet before the verb group would meet a bare noun: niet geld).
+        return join(["zonder", "niet", "in", "staat", "te", "zijn"] +
+                    te_group(dict(r, neg=False, able=False)))
     if name in GERUND_TE:
         return join([GERUND_TE[name]] + te_group(r))
     if name == "Ip_Gerund":
