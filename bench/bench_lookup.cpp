@@ -43,14 +43,6 @@ void Lookup(benchmark::State &State, const char *Utf8Form) {
     State.counters["hits"] = static_cast<double>(Hits);
 }
 
-// The plain search without shortcuts, for comparison.
-void LookupExhaustive(benchmark::State &State, const char *Utf8Form) {
-    const std::string Form = Letters::FromUtf8(Utf8Form);
-    const std::string &Dictionary = EnglishDictionary();
-    for (auto _ : State)
-        benchmark::DoNotOptimize(ExhaustiveReverseLookup(Form, Dictionary));
-}
-
 // Both passes over every split: the worst case for a form of this length.
 BENCHMARK_CAPTURE(Lookup, NoHit20Letters, "tabırgonelküzyanşepo")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Lookup, Longest56Letters,
@@ -60,9 +52,5 @@ BENCHMARK_CAPTURE(Lookup, Ordinary, "geliyorum")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Lookup, OrdinaryLong, "gelemiyorduk")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Lookup, Question, "yapıyor musun?")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Lookup, SecondPass, "pırıldıyordu")->Unit(benchmark::kMillisecond);
-
-BENCHMARK_CAPTURE(LookupExhaustive, NoHit20Letters, "tabırgonelküzyanşepo")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(LookupExhaustive, Ordinary, "geliyorum")->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "cli/analyse_command.h"
 #include "cli/codepage.h"
+#include "cli/find_command.h"
 #include "cli/language.h"
 #include "cli/names.h"
 #include "cli/paradigm_command.h"
@@ -199,13 +200,16 @@ int RunCli(const std::vector<std::string> &Args, std::ostream &Out, std::ostream
     auto *AnalyseCommand = AddAnalyseCommand(App, a);
     TRulesOptions r;
     auto *RulesCommand = AddRulesCommand(App, r);
+    TFindOptions f;
+    auto *FindCommand = AddFindCommand(App, f);
 
     // Without this a mistyped command gets only "A subcommand is required".
     if (!Args.empty() && !Args[0].starts_with('-') && Args[0] != Conjugate->get_name() &&
         Args[0] != ParadigmCommand->get_name() && Args[0] != AnalyseCommand->get_name() &&
-        Args[0] != VerbsCommand->get_name() && Args[0] != RulesCommand->get_name()) {
+        Args[0] != VerbsCommand->get_name() && Args[0] != RulesCommand->get_name() &&
+        Args[0] != FindCommand->get_name()) {
         Err << Program << ": unknown command \"" << Args[0]
-            << "\"; use conjugate, paradigm, verbs or analyse\nRun with --help for more "
+            << "\"; use conjugate, paradigm, verbs, analyse or find\nRun with --help for more "
                "information.\n";
         return ExitUsage;
     }
@@ -230,6 +234,8 @@ int RunCli(const std::vector<std::string> &Args, std::ostream &Out, std::ostream
         }
         if (VerbsCommand->parsed())
             return RunVerbs(v, Out, Err);
+        if (FindCommand->parsed())
+            return RunFind(f, Out, Err);
         return RunParadigm(p, std::cin, Out, Err);
     } catch (const CLI::ParseError &e) {
         const int Code = App.exit(e, Out, Err);

@@ -1,12 +1,13 @@
 // The reverse lookup on typed forms (code page 1254), against the full English lookup
 // dictionary read from its source file: no crash, no hang, normalising a normalised form
 // changes nothing, and for short forms the search with shortcuts finds exactly the hits of
-// the exhaustive search.
+// the search without shortcuts of the tests.
 
 #include "engine/letters.h"
 #include "lookup/lookup_input.h"
 #include "lookup/reverse_lookup.h"
 #include "present/table.h"
+#include "tests/lookup/reference_lookup.h"
 #include "util/sections.h"
 
 #include <cstddef>
@@ -20,7 +21,7 @@ namespace {
 
 std::string Dictionary;
 
-// The exhaustive search costs one engine call per combination; longer forms would slow
+// The search without shortcuts costs one engine call per combination; longer forms would slow
 // the fuzzer down more than they add.
 constexpr std::size_t MaxCompared = 12;
 
@@ -53,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         __builtin_trap();
 
     const TLookupResult R = ReverseLookup(Typed, Dictionary);
-    if (In.Input.size() <= MaxCompared && R.Hits != ExhaustiveReverseLookup(Typed, Dictionary).Hits)
+    if (In.Input.size() <= MaxCompared && R.Hits != ReferenceReverseLookup(Typed, Dictionary).Hits)
         __builtin_trap();
     for (const TLookupHit &Hit : R.Hits)
         Present::Infinitive(Hit.Stem);

@@ -1,5 +1,6 @@
 #include "lookup/reverse_lookup.h"
 
+#include "engine/text.h"
 #include "engine/turkish.h"
 #include "lookup/lookup_input.h"
 #include "util/sections.h"
@@ -22,11 +23,6 @@ std::string ComparableForm(std::string F) {
     return F;
 }
 
-bool TextAt(const std::string &Input, std::size_t Position, const std::string &Text) {
-    return Position >= 1 && Position - 1 <= Input.size() &&
-           Input.compare(Position - 1, Text.size(), Text) == 0;
-}
-
 // Whether the form of a request has a blank although its stem has none. The builders write a
 // blank only before the question particle (yapıyor mu, yapsın mı) and before the değil of
 // the negative -mekte form; the -(y)ken gerund and the participles are built without a
@@ -36,10 +32,87 @@ bool MakesBlank(const TConjugationRequest &R) {
     return R.Category == 0 && (R.Question == 1 || (R.Tense == 11 && R.Voice % 2 == 1));
 }
 
+// Which passive/ability/negation combinations can still give the typed form at one split.
+// The engine builds every form as the stem, then the passive, ability and negation markup,
+// then the tense or non-finite suffix, and realises it from left to right: harmony, the
+// buffer y and d/t look only back, the narrowing of de/ye and the softening of a final t
+// look only at the first letters after the stem, which are the voice markup, and the one
+// rule that looks further ahead (k/g-breve) has no letter to act on in that markup. So the
+// realised voice stem alone is the beginning of every form built on it, with two exceptions
+// mirrored here: the present tense (also under -(y)ken) drops the voice stem's final vowel
+// for its i, and -mekte is negated with değil, not with -me. The plain stem (no passive,
+// ability or negation) is always tried: its last letter may still change (gid-iyor).
+class TVoiceFilter {
+public:
+    TVoiceFilter(const std::string &Stem, const std::string &Input) {
+        // The stem as Conjugate prepares it.
+        std::string S = TTurkish::TurkishLowerCase(std::string(Text::Trim(Stem)));
+        if (Text::EndsInInfinitive(S))
+            S.resize(S.size() - 3);
+        // A markup code in the stem moves the start of the realised part into the stem,
+        // where the look-ahead of k/g-breve would reach the suffixes: try everything.
+        FTryAll = std::any_of(S.begin(), S.end(), Text::IsBlankOrControl);
+        // Without a vowel in its last word, the present takes its harmony from the dropped
+        // vowel instead of the stem.
+        const std::size_t WordStart = S.find_last_of(" _") + 1;
+        FPresentAll = TTurkish::LastVowel(std::string_view(S).substr(WordStart)) == ' ';
+        for (int Passive = 0; Passive <= 1; ++Passive)
+            for (int Able = 0; Able <= 1; ++Able)
+                for (int Negative = 0; Negative <= 1; ++Negative) {
+                    std::string W = TTurkish::ApplyNegationAbility(
+                        TTurkish::ApplyPassive(S, Passive != 0), Able != 0, Negative != 0);
+                    TTurkish::Realise(W);
+                    W = ComparableForm(W);
+                    FFits[Passive][Able][Negative] = Input.starts_with(W);
+                    if (!W.empty() && TTurkish::IsVowel(W.back()))
+                        W.pop_back();
+                    FFitsPresent[Passive][Able][Negative] = Input.starts_with(W);
+                }
+    }
+
+    bool MayMatch(const TConjugationRequest &R) const {
+        const bool Able = R.Voice == 2 || R.Voice == 3;
+        const bool Negative = (R.Voice == 1 || R.Voice == 3) && R.Tense != 11;
+        if (FTryAll || (R.Passive == 0 && !Able && !Negative))
+            return true;
+        const bool Present =
+            R.Tense == 4 && (R.Category == 0 || (R.Category == 3 && R.GerundKind == 8));
+        if (Present)
+            return FPresentAll || FFitsPresent[R.Passive != 0][Able][Negative];
+        return FFits[R.Passive != 0][Able][Negative];
+    }
+
+private:
+    bool FTryAll = false;
+    bool FPresentAll = false;
+    bool FFits[2][2][2] = {};
+    bool FFitsPresent[2][2][2] = {};
+};
+
+} // namespace
+
+std::vector<std::string> StemsDroppingVowel(const std::string &Stem) {
+    std::vector<std::string> Stems;
+    if (Stem.size() < 2 || TTurkish::IsVowel(Stem.back()))
+        return Stems;
+    for (const char Vowel : std::string_view("\xFDiu\xFC")) { // ı i u ü
+        std::string Full = Stem;
+        Full.insert(Full.size() - 1, 1, Vowel);
+        std::string Passive = TTurkish::ApplyPassive(Full, true);
+        TTurkish::Realise(Passive);
+        Passive = ComparableForm(Passive);
+        if (!Passive.starts_with(Full) && Passive.starts_with(Stem))
+            Stems.push_back(std::move(Full));
+    }
+    return Stems;
+}
+
+namespace {
+
 class TSearch {
 public:
-    TSearch(const TLookupInput &In, const std::string &Dictionary, bool Shortcuts)
-        : FInput(In.Input), FDashPos(In.DashPos), FDictionary(Dictionary), FShortcuts(Shortcuts) {}
+    TSearch(const TLookupInput &In, const std::string &Dictionary)
+        : FInput(In.Input), FDashPos(In.DashPos), FDictionary(Dictionary) {}
 
     std::vector<TLookupHit> Run() {
         const std::size_t L = FInput.size();
@@ -47,56 +120,55 @@ public:
             return {};
         for (std::size_t Position = L + 1; Position >= 3; --Position)
             if (Allowed(Position))
-                SplitStep(Position, true);
+                SplitStep(Position);
         if (!FHits.empty() || L < 3)
             return FHits;
-        for (std::size_t Position = 3; Position <= L; ++Position) {
-            if (!Allowed(Position))
-                continue;
-            if (FShortcuts) {
-                // The second pass differs from the first only in skipping the dictionary;
-                // it found nothing, so the second pass's hits at a position are exactly
-                // the forms that matched there, in the same order.
-                FHits = FMatches[Position];
-            } else {
-                SplitStep(Position, false);
-            }
-            if (!FHits.empty())
-                break;
-        }
-        return FHits;
+        // The second pass differs from the first only in skipping the dictionary; it found
+        // nothing, so the second pass's hits at a position are exactly the forms that
+        // matched there, in the same order. The shortest stem with a match wins.
+        for (std::size_t Position = 3; Position <= L; ++Position)
+            if (Allowed(Position) && !FMatches[Position].empty())
+                return FMatches[Position];
+        return {};
     }
 
 private:
     bool Allowed(std::size_t Position) const { return FDashPos == 0 || Position == FDashPos; }
 
-    void SplitStep(std::size_t Position, bool CheckDictionary) {
-        std::size_t Q = Position;
+    // Every request and person of the walk, and for each every passive/voice combination
+    // the filter lets through: active before passive, then plain, negative, abilitative,
+    // impotential; for each combination the stem as typed, then the stems whose passive
+    // drops a vowel to give it.
+    void SplitStep(std::size_t Position) {
+        std::vector<std::string> Stems{FInput.substr(0, Position - 1)};
+        for (std::string &Full : StemsDroppingVowel(Stems[0]))
+            Stems.push_back(std::move(Full));
+        std::vector<TVoiceFilter> Filters;
+        for (const std::string &Stem : Stems)
+            Filters.emplace_back(Stem, FInput);
         TConjugationRequest Request;
-        Request.Passive = GuessPassive(FInput, Q) ? 1 : 0;
-        Request.Voice = GuessVoice(FInput, Q);
         std::uint8_t Person = 0;
-        TTurkish::ResetRequest(Request, Person, true);
+        TTurkish::ResetRequest(Request, Person, false);
         do
-            TryRequest(Position, Request, Person, CheckDictionary);
+            for (std::uint8_t Passive = 0; Passive <= 1; ++Passive)
+                for (std::uint8_t Voice = 0; Voice <= 3; ++Voice) {
+                    TConjugationRequest R = Request;
+                    R.Passive = Passive;
+                    R.Voice = Voice;
+                    for (std::size_t s = 0; s < Stems.size(); ++s)
+                        if (Filters[s].MayMatch(R))
+                            TryRequest(Position, Stems[s], R, Person);
+                }
         while (TTurkish::NextRequest(Request, Person));
     }
 
-    bool TryRequest(std::size_t Position, const TConjugationRequest &Request, std::uint8_t Person,
-                    bool CheckDictionary) {
-        if ((Request.Voice == 1 || Request.Voice == 3) && TTurkish::SuffixBeginsWithMe(Request)) {
-            // The "me" taken for a negation may be the start of -meli, -me, -meden ...
-            TConjugationRequest Plain = Request;
-            --Plain.Voice;
-            TryRequest(Position, Plain, Person, CheckDictionary);
-        }
-        const std::string Stem = FInput.substr(0, Position - 1);
-        if (FShortcuts && Stem.find('_') == std::string::npos &&
+    void TryRequest(std::size_t Position, const std::string &Stem,
+                    const TConjugationRequest &Request, std::uint8_t Person) {
+        if (Stem.find('_') == std::string::npos &&
             MakesBlank(Request) != (FInput.find('_') != std::string::npos))
-            return false;
-        const std::string F = ComparableForm(FEngine.Conjugate({}, Stem, Request, Person, false));
-        if (F != FInput)
-            return false;
+            return;
+        if (ComparableForm(FEngine.Conjugate({}, Stem, Request, Person, false)) != FInput)
+            return;
         std::string T = Stem;
         // yemek and demek narrow to yi-/di- (yiyor, diyor); a final d is the softened t
         // of git-, et- (gidiyor, ediyor).
@@ -106,91 +178,31 @@ private:
             T = "de";
         if (!T.empty() && T.back() == 'd')
             T.back() = 't';
-        if (FShortcuts && CheckDictionary)
-            FMatches[Position].push_back({Request, Person, T});
-        if (CheckDictionary) {
-            const std::string Found = T;
-            if (!Util::LookupDictionary(T, FDictionary, true))
-                return false;
-            // The final-vowel variant undoes the narrowing before -yor (bekli-yor: bekle).
-            // Elsewhere it would name a verb whose form differs: bili-r is not the aorist
-            // of bilemek (biler). Keep the variant only when it gives the typed form too.
-            if (T != Found &&
-                ComparableForm(FEngine.Conjugate({}, T, Request, Person, false)) != FInput)
-                return false;
-        }
+        FMatches[Position].push_back({Request, Person, T});
+        const std::string Found = T;
+        if (!Util::LookupDictionary(T, FDictionary, true))
+            return;
+        // The final-vowel variant undoes the narrowing before -yor (bekli-yor: bekle).
+        // Elsewhere it would name a verb whose form differs: bili-r is not the aorist of
+        // bilemek (biler). Keep the variant only when it gives the typed form too.
+        if (T != Found &&
+            ComparableForm(FEngine.Conjugate({}, T, Request, Person, false)) != FInput)
+            return;
         FHits.push_back({Request, Person, T});
-        return true;
     }
 
     const std::string &FInput;
     std::size_t FDashPos;
     const std::string &FDictionary;
-    bool FShortcuts;
     TTurkish FEngine;
     std::vector<TLookupHit> FHits;
     std::map<std::size_t, std::vector<TLookupHit>> FMatches;
 };
 
-TLookupResult Search(const std::string &Typed, const std::string &Dictionary, bool Shortcuts) {
-    const TLookupInput In = NormaliseLookupInput(Typed);
-    TSearch S(In, Dictionary, Shortcuts);
-    return {S.Run(), In.Normalised};
-}
-
 } // namespace
 
 TLookupResult ReverseLookup(const std::string &Typed, const std::string &LookupDictionary) {
-    return Search(Typed, LookupDictionary, true);
-}
-
-TLookupResult ExhaustiveReverseLookup(const std::string &Typed,
-                                      const std::string &LookupDictionary) {
-    return Search(Typed, LookupDictionary, false);
-}
-
-bool GuessPassive(const std::string &Input, std::size_t &Position) {
-    std::string P = TTurkish::ApplyPassive(Input.substr(0, Position - 1), true);
-    TTurkish::Realise(P);
-    P = ComparableForm(P);
-    std::erase(P, '_');
-    if (Input.compare(0, P.size(), P) != 0)
-        return false;
-    const std::string Next = Input.substr(P.size(), 2);
-    // gel-in-ce: the passive stem matches, but it is the gerund -ince.
-    if (Next == "ce" || Next == "ca")
-        return false;
-    Position = P.size() + 1;
-    return true;
-}
-
-std::uint8_t GuessVoice(const std::string &Input, std::size_t Position) {
-    const std::string S = Input.substr(0, Position - 1);
-    const std::string A(1, TTurkish::HarmonyVowel2(S));
-    const std::string N(1, TTurkish::HarmonyVowel4(S));
-    // In -emiyor/-amıyor the vowel after m follows the a/e of the ability suffix, not the
-    // stem: gör-emi-yor, bul-amı-yor, oku-yamı-yor.
-    const std::string AN(1, TTurkish::HarmonyVowel4(A));
-    const bool VF = TTurkish::IsVowel(TTurkish::LastLetter(S));
-    struct TRow {
-        bool Applies;
-        std::string Text;
-        std::uint8_t Voice;
-    };
-    // Row 1 before row 2: -mek/-mak (also -mekte, -mekle ...) is no negation.
-    const TRow Rows[] = {
-        {true, "m" + A + "k", 0},            // gel-mek
-        {true, "m" + A, 1},                  // gel-me-di
-        {true, "m" + N + "yor", 1},          // gel-mi-yor
-        {!VF, A + "bil", 2},                 // gel-ebil-ir
-        {VF, "y" + A + "bil", 2},            // oku-yabil-ir
-        {!VF, A + "m" + A, 3},               // gel-eme-di
-        {VF, "y" + A + "m" + A, 3},          // oku-yama-z
-        {!VF, A + "m" + AN + "yor", 3},      // gel-emi-yor, bul-amı-yor
-        {VF, "y" + A + "m" + AN + "yor", 3}, // oku-yamı-yor
-    };
-    for (const TRow &Row : Rows)
-        if (Row.Applies && TextAt(Input, Position, Row.Text))
-            return Row.Voice;
-    return 0;
+    const TLookupInput In = NormaliseLookupInput(Typed);
+    TSearch S(In, LookupDictionary);
+    return {S.Run(), In.Normalised};
 }

@@ -1,14 +1,15 @@
 #pragma once
 // The reverse lookup: which verb, in which form, lies behind a typed Turkish word form. It
-// cuts the form into a candidate stem and a remainder at every position, guesses passive and
-// negation/ability from the remainder, lets the engine generate every form of the request
-// walk for that stem and keeps each form that equals the typed one letter for letter.
+// cuts the form into a candidate stem and a remainder at every position, lets the engine
+// generate every form of the request walk for that stem, in every combination of passive,
+// ability and negation that can still give the typed form, and keeps each form that equals
+// the typed one letter for letter. A stem whose passive drops a vowel (çağır, çağrıl-) is
+// tried at the split of the shortened stem.
 // Text is code page 1254, lower case, with "_" for a blank.
 
 #include "lookup/lookup_hit.h"
 
 #include <cstddef>
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -25,18 +26,13 @@ struct TLookupResult {
 inline constexpr std::size_t MaxLookupLength = 56;
 
 // The search. LookupDictionary is the dictionary text whose keys the first pass accepts as
-// stems. Never fails: input that is too short, too long or of any alphabet gives no hits.
+// stems. The first pass returns every reading with a dictionary stem, longer stems first,
+// for one stem in the order of the request walk (for one request and person: active before
+// passive, then plain, negative, abilitative, impotential). When it finds nothing, the
+// second pass returns every reading of the shortest stem that reproduces the form. Never
+// fails: input that is too short, too long or of any alphabet gives no hits.
 TLookupResult ReverseLookup(const std::string &Typed, const std::string &LookupDictionary);
 
-// The same search without any shortcut, one engine call per combination: the reference
-// that ReverseLookup must agree with hit for hit.
-TLookupResult ExhaustiveReverseLookup(const std::string &Typed,
-                                      const std::string &LookupDictionary);
-
-// Passive guess at 1-based Position (the stem is Input[1 .. Position - 1]): true when Input
-// goes on with the realised passive suffix and that is not the start of -ince/-ınca; then
-// Position moves past the passive stem.
-bool GuessPassive(const std::string &Input, std::size_t &Position);
-
-// Negation/ability guess from the characters of Input at 1-based Position: Voice 0 to 3.
-std::uint8_t GuessVoice(const std::string &Input, std::size_t Position);
+// The stems whose passive drops a vowel so that it begins with Stem: çağr gives çağır
+// (çağrıl-), kavr gives kavur (kavrul-). A stem that ends in a vowel gives none.
+std::vector<std::string> StemsDroppingVowel(const std::string &Stem);

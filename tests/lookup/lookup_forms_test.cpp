@@ -3,6 +3,7 @@
 #include "engine/turkish.h"
 #include "lookup/reverse_lookup.h"
 #include "present/table.h"
+#include "reference_lookup.h"
 #include "resources/resources.h"
 #include "support/test_text.h"
 #include "util/sections.h"
@@ -138,7 +139,7 @@ TEST_F(LookupForms, FirstHitNamesTheVerbAndSomeHitTheReading) {
 TEST_F(LookupForms, ShortcutsChangeNoHitNorItsPlace) {
     for (const TForm &F : Forms)
         EXPECT_EQ(ReverseLookup(F.Form, Dictionary).Hits,
-                  ExhaustiveReverseLookup(F.Form, Dictionary).Hits)
+                  ReferenceReverseLookup(F.Form, Dictionary).Hits)
             << Utf8(F.Form);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/turkish.h"
 #include "lookup/lookup_input.h"
 #include "lookup/reverse_lookup.h"
+#include "reference_lookup.h"
 #include "support/test_text.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,7 @@ using TestText::Utf8;
 // A lookup dictionary as the first pass sees it: CR LF before every key. koş is missing on
 // purpose, so koşuyor must come from the second pass.
 const std::string Dictionary = Ansi("\r\ngel=come\r\ngit=go\r\nye=eat\r\nde=say\r\n"
-                                    "bekle=wait\r\noku=read\r\nyap=do\r\n");
+                                    "bekle=wait\r\noku=read\r\nyap=do\r\nçağır=call\r\n");
 
 std::string Describe(const TLookupHit &Hit) {
     return Utf8(Hit.Stem) + " " + Utf8(TTurkish::Gloss(Hit.Request)) + " " +
@@ -44,13 +45,18 @@ TEST(ReverseLookup, EdgeCasesFindTheirForm) {
         {"the -sene form", "gelsene", "gel Sene 2"},
         {"not in the dictionary: shortest stem", "koşuyor", "koş Pres 3"},
         {"imperative exclamation mark", "gel!", "gel Imp 2"},
+        {"-mek is the start of a negative -mekte", "gelmekte değilim", "gel Neg+Mekte 1"},
+        {"impotential -mekte", "gidebilmekte değilim", "git Impotential+Mekte 1"},
+        {"negative -mekte, third plural", "yapmakta değiller", "yap Neg+Mekte 6"},
+        {"gelin- is no passive here", "geliniz", "gel Imp 5"},
+        {"a passive that drops the stem's vowel", "çağrıldı", "çağır Passive+Past 3"},
     };
     for (const TCase &c : Cases) {
         SCOPED_TRACE(c.Why);
         const TLookupResult R = ReverseLookup(Ansi(c.Typed), Dictionary);
         ASSERT_FALSE(R.Hits.empty()) << c.Typed;
         EXPECT_EQ(Describe(R.Hits.front()), c.FirstHit) << c.Typed;
-        EXPECT_EQ(R.Hits, ExhaustiveReverseLookup(Ansi(c.Typed), Dictionary).Hits) << c.Typed;
+        EXPECT_EQ(R.Hits, ReferenceReverseLookup(Ansi(c.Typed), Dictionary).Hits) << c.Typed;
     }
 }
 
@@ -112,7 +118,7 @@ TEST(ReverseLookup, AnyInputEndsQuietly) {
         SCOPED_TRACE(Typed.size());
         const TLookupResult R = ReverseLookup(Typed, Dictionary);
         EXPECT_TRUE(R.Hits.empty());
-        EXPECT_EQ(R.Hits, ExhaustiveReverseLookup(Typed, Dictionary).Hits);
+        EXPECT_EQ(R.Hits, ReferenceReverseLookup(Typed, Dictionary).Hits);
     }
 }
 
@@ -122,26 +128,6 @@ TEST(LookupInput, NormalisesBlanksCaseAndMarks) {
     EXPECT_EQ(Utf8(In.Input), "geliyor_musun");
     EXPECT_EQ(In.DashPos, 4u);
     EXPECT_EQ(ReverseLookup(Ansi("  GEL-iyor   musun? "), Dictionary).LookupInput, In.Normalised);
-}
-
-TEST(LookupGuesses, PassiveAndVoiceFromTheRemainder) {
-    std::size_t Q = 4;
-    EXPECT_TRUE(GuessPassive(Ansi("gelinmiyor"), Q));
-    EXPECT_EQ(Q, 6u);
-    EXPECT_EQ(GuessVoice(Ansi("gelinmiyor"), Q), 1);
-    Q = 4;
-    EXPECT_FALSE(GuessPassive(Ansi("gelince"), Q));
-    EXPECT_EQ(Q, 4u);
-    EXPECT_EQ(GuessVoice(Ansi("gelmek"), 4), 0);
-    EXPECT_EQ(GuessVoice(Ansi("gelebilir"), 4), 2);
-    EXPECT_EQ(GuessVoice(Ansi("okuyabilir"), 4), 2);
-    EXPECT_EQ(GuessVoice(Ansi("gelemiyor"), 4), 3);
-    EXPECT_EQ(GuessVoice(Ansi("okuyamaz"), 4), 3);
-    // The vowel after m follows the ability suffix's a/e, whatever the stem's vowel.
-    EXPECT_EQ(GuessVoice(Ansi("bulamıyor"), 4), 3);
-    EXPECT_EQ(GuessVoice(Ansi("göremiyor"), 4), 3);
-    EXPECT_EQ(GuessVoice(Ansi("görmüyor"), 4), 1);
-    EXPECT_EQ(GuessVoice(Ansi("geliyor"), 4), 0);
 }
 
 } // namespace

@@ -1,0 +1,94 @@
+#include "reference_lookup.h"
+
+#include "engine/turkish.h"
+#include "lookup/lookup_input.h"
+#include "util/sections.h"
+
+#include <algorithm>
+
+namespace {
+
+std::string Comparable(std::string F) {
+    T_Language::PlainForm(F);
+    T_Language::RemoveDashes(F);
+    if (const auto q = F.find('?'); q != std::string::npos)
+        F.erase(q, 1);
+    if (const auto x = F.find('!'); x != std::string::npos)
+        F.erase(x, 1);
+    std::replace(F.begin(), F.end(), ' ', '_');
+    return F;
+}
+
+// The reading of one stem, request and person, if the engine's form is the input; with the
+// dictionary check when Dictionary is given.
+void Try(const std::string &Input, const std::string &Stem, const TConjugationRequest &R,
+         std::uint8_t Person, const std::string *Dictionary, std::vector<TLookupHit> &Hits) {
+    const TTurkish Engine;
+    if (Comparable(Engine.Conjugate({}, Stem, R, Person, false)) != Input)
+        return;
+    std::string T = Stem == "yi" ? "ye" : Stem == "di" ? "de" : Stem;
+    if (T.back() == 'd')
+        T.back() = 't';
+    if (Dictionary) {
+        const std::string Found = T;
+        if (!Util::LookupDictionary(T, *Dictionary, true))
+            return;
+        if (T != Found && Comparable(Engine.Conjugate({}, T, R, Person, false)) != Input)
+            return;
+    }
+    Hits.push_back({R, Person, T});
+}
+
+// The readings of one split, in walk order. Besides the stem as typed, the stems whose
+// passive drops a vowel to begin with it are tried (çağr: çağır), since no split of the
+// typed form gives them.
+std::vector<TLookupHit> ReadingsAt(const std::string &Input, std::size_t Position,
+                                   const std::string *Dictionary) {
+    std::vector<std::string> Stems{Input.substr(0, Position - 1)};
+    for (const std::string &Full : StemsDroppingVowel(Stems[0]))
+        Stems.push_back(Full);
+    std::vector<TLookupHit> Hits;
+    TConjugationRequest Request;
+    std::uint8_t Person = 0;
+    TTurkish::ResetRequest(Request, Person, false);
+    do
+        for (std::uint8_t Passive = 0; Passive <= 1; ++Passive)
+            for (std::uint8_t Voice = 0; Voice <= 3; ++Voice) {
+                TConjugationRequest R = Request;
+                R.Passive = Passive;
+                R.Voice = Voice;
+                for (const std::string &Stem : Stems)
+                    Try(Input, Stem, R, Person, Dictionary, Hits);
+            }
+    while (TTurkish::NextRequest(Request, Person));
+    return Hits;
+}
+
+} // namespace
+
+TLookupResult ReferenceReverseLookup(const std::string &Typed,
+                                     const std::string &LookupDictionary) {
+    const TLookupInput In = NormaliseLookupInput(Typed);
+    const std::string &Input = In.Input;
+    const std::size_t L = Input.size();
+    const auto Allowed = [&](std::size_t Position) {
+        return In.DashPos == 0 || Position == In.DashPos;
+    };
+    TLookupResult Result{{}, In.Normalised};
+    if (L < 2 || L > MaxLookupLength)
+        return Result;
+    for (std::size_t Position = L + 1; Position >= 3; --Position)
+        if (Allowed(Position)) {
+            const auto Hits = ReadingsAt(Input, Position, &LookupDictionary);
+            Result.Hits.insert(Result.Hits.end(), Hits.begin(), Hits.end());
+        }
+    if (!Result.Hits.empty())
+        return Result;
+    for (std::size_t Position = 3; Position <= L; ++Position)
+        if (Allowed(Position)) {
+            Result.Hits = ReadingsAt(Input, Position, nullptr);
+            if (!Result.Hits.empty())
+                break;
+        }
+    return Result;
+}
