@@ -35,8 +35,8 @@ std::vector<std::string> Words(std::string_view Text) {
     std::string Word;
     for (const char c : LowerCase(Text)) {
         const unsigned char u = static_cast<unsigned char>(c);
-        const bool Letter = u >= 0x80 || (u >= '0' && u <= '9') || (u >= 'a' && u <= 'z') ||
-                            c == '\'' || c == '-';
+        const bool Letter =
+            u >= 0x80 || (u >= '0' && u <= '9') || (u >= 'a' && u <= 'z') || c == '\'' || c == '-';
         if (Letter) {
             Word += c;
         } else if (!Word.empty()) {

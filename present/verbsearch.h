@@ -18,10 +18,10 @@ struct TVerbMatch {
 // The verbs of Verbs whose translation in Language holds the words of Query (UTF-8; case,
 // blanks and "_" do not count), best first: a translation that is the query, alone or after
 // an infinitive mark or reflexive pronoun (to come, att komma, sich drehen), before one that
-// holds the query among other words (to come back, näher kommen); then the verb whose matching translation comes earlier in its
-// list, then the shorter translation, then the order of Verbs. Words match whole: "come"
-// finds neither "become" nor "comes". Nothing for an empty query or a language without
-// translations.
+// holds the query among other words (to come back, näher kommen); then the verb whose matching
+// translation comes earlier in its list, then the shorter translation, then the order of Verbs.
+// Words match whole: "come" finds neither "become" nor "comes". Nothing for an empty query or a
+// language without translations.
 std::vector<TVerbMatch> FindVerbs(const TLanguageData &Language,
                                   const std::vector<std::string> &Verbs, std::string_view Query);
 

@@ -7,5 +7,4 @@
 
 #include <string>
 
-TLookupResult ReferenceReverseLookup(const std::string &Typed,
-                                     const std::string &LookupDictionary);
+TLookupResult ReferenceReverseLookup(const std::string &Typed, const std::string &LookupDictionary);

@@ -36,8 +36,8 @@ TEST(VerbSearch, EveryLanguageFindsGelmekFirstForItsWordForCome) {
     const struct {
         std::uint8_t Index;
         const char *Query;
-    } Cases[] = {{0, "to come"}, {0, "come"}, {4, "kommen"}, {5, "venir"}, {3, "komen"},
-                 {2, "komma"}};
+    } Cases[] = {{0, "to come"}, {0, "come"},  {4, "kommen"},
+                 {5, "venir"},   {3, "komen"}, {2, "komma"}};
     for (const auto &c : Cases) {
         SCOPED_TRACE(c.Query);
         const auto Matches = Present::FindVerbs(Language(c.Index), Verbs(), c.Query);
