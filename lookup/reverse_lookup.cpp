@@ -10,19 +10,6 @@
 
 namespace {
 
-// The engine's form as the lookup compares it: no colour codes, no annotation tail, no
-// dashes, without the first "?" and "!", blanks as "_".
-std::string ComparableForm(std::string F) {
-    T_Language::PlainForm(F);
-    T_Language::RemoveDashes(F);
-    if (const auto q = F.find('?'); q != std::string::npos)
-        F.erase(q, 1);
-    if (const auto x = F.find('!'); x != std::string::npos)
-        F.erase(x, 1);
-    std::replace(F.begin(), F.end(), ' ', '_');
-    return F;
-}
-
 // Whether the form of a request has a blank although its stem has none. The builders write a
 // blank only before the question particle (yapıyor mu, yapsın mı) and before the değil of
 // the negative -mekte form; the -(y)ken gerund and the participles are built without a
@@ -169,15 +156,7 @@ private:
             return;
         if (ComparableForm(FEngine.Conjugate({}, Stem, Request, Person, false)) != FInput)
             return;
-        std::string T = Stem;
-        // yemek and demek narrow to yi-/di- (yiyor, diyor); a final d is the softened t
-        // of git-, et- (gidiyor, ediyor).
-        if (T == "yi")
-            T = "ye";
-        else if (T == "di")
-            T = "de";
-        if (!T.empty() && T.back() == 'd')
-            T.back() = 't';
+        std::string T = DictionaryStem(Stem);
         FMatches[Position].push_back({Request, Person, T});
         const std::string Found = T;
         if (!Util::LookupDictionary(T, FDictionary, true))
@@ -200,6 +179,27 @@ private:
 };
 
 } // namespace
+
+std::string ComparableForm(std::string F) {
+    T_Language::PlainForm(F);
+    T_Language::RemoveDashes(F);
+    if (const auto q = F.find('?'); q != std::string::npos)
+        F.erase(q, 1);
+    if (const auto x = F.find('!'); x != std::string::npos)
+        F.erase(x, 1);
+    std::replace(F.begin(), F.end(), ' ', '_');
+    return F;
+}
+
+std::string DictionaryStem(std::string Stem) {
+    if (Stem == "yi")
+        Stem = "ye";
+    else if (Stem == "di")
+        Stem = "de";
+    if (!Stem.empty() && Stem.back() == 'd')
+        Stem.back() = 't';
+    return Stem;
+}
 
 TLookupResult ReverseLookup(const std::string &Typed, const std::string &LookupDictionary) {
     const TLookupInput In = NormaliseLookupInput(Typed);

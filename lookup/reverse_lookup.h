@@ -36,3 +36,11 @@ TLookupResult ReverseLookup(const std::string &Typed, const std::string &LookupD
 // The stems whose passive drops a vowel so that it begins with Stem: çağr gives çağır
 // (çağrıl-), kavr gives kavur (kavrul-). A stem that ends in a vowel gives none.
 std::vector<std::string> StemsDroppingVowel(const std::string &Stem);
+
+// The engine's form as the lookup compares it with the typed one: no colour codes, no
+// annotation tail, no dashes, without the first "?" and "!", blanks as "_".
+std::string ComparableForm(std::string Form);
+
+// The dictionary stem of a stem that gave the typed form: yemek and demek narrow to yi-/di-
+// (yiyor, diyor); a final d is the softened t of git-, et- (gidiyor, ediyor).
+std::string DictionaryStem(std::string Stem);

@@ -8,32 +8,19 @@
 
 namespace {
 
-std::string Comparable(std::string F) {
-    T_Language::PlainForm(F);
-    T_Language::RemoveDashes(F);
-    if (const auto q = F.find('?'); q != std::string::npos)
-        F.erase(q, 1);
-    if (const auto x = F.find('!'); x != std::string::npos)
-        F.erase(x, 1);
-    std::replace(F.begin(), F.end(), ' ', '_');
-    return F;
-}
-
 // The reading of one stem, request and person, if the engine's form is the input; with the
 // dictionary check when Dictionary is given.
 void Try(const std::string &Input, const std::string &Stem, const TConjugationRequest &R,
          std::uint8_t Person, const std::string *Dictionary, std::vector<TLookupHit> &Hits) {
     const TTurkish Engine;
-    if (Comparable(Engine.Conjugate({}, Stem, R, Person, false)) != Input)
+    if (ComparableForm(Engine.Conjugate({}, Stem, R, Person, false)) != Input)
         return;
-    std::string T = Stem == "yi" ? "ye" : Stem == "di" ? "de" : Stem;
-    if (T.back() == 'd')
-        T.back() = 't';
+    std::string T = DictionaryStem(Stem);
     if (Dictionary) {
         const std::string Found = T;
         if (!Util::LookupDictionary(T, *Dictionary, true))
             return;
-        if (T != Found && Comparable(Engine.Conjugate({}, T, R, Person, false)) != Input)
+        if (T != Found && ComparableForm(Engine.Conjugate({}, T, R, Person, false)) != Input)
             return;
     }
     Hits.push_back({R, Person, T});
