@@ -1,5 +1,6 @@
 #include "present/verbuse.h"
 
+#include "engine/text.h"
 #include "engine/turkish.h"
 #include "resources/resources.h"
 #include "util/textresources.h"
@@ -13,11 +14,7 @@ namespace Present {
 namespace {
 
 std::string_view Trimmed(std::string_view s) {
-    while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ')
-        s.remove_prefix(1);
-    while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ')
-        s.remove_suffix(1);
-    return s;
+    return Text::Trim(s, Text::IsBlankOrControl);
 }
 
 // The blank-separated words of s.
@@ -35,7 +32,7 @@ std::vector<std::string_view> Words(std::string_view s) {
 
 // A stem without its infinitive ending.
 std::string_view Stem(std::string_view Verb) {
-    if (Verb.size() > 3 && (Verb.ends_with("mek") || Verb.ends_with("mak")))
+    if (Verb.size() > 3 && Text::EndsInInfinitive(std::string(Verb)))
         Verb.remove_suffix(3);
     return Verb;
 }
