@@ -101,6 +101,8 @@ public:
     TSearch(const TLookupInput &In, const std::string &Dictionary)
         : FInput(In.Input), FDashPos(In.DashPos), FDictionary(Dictionary) {}
 
+    bool Guessed = false;
+
     std::vector<TLookupHit> Run() {
         const std::size_t L = FInput.size();
         if (L < 2 || L > MaxLookupLength)
@@ -114,8 +116,10 @@ public:
         // nothing, so the second pass's hits at a position are exactly the forms that
         // matched there, in the same order. The shortest stem with a match wins.
         for (std::size_t Position = 3; Position <= L; ++Position)
-            if (Allowed(Position) && !FMatches[Position].empty())
+            if (Allowed(Position) && !FMatches[Position].empty()) {
+                Guessed = true;
                 return FMatches[Position];
+            }
         return {};
     }
 
@@ -204,5 +208,6 @@ std::string DictionaryStem(std::string Stem) {
 TLookupResult ReverseLookup(const std::string &Typed, const std::string &LookupDictionary) {
     const TLookupInput In = NormaliseLookupInput(Typed);
     TSearch S(In, LookupDictionary);
-    return {S.Run(), In.Normalised};
+    std::vector<TLookupHit> Hits = S.Run();
+    return {std::move(Hits), In.Normalised, S.Guessed};
 }

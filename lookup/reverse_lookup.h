@@ -16,6 +16,7 @@
 struct TLookupResult {
     std::vector<TLookupHit> Hits; // in the order found; empty when nothing matched
     std::string LookupInput;      // the normalised typed form (see NormaliseLookupInput)
+    bool Guessed = false;         // the hits come from the second pass: no dictionary stem
 };
 
 // Longer input finds nothing at once instead of costing a search that grows with its
