@@ -83,7 +83,7 @@ private:
 
 // The hits of one typed form, each as a row. A form the tool refuses (not UTF-8, a control
 // character, a character no Turkish verb has, too long) finds nothing; Err says why.
-std::vector<TAnalyseRow> Analyse(const std::string &Typed, const std::string &Dictionary,
+std::vector<TAnalyseRow> Analyse(const std::string &Typed, const TLookupDictionary &Dictionary,
                                  std::ostream &Err) {
     const auto Prepared = PrepareVerb(Typed, TTyped::Form, MaxLetters);
     if (const auto *Error = std::get_if<TVerbError>(&Prepared)) {
@@ -129,10 +129,10 @@ CLI::App *AddAnalyseCommand(CLI::App &App, TAnalyseOptions &Options) {
 
 int RunAnalyse(const TAnalyseOptions &Options, std::istream &In, std::ostream &Out,
                std::ostream &Err) {
-    std::string Dictionary;
+    TLookupDictionary Dictionary;
     try {
         // The window's lookup dictionary with the English interface.
-        Dictionary = Present::TLanguageData::BuiltIn(0).LookupDictionary();
+        Dictionary = TLookupDictionary(Present::TLanguageData::BuiltIn(0).LookupDictionary());
     } catch (const std::exception &e) {
         Err << "tubiro-cli: the built-in dictionary cannot be read: " << e.what() << '\n';
         return ExitRefused;

@@ -1,6 +1,7 @@
 // The reverse lookup against the search without shortcuts, and over whole paradigms, with the
 // built-in English lookup dictionary. The sizes can be raised for a longer run:
-// TUBIRO_LOOKUP_RANDOM_FORMS (default 300) and TUBIRO_LOOKUP_PARADIGM_VERBS (default 12).
+// TUBIRO_LOOKUP_RANDOM_FORMS (default 300) and TUBIRO_LOOKUP_PARADIGM_VERBS (default 200); and
+// TUBIRO_LOOKUP_SEED (default 15) draws other random forms, for runs side by side.
 
 #include "engine/turkish.h"
 #include "lookup/reverse_lookup.h"
@@ -64,9 +65,11 @@ protected:
     static void SetUpTestSuite() {
         const Present::TLanguageData English = Present::TLanguageData::BuiltIn(0);
         Dictionary = English.LookupDictionary();
+        Stems = TLookupDictionary(Dictionary);
         Verbs = English.Verbs();
     }
     static inline std::string Dictionary;
+    static inline TLookupDictionary Stems;
     static inline std::vector<std::string> Verbs;
 };
 
@@ -76,7 +79,7 @@ TEST_F(LookupReference, RandomFormsGiveTheHitsOfTheFullSearch) {
     ASSERT_GE(Verbs.size(), 2000u);
     const std::vector<TCell> Cells = AllCells();
     const std::string Letters = Ansi("abcçdefgğhıijklmnoöprsştuüvyz");
-    std::mt19937 Random(15);
+    std::mt19937 Random(static_cast<std::mt19937::result_type>(Size("TUBIRO_LOOKUP_SEED", 15)));
     const auto Pick = [&](std::size_t n) {
         return std::uniform_int_distribution<std::size_t>(0, n - 1)(Random);
     };
@@ -103,11 +106,12 @@ TEST_F(LookupReference, RandomFormsGiveTheHitsOfTheFullSearch) {
             for (std::size_t n = 3 + Pick(10); n > 0; --n)
                 Form += Letters[Pick(Letters.size())];
         }
-        const std::vector<TLookupHit> Hits = ReverseLookup(Form, Dictionary).Hits;
-        WithHits += !Hits.empty();
-        EXPECT_EQ(Hits, ReferenceReverseLookup(Form, Dictionary).Hits)
-            << Utf8(Form) << "\n  lookup:" << Describe(Hits)
-            << "\n  reference:" << Describe(ReferenceReverseLookup(Form, Dictionary).Hits);
+        const TLookupResult Found = ReverseLookup(Form, Stems);
+        const TLookupResult Expected = ReferenceReverseLookup(Form, Dictionary);
+        WithHits += !Found.Hits.empty();
+        EXPECT_EQ(Found.Hits, Expected.Hits) << Utf8(Form) << "\n  lookup:" << Describe(Found.Hits)
+                                             << "\n  reference:" << Describe(Expected.Hits);
+        EXPECT_EQ(Found.Guessed, Expected.Guessed) << Utf8(Form);
     }
     std::cout << Count << " forms compared, " << WithHits << " with hits\n";
 }
@@ -136,7 +140,7 @@ TEST_F(LookupReference, EveryCellOfAParadigmFindsItsReading) {
     std::vector<std::string> Others = Verbs;
     std::shuffle(Others.begin(), Others.end(), std::mt19937(1554));
     Sample.insert(Sample.end(), Others.begin(), Others.end());
-    Sample.resize(std::min(Sample.size(), Size("TUBIRO_LOOKUP_PARADIGM_VERBS", 12)));
+    Sample.resize(std::min(Sample.size(), Size("TUBIRO_LOOKUP_PARADIGM_VERBS", 200)));
     std::size_t Checked = 0;
     for (const std::string &Verb : Sample) {
         ASSERT_NE(std::find(Verbs.begin(), Verbs.end(), Verb), Verbs.end()) << Utf8(Verb);
@@ -148,7 +152,7 @@ TEST_F(LookupReference, EveryCellOfAParadigmFindsItsReading) {
             Form = AtTheStem(Form, Verb);
             auto [At, New] = Found.try_emplace(Form);
             if (New)
-                At->second = ReverseLookup(Form, Dictionary).Hits;
+                At->second = ReverseLookup(Form, Stems).Hits;
             const TLookupHit Expected{Cell.Request, Cell.Person, Verb};
             EXPECT_NE(std::find(At->second.begin(), At->second.end(), Expected), At->second.end())
                 << Utf8(Verb) << ": " << Utf8(Form) << " (" << Utf8(TTurkish::Gloss(Cell.Request))

@@ -1,6 +1,7 @@
 #include "reference_lookup.h"
 
 #include "engine/turkish.h"
+#include "lookup/ending_index.h"
 #include "lookup/lookup_input.h"
 #include "util/sections.h"
 
@@ -32,6 +33,8 @@ void Try(const std::string &Input, const std::string &Stem, const TConjugationRe
 std::vector<TLookupHit> ReadingsAt(const std::string &Input, std::size_t Position,
                                    const std::string *Dictionary) {
     std::vector<std::string> Stems{Input.substr(0, Position - 1)};
+    if (!EndingIndex::IsStemText(Stems[0]))
+        return {};
     for (const std::string &Full : StemsDroppingVowel(Stems[0]))
         Stems.push_back(Full);
     std::vector<TLookupHit> Hits;
@@ -74,8 +77,12 @@ TLookupResult ReferenceReverseLookup(const std::string &Typed,
     for (std::size_t Position = 3; Position <= L; ++Position)
         if (Allowed(Position)) {
             Result.Hits = ReadingsAt(Input, Position, nullptr);
-            if (!Result.Hits.empty())
+            std::erase_if(Result.Hits,
+                          [](const TLookupHit &Hit) { return !MayBeVerbStem(Hit.Stem); });
+            if (!Result.Hits.empty()) {
+                Result.Guessed = true;
                 break;
+            }
         }
     return Result;
 }
