@@ -34,23 +34,32 @@ const std::string &EnglishDictionary() {
 
 void Lookup(benchmark::State &State, const char *Utf8Form) {
     const std::string Form = Letters::FromUtf8(Utf8Form);
-    const std::string &Dictionary = EnglishDictionary();
-    if (Dictionary.size() < 10000)
+    if (EnglishDictionary().size() < 10000)
         State.SkipWithError("the English dictionary was not found");
+    static const TLookupDictionary Stems(EnglishDictionary());
     std::size_t Hits = 0;
     for (auto _ : State)
-        Hits = ReverseLookup(Form, Dictionary).Hits.size();
+        Hits = ReverseLookup(Form, Stems).Hits.size();
     State.counters["hits"] = static_cast<double>(Hits);
 }
 
-// Both passes over every split: the worst case for a form of this length.
-BENCHMARK_CAPTURE(Lookup, NoHit20Letters, "tabırgonelküzyanşepo")->Unit(benchmark::kMillisecond);
+// What a program pays once before its first lookup: hashing the dictionary's stems.
+void HashDictionary(benchmark::State &State) {
+    const std::string &Dictionary = EnglishDictionary();
+    for (auto _ : State)
+        benchmark::DoNotOptimize(TLookupDictionary(Dictionary));
+}
+BENCHMARK(HashDictionary)->Unit(benchmark::kMillisecond);
+
+// Both passes over every split: the worst case for a form of its length.
+BENCHMARK_CAPTURE(Lookup, NoHit20Letters, "tabırgonelküzyanşepo")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Lookup, Longest56Letters,
                   "tabırgonelküzyanşepotabırgonelküzyanşepotabırgonelküzyan")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Lookup, Ordinary, "geliyorum")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Lookup, OrdinaryLong, "gelemiyorduk")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Lookup, Question, "yapıyor musun?")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Lookup, SecondPass, "pırıldıyordu")->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Lookup, NoHit9Letters, "tabırgone")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Lookup, Ordinary, "geliyorum")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Lookup, OrdinaryLong, "gelemiyorduk")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Lookup, Question, "yapıyor musun?")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Lookup, SecondPass, "pırıldıyordu")->Unit(benchmark::kMicrosecond);
 
 } // namespace

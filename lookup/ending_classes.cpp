@@ -22,12 +22,14 @@ const std::string StemConsonants = Letters::FromUtf8("bcçdfgğhjklmnprsştvyzâ
 // The words the engine's rules name: the aorist in -Ir after one syllable, a final t that
 // softens or stays, a vowel that drops before the passive, de and ye that narrow, anla-şıl.
 const char *const NamedWords[] = {
-    "al", "bil", "bul", "gel", "kal", "ol", "öl", "dur", "gör", "var", "ver", "vur", "san", "kon",
-    "den", "yen", "git", "dit", "güt", "tat", "et", "ed", "beklet", "benzet", "dinlet", "diret",
-    "genişlet", "gevşet", "gözet", "hafiflet", "höpürdet", "ilerlet", "ilet", "inlet", "istet",
-    "işlet", "kirlet", "körlet", "ödet", "öğret", "pislet", "serinlet", "sersemlet", "söylet",
-    "temizlet", "terlet", "titret", "tüket", "türet", "üret", "yet", "yönet", "ayır", "buyur",
-    "çağır", "çevir", "devir", "kavur", "kıvır", "savur", "yoğur", "de", "ye", "anla",
+    "al",     "bil",      "bul",       "gel",    "kal",      "ol",       "öl",       "dur",
+    "gör",    "var",      "ver",       "vur",    "san",      "kon",      "den",      "yen",
+    "git",    "dit",      "güt",       "tat",    "et",       "ed",       "beklet",   "benzet",
+    "dinlet", "diret",    "genişlet",  "gevşet", "gözet",    "hafiflet", "höpürdet", "ilerlet",
+    "ilet",   "inlet",    "istet",     "işlet",  "kirlet",   "körlet",   "ödet",     "öğret",
+    "pislet", "serinlet", "sersemlet", "söylet", "temizlet", "terlet",   "titret",   "tüket",
+    "türet",  "üret",     "yet",       "yönet",  "ayır",     "buyur",    "çağır",    "çevir",
+    "devir",  "kavur",    "kıvır",     "savur",  "yoğur",    "de",       "ye",       "anla",
 };
 
 } // namespace
@@ -103,9 +105,8 @@ std::vector<TEnding> Endings(const std::string &Stem) {
     const auto &Forms = WalkForms();
     for (std::size_t i = 0; i < Forms.size(); ++i) {
         // The engine strips one infinitive ending: this keeps a stem that ends like one.
-        const std::string Form =
-            ComparableForm(Engine.Conjugate({}, Stem + "mek", Forms[i].Request, Forms[i].Person,
-                                            false));
+        const std::string Form = ComparableForm(
+            Engine.Conjugate({}, Stem + "mek", Forms[i].Request, Forms[i].Person, false));
         const auto Number = static_cast<std::uint16_t>(i);
         if (Form.empty()) // no such form: it matches no typed text
             continue;

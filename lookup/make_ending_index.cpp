@@ -3,11 +3,14 @@
 
 #include "lookup/ending_index.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <set>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -35,10 +38,24 @@ int main(int argc, char **argv) {
         std::cerr << "usage: make_ending_index OUTPUT.cpp\n";
         return 2;
     }
-    std::map<std::string, std::set<std::uint16_t>> Index;
-    for (const std::string &Stem : EndingIndex::RepresentativeStems())
-        for (EndingIndex::TEnding &E : EndingIndex::Endings(Stem))
-            Index[std::move(E.Text)].insert(E.Form);
+    // The stems are conjugated on every core, each thread into its own index.
+    using TIndex = std::map<std::string, std::set<std::uint16_t>>;
+    const std::vector<std::string> Stems = EndingIndex::RepresentativeStems();
+    const std::size_t Threads = std::max(1u, std::thread::hardware_concurrency());
+    std::vector<TIndex> Parts(Threads);
+    std::vector<std::thread> Workers;
+    for (std::size_t t = 0; t < Threads; ++t)
+        Workers.emplace_back([&Stems, &Parts, t, Threads] {
+            for (std::size_t i = t; i < Stems.size(); i += Threads)
+                for (EndingIndex::TEnding &E : EndingIndex::Endings(Stems[i]))
+                    Parts[t][std::move(E.Text)].insert(E.Form);
+        });
+    for (std::thread &Worker : Workers)
+        Worker.join();
+    TIndex Index;
+    for (TIndex &Part : Parts)
+        for (auto &[Text, Forms] : Part)
+            Index[Text].insert(Forms.begin(), Forms.end());
 
     std::ofstream Out(argv[1], std::ios::binary);
     Out << "// Written by make_ending_index at build time: the endings after a verb stem and\n"
