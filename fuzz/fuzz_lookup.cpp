@@ -20,6 +20,7 @@
 namespace {
 
 std::string Dictionary;
+TLookupDictionary Stems;
 
 // The search without shortcuts costs one engine call per combination; longer forms would slow
 // the fuzzer down more than they add.
@@ -43,6 +44,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***) {
     Dictionary = Util::GetSection(Text, "Dictionary");
     if (Dictionary.empty())
         __builtin_trap(); // the fuzzer would only exercise the second pass
+    Stems = TLookupDictionary(Dictionary);
     return 0;
 }
 
@@ -53,9 +55,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (NormaliseLookupInput(In.Normalised).Normalised != In.Normalised)
         __builtin_trap();
 
-    const TLookupResult R = ReverseLookup(Typed, Dictionary);
-    if (In.Input.size() <= MaxCompared && R.Hits != ReferenceReverseLookup(Typed, Dictionary).Hits)
-        __builtin_trap();
+    const TLookupResult R = ReverseLookup(Typed, Stems);
+    if (In.Input.size() <= MaxCompared) {
+        const TLookupResult Expected = ReferenceReverseLookup(Typed, Dictionary);
+        if (R.Hits != Expected.Hits || R.Guessed != Expected.Guessed)
+            __builtin_trap();
+    }
     for (const TLookupHit &Hit : R.Hits)
         Present::Infinitive(Hit.Stem);
     return 0;

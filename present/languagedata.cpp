@@ -100,6 +100,7 @@ TLanguageData::TLanguageData(std::string Translations, std::string Dictionary,
             Util::GetSection(Util::ReadAnsiText(std::move(BaseDictionary), FCodeTable),
                              "Dictionary") +
             FRules.Dictionary;
+    FLookupStems = TLookupDictionary(FLookupDictionary);
 }
 
 TLanguageData TLanguageData::BuiltIn(std::uint8_t Index) {

@@ -8,6 +8,7 @@
 // sentence reads the same wherever it is shown.
 
 #include "engine/request.h"
+#include "lookup/lookup_dictionary.h"
 #include "util/sentences.h"
 #include "util/textresources.h"
 
@@ -67,6 +68,8 @@ public:
     const std::string &Translations() const { return FTranslations; }
     const Util::RuleData &Rules() const { return FRules; }
     const std::string &LookupDictionary() const { return FLookupDictionary; }
+    // The stems of LookupDictionary, hashed for the reverse lookup.
+    const TLookupDictionary &LookupStems() const { return FLookupStems; }
     const Util::CodeTable &CodeTable() const { return FCodeTable; }
 
 private:
@@ -78,6 +81,7 @@ private:
     std::vector<TReplacement> FImpersonal; // whole words, in the order they are tried
     Util::RuleData FRules;
     std::string FLookupDictionary;
+    TLookupDictionary FLookupStems;
     Util::CodeTable FCodeTable;
 };
 
