@@ -42,7 +42,7 @@ TEST(EndingIndex, ListsEveryFormOfEveryDictionaryVerb) {
 TEST(EndingIndex, ListsEveryFormOfRandomStems) {
     const std::string Letters = Ansi("abcçdefgğhıijklmnoöprsştuüvyzâîû");
     const std::vector<std::string> Named = {Ansi("gel"), Ansi("git"), Ansi("beklet"), Ansi("çağır"),
-                                            Ansi("de"), Ansi("ye"), Ansi("et"), Ansi("anla")};
+                                            Ansi("de"),  Ansi("ye"),  Ansi("et"),     Ansi("anla")};
     std::mt19937 Random(2026);
     const auto Pick = [&](std::size_t n) {
         return std::uniform_int_distribution<std::size_t>(0, n - 1)(Random);
