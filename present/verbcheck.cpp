@@ -40,7 +40,8 @@ std::size_t Distance(std::string_view A, std::string_view B, std::size_t Limit) 
 
 constexpr std::size_t MaxNearest = 5;
 
-std::vector<std::string> NearestVerbs(const std::string &Verb, const std::vector<std::string> &Verbs) {
+std::vector<std::string> NearestVerbs(const std::string &Verb,
+                                      const std::vector<std::string> &Verbs) {
     // The typed text against the stem and the infinitive of each verb: gel, gelmek.
     const std::string Folded = FoldTurkishLetters(Verb);
     // One edit in a short word, one more for every five letters.

@@ -123,6 +123,15 @@ const TVerbUse *TVerbUses::Find(std::string_view Verb) const {
     return nullptr;
 }
 
+std::vector<std::string> TVerbUses::Idioms() const {
+    std::vector<std::string> Stems;
+    for (const auto &[Stem, Use] : FUses)
+        if (Use.Idiom != TIdiom::None)
+            Stems.push_back(Stem);
+    std::sort(Stems.begin(), Stems.end());
+    return Stems;
+}
+
 std::string PossessedNoun(const TVerbUse &Use, std::uint8_t Person, std::string_view Case) {
     static constexpr std::array<std::string_view, 6> Endings{"Im", "In", "I", "ImIz", "InIz", ""};
     const bool Vowel = EndsInVowel(Use.Noun);

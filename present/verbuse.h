@@ -52,6 +52,9 @@ public:
 
     std::size_t Size() const { return FUses.size(); }
 
+    // The stems of the idioms with a possessed noun, sorted.
+    std::vector<std::string> Idioms() const;
+
 private:
     std::unordered_map<std::string, TVerbUse> FUses;
 };

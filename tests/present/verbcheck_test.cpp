@@ -30,7 +30,8 @@ bool Holds(const std::vector<std::string> &Stems, const char *Utf8) {
 }
 
 TEST(VerbCheck, DictionaryVerbsAsStemOrInfinitiveWhateverTheCaseAndBlanks) {
-    for (const char *Typed : {"gel", "gelmek", "  GELMEK ", "yardım etmek", "yardım   et", "demek"}) {
+    for (const char *Typed :
+         {"gel", "gelmek", "  GELMEK ", "yardım etmek", "yardım   et", "demek"}) {
         SCOPED_TRACE(Typed);
         const auto C = Check(Typed);
         EXPECT_EQ(C.Kind, TVerbKind::Dictionary);
@@ -68,7 +69,8 @@ TEST(VerbCheck, AnInflectedFormNamesItsVerbAndAWordOfTheInterfaceItsTranslations
 }
 
 TEST(VerbCheck, NonsenseGivesNothingAndDoesNotFail) {
-    for (const char *Typed : {"", "   ", "?!", "xqwz", "1234567890", "ğğğğğğğğğğğğğğğğğğğğğğğğğğğğğğğğğğğğğğğğğğğğğğğğğğğğğğğğğğğğğğğ"}) {
+    for (const char *Typed : {"", "   ", "?!", "xqwz", "1234567890",
+                              "ğğğğğğğğğğğğğğğğğğğğğğğğğğğğğğğğğğğğğğğğğğğğğğğğğğğğğğğğğğğğğğğ"}) {
         SCOPED_TRACE(Typed);
         const auto C = Check(Typed);
         EXPECT_EQ(C.Kind, TVerbKind::NotAVerb);
