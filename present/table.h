@@ -85,6 +85,7 @@ struct TTableInput {
     // A lookup hit: its banner above the table, and its form underlined where the table shows
     // the hit's request.
     const TLookupHit *Hit = nullptr;
+    std::string HitNote;     // UTF-8: a line of the banner under the hit, or empty
     std::string Explanation; // UTF-8: the tense explanation above the table, or empty
 };
 
