@@ -32,6 +32,8 @@ namespace {
 
 // The scheme of the links to the offered verbs; the path is the verb's index.
 const QString VerbLink = QStringLiteral("verb");
+// Between an offered verb and its translations: an en dash between blanks.
+constexpr char Dash[] = " \xE2\x80\x93 ";
 
 std::string Shown(std::string Text) {
     std::replace(Text.begin(), Text.end(), '_', ' ');
@@ -169,7 +171,7 @@ void TMainForm::ShowVerbChoices(const std::string &Typed) {
         std::string Translations;
         for (const std::string &T : Match.Translations)
             Translations += (Translations.empty() ? "" : " / ") + T;
-        Markup += '\n' + Util::AnsiToUtf8(Present::Infinitive(Match.Verb)) + '\t' +
+        Markup += '\n' + Util::AnsiToUtf8(Present::Infinitive(Match.Verb)) + Dash +
                   WithoutCodes(std::move(Translations));
         FVerbChoices.push_back(Match.Verb);
     }
@@ -181,7 +183,7 @@ void TMainForm::ShowVerbChoices(const std::string &Typed) {
     qsizetype From = 0;
     for (std::size_t n = 0; n < FVerbChoices.size(); ++n) {
         const QString Infinitive = AnsiToWide(Present::Infinitive(FVerbChoices[n]));
-        const qsizetype At = Plain.indexOf(u'\n' + Infinitive + u'\t', From);
+        const qsizetype At = Plain.indexOf(u'\n' + Infinitive + QString::fromUtf8(Dash), From);
         if (At < 0)
             continue;
         From = At + 1;
