@@ -53,16 +53,11 @@ std::string OneField(std::string Text) {
     return Text;
 }
 
-// The English text of a reading's note, the form in place of %1; empty without a note.
-std::string NoteText(const Present::TReading &Reading) {
-    if (Reading.Note.empty())
-        return {};
-    std::string Text = WindowText(Reading.Note);
-    for (std::size_t At = 0; (At = Text.find("%1", At)) != std::string::npos;) {
-        Text.replace(At, 2, Reading.Form);
-        At += Reading.Form.size();
-    }
-    return Shown(std::move(Text));
+// The English text of a reading's note; empty without a note.
+std::string Note(const Present::TReading &Reading) {
+    return Reading.Note.empty()
+               ? std::string()
+               : Present::NoteText(AnsiToUtf8(WindowText(Reading.Note)), Reading.Form);
 }
 
 class TAnalyseWriter {
@@ -127,7 +122,7 @@ std::vector<TAnalyseRow> Analyse(const std::string &Typed, const std::string &Di
         Rows.push_back({Typed, Shown(Hit.Stem), Shown(Present::Infinitive(Hit.Stem)),
                         AnsiToUtf8(TTurkish::Gloss(Hit.Request)),
                         Personal ? TTurkish::PersonGloss(Hit.Person) : std::string(),
-                        MatchName(Reading.Match), Shown(Reading.Form), NoteText(Reading)});
+                        MatchName(Reading.Match), Shown(Reading.Form), Note(Reading)});
     }
     return Rows;
 }

@@ -33,6 +33,11 @@ std::string InfinitiveMarkup(const std::string &Stem);
 // The same as plain text with blanks: "yardım_et" gives "yardım etmek".
 std::string Infinitive(const std::string &Stem);
 
+// The note of a lookup reading as the banner and the command-line tool show it: Text, the
+// interface text of the note's key in UTF-8, with every %1 replaced by Form (code page 1254,
+// "_" for a blank), the form the table shows.
+std::string NoteText(std::string Text, const std::string &Form);
+
 struct TDisplayModes {
     bool Sentences = true; // the model sentences under each form
     bool Colours = true;   // the colour codes of the morpheme classes and the sentences

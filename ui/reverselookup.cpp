@@ -35,11 +35,6 @@ const QString VerbLink = QStringLiteral("verb");
 // Between an offered verb and its translations: an en dash between blanks.
 constexpr char Dash[] = " \xE2\x80\x93 ";
 
-std::string Shown(std::string Text) {
-    std::replace(Text.begin(), Text.end(), '_', ' ');
-    return Text;
-}
-
 // Typed or loaded text as plain text of the view's markup: a control character would be one
 // of its codes.
 std::string WithoutCodes(std::string Text) {
@@ -145,14 +140,14 @@ void TMainForm::ShowHit() {
 }
 
 std::string TMainForm::ReadingNote(const Present::TReading &Reading) const {
-    QString Note;
     if (Reading.Match == Present::TMatch::UnknownVerb)
-        Note = u'"' + AnsiToWide(Present::Infinitive(Reading.Hit.Stem)) + QStringLiteral("\" ") +
-               TextValue(FInterface.Texts(), QStringLiteral("txtNotTranslated"));
-    else if (!Reading.Note.empty())
-        Note = TextValue(FInterface.Texts(), QString::fromStdString(Reading.Note))
-                   .replace(QStringLiteral("%1"), AnsiToWide(Shown(Reading.Form)));
-    return Note.toStdString();
+        return '"' + Util::AnsiToUtf8(Present::Infinitive(Reading.Hit.Stem)) + "\" " +
+               TextValue(FInterface.Texts(), QStringLiteral("txtNotTranslated")).toStdString();
+    if (Reading.Note.empty())
+        return {};
+    return WithoutCodes(Present::NoteText(
+        TextValue(FInterface.Texts(), QString::fromStdString(Reading.Note)).toStdString(),
+        Reading.Form));
 }
 
 void TMainForm::ShowVerbChoices(const std::string &Typed) {
