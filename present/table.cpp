@@ -192,8 +192,7 @@ std::string Infinitive(const std::string &Stem) {
 
 std::string NoteText(std::string Text, const std::string &Form) {
     const std::string Utf8Form = Util::AnsiToUtf8(Shown(Form));
-    for (std::size_t At = 0; (At = Text.find("%1", At)) != std::string::npos;
-         At += Utf8Form.size())
+    for (std::size_t At = 0; (At = Text.find("%1", At)) != std::string::npos; At += Utf8Form.size())
         Text.replace(At, 2, Utf8Form);
     return Text;
 }

@@ -386,7 +386,8 @@ TEST(NoteText, PutsTheFormInEveryPlace) {
         const char *Form;
         const char *Note;
     } Cases[] = {
-        {"%1 is the spelling of the table", "yapıyor_musun", "yapıyor musun is the spelling of the table"},
+        {"%1 is the spelling of the table", "yapıyor_musun",
+         "yapıyor musun is the spelling of the table"},
         {"no place", "gelin", "no place"},
         {"%1 (%1)", "%1ş", "%1ş (%1ş)"},
         {"", "gel", ""},
