@@ -83,7 +83,7 @@ void TMainForm::ReverseLookup1Click() {
         FReadings = Present::AnalyseForm(Form, FInterface.Data().LookupDictionary(),
                                          Present::TVerbUses::BuiltIn());
         // A dictionary verb that translates the typed word is a better answer than a guessed
-        // form of a verb the dictionary lacks ("come" read as co- with -me).
+        // form of a verb the dictionary lacks ("write" read as the optative of writ-).
         const bool OnlyGuesses =
             std::all_of(FReadings.begin(), FReadings.end(), [](const Present::TReading &R) {
                 return R.Match == Present::TMatch::UnknownVerb;

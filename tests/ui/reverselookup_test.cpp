@@ -331,19 +331,28 @@ void TestReverseLookup::noHit_showsMessageOnly() {
 
 void TestReverseLookup::wordOfTheInterfaceLanguage_offersItsVerbs_data() {
     QTest::addColumn<QString>("typed");
-    QTest::newRow("a word") << QStringLiteral("come");
-    QTest::newRow("an infinitive") << QStringLiteral(" To  come ");
+    QTest::addColumn<QString>("stem");
+    QTest::addColumn<QString>("infinitive");
+    QTest::newRow("a word") << QStringLiteral("come") << QStringLiteral("gel")
+                            << QStringLiteral("gelmek");
+    QTest::newRow("an infinitive")
+        << QStringLiteral(" To  come ") << QStringLiteral("gel") << QStringLiteral("gelmek");
+    // Also the guessed optative of an unknown verb writ-: the dictionary's verb goes first.
+    QTest::newRow("a word that is also a guessed form")
+        << QStringLiteral("write") << QStringLiteral("yaz") << QStringLiteral("yazmak");
 }
 
 void TestReverseLookup::wordOfTheInterfaceLanguage_offersItsVerbs() {
     QFETCH(QString, typed);
+    QFETCH(QString, stem);
+    QFETCH(QString, infinitive);
     Verb()->setText(QStringLiteral("yapmak"));
     Lookup(typed);
     QVERIFY(P->Main->Readings().empty());
     QVERIFY(!P->Find<QPushButton>("btnNext")->isVisible());
     const std::vector<std::string> &Choices = P->Main->VerbChoices();
     QVERIFY(!Choices.empty());
-    QCOMPARE(QString::fromStdString(Choices.front()), QStringLiteral("gel"));
+    QCOMPARE(QString::fromStdString(Choices.front()), stem);
     const QString Shown = Tagged(P->Main->LastMarkup());
     QVERIFY2(Shown.startsWith(
                  Text("txtVerbsTranslating").replace(QStringLiteral("%1"), typed.simplified())),
@@ -352,14 +361,14 @@ void TestReverseLookup::wordOfTheInterfaceLanguage_offersItsVerbs() {
 
     // A click on the offered verb conjugates it.
     auto *View = P->Find<QTextBrowser>("re");
-    const int At = LinkPosition(*View->document(), QStringLiteral("gelmek"));
+    const int At = LinkPosition(*View->document(), infinitive);
     QVERIFY2(At >= 0, qPrintable(View->toHtml()));
     QTextCursor Cursor(View->document());
     Cursor.setPosition(At + 1);
     QTest::mouseClick(View->viewport(), Qt::LeftButton, {}, View->cursorRect(Cursor).center());
-    QCOMPARE(Verb()->text(), QStringLiteral("gelmek"));
+    QCOMPARE(Verb()->text(), infinitive);
     QVERIFY(P->Main->VerbChoices().empty());
-    QVERIFY(Tagged(P->Main->LastMarkup()).contains(QStringLiteral("ben gel")));
+    QVERIFY(Tagged(P->Main->LastMarkup()).contains(QStringLiteral("ben ") + stem));
 }
 
 QTEST_MAIN(TestReverseLookup)
