@@ -2,9 +2,10 @@
 
 #include "cli/app.h"
 #include "cli/codepage.h"
+#include "cli/texts.h"
 #include "cli/verb.h"
 #include "engine/turkish.h"
-#include "lookup/reverse_lookup.h"
+#include "present/analysis.h"
 #include "present/languagedata.h"
 #include "present/table.h"
 #include "present/verbuse.h"
@@ -21,10 +22,24 @@ namespace Cli {
 
 namespace {
 
-// One output row; every field UTF-8, all empty for a form without a hit.
+// One output row; every field UTF-8, all but the input empty for a form without a hit.
 struct TAnalyseRow {
-    std::string Input, Stem, Infinitive, Gloss, Person;
+    std::string Input, Stem, Infinitive, Gloss, Person, Match, Form, Note;
 };
+
+const char *MatchName(Present::TMatch Match) {
+    switch (Match) {
+    case Present::TMatch::Exact:
+        return "exact";
+    case Present::TMatch::Variant:
+        return "variant";
+    case Present::TMatch::Spelling:
+        return "spelling";
+    case Present::TMatch::UnknownVerb:
+        return "unknown-verb";
+    }
+    return "";
+}
 
 std::string Shown(std::string Ansi) {
     std::replace(Ansi.begin(), Ansi.end(), '_', ' ');
@@ -38,12 +53,18 @@ std::string OneField(std::string Text) {
     return Text;
 }
 
+// The English text of a reading's note; empty without a note.
+std::string Note(const Present::TReading &Reading) {
+    return Reading.Note.empty()
+               ? std::string()
+               : Present::NoteText(AnsiToUtf8(WindowText(Reading.Note)), Reading.Form);
+}
+
 class TAnalyseWriter {
 public:
-    TAnalyseWriter(std::ostream &Out, bool Json, bool WithInput)
-        : FOut(Out), FJson(Json), FWithInput(WithInput) {
+    TAnalyseWriter(std::ostream &Out, bool Json) : FOut(Out), FJson(Json) {
         if (!FJson)
-            FOut << (FWithInput ? "input\t" : "") << "stem\tinfinitive\tgloss\tperson\n";
+            FOut << "input\tstem\tinfinitive\tgloss\tperson\tmatch\tform\tnote\n";
     }
 
     void Finish() {
@@ -55,33 +76,33 @@ public:
         if (FJson) {
             // ordered_json keeps the fields in the order of the TSV header.
             nlohmann::ordered_json Object;
-            if (FWithInput)
-                Object["input"] = Printable(Row.Input);
+            Object["input"] = Printable(Row.Input);
             Object["stem"] = Row.Stem;
             Object["infinitive"] = Row.Infinitive;
             Object["gloss"] = Row.Gloss;
             Object["person"] = Row.Person;
+            Object["match"] = Row.Match;
+            Object["form"] = Row.Form;
+            Object["note"] = Row.Note;
             FOut << FSeparator
                  << Object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
             FSeparator = ",\n";
             FEmpty = false;
         } else {
-            if (FWithInput)
-                FOut << OneField(Printable(Row.Input)) << '\t';
-            FOut << OneField(Row.Stem) << '\t' << OneField(Row.Infinitive) << '\t' << Row.Gloss
-                 << '\t' << Row.Person << '\n';
+            FOut << OneField(Printable(Row.Input)) << '\t' << OneField(Row.Stem) << '\t'
+                 << OneField(Row.Infinitive) << '\t' << Row.Gloss << '\t' << Row.Person << '\t'
+                 << Row.Match << '\t' << OneField(Row.Form) << '\t' << OneField(Row.Note) << '\n';
         }
     }
 
 private:
     std::ostream &FOut;
     bool FJson;
-    bool FWithInput;
     const char *FSeparator = "[\n";
     bool FEmpty = true;
 };
 
-// The hits of one typed form, each as a row. A form the tool refuses (not UTF-8, a control
+// The readings of one typed form, each as a row. A form the tool refuses (not UTF-8, a control
 // character, a character no Turkish verb has, too long) finds nothing; Err says why.
 std::vector<TAnalyseRow> Analyse(const std::string &Typed, const TLookupDictionary &Dictionary,
                                  std::ostream &Err) {
@@ -94,13 +115,14 @@ std::vector<TAnalyseRow> Analyse(const std::string &Typed, const TLookupDictiona
         return {};
     }
     std::vector<TAnalyseRow> Rows;
-    std::vector<TLookupHit> Hits = ReverseLookup(std::get<std::string>(Prepared), Dictionary).Hits;
-    Present::PutUnusedLast(Hits, Present::TVerbUses::BuiltIn());
-    for (const TLookupHit &Hit : Hits) {
+    for (const Present::TReading &Reading : Present::AnalyseForm(
+             std::get<std::string>(Prepared), Dictionary, Present::TVerbUses::BuiltIn())) {
+        const TLookupHit &Hit = Reading.Hit;
         const bool Personal = TTurkish::TakesPersons(Hit.Request);
         Rows.push_back({Typed, Shown(Hit.Stem), Shown(Present::Infinitive(Hit.Stem)),
                         AnsiToUtf8(TTurkish::Gloss(Hit.Request)),
-                        Personal ? TTurkish::PersonGloss(Hit.Person) : std::string()});
+                        Personal ? TTurkish::PersonGloss(Hit.Person) : std::string(),
+                        MatchName(Reading.Match), Shown(Reading.Form), Note(Reading)});
     }
     return Rows;
 }
@@ -138,7 +160,7 @@ int RunAnalyse(const TAnalyseOptions &Options, std::istream &In, std::ostream &O
         return ExitRefused;
     }
     const bool FromInput = Options.Form.size() == 1 && Options.Form[0] == "-";
-    TAnalyseWriter Writer(Out, Options.Format == "json", FromInput);
+    TAnalyseWriter Writer(Out, Options.Format == "json");
     if (!FromInput) {
         for (const TAnalyseRow &Row : Analyse(JoinWords(Options.Form), Dictionary, Err))
             Writer.Write(Row);
@@ -150,7 +172,7 @@ int RunAnalyse(const TAnalyseOptions &Options, std::istream &In, std::ostream &O
             Line.pop_back();
         const std::vector<TAnalyseRow> Rows = Analyse(Line, Dictionary, Err);
         if (Rows.empty())
-            Writer.Write({Line, {}, {}, {}, {}});
+            Writer.Write({Line, {}, {}, {}, {}, {}, {}, {}});
         for (const TAnalyseRow &Row : Rows)
             Writer.Write(Row);
     }

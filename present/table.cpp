@@ -67,18 +67,34 @@ std::string FormText(std::string Form, const TDisplayModes &Modes) {
     return Util::AnsiToUtf8(Shown(std::move(Form)));
 }
 
+// The participles that have only a singular and a plural, no persons: gelmiş, gelen,
+// gelecek (gelmişler, gelenler, gelecekler).
+bool NumberOnly(const TConjugationRequest &Request) {
+    return Request.Category == Category::Participle &&
+           (Request.ParticipleKind == Participle::Mis ||
+            Request.ParticipleKind == Participle::Present ||
+            Request.ParticipleKind == Participle::Future);
+}
+
 // The heading of a hit: the infinitive as the engine writes it (colour and dash whatever the
-// display modes say) and the person within its number.
-std::string Banner(const TLookupHit &Hit, const TTableTexts &Texts) {
+// display modes say), the person within its number, or the number alone for a participle
+// without persons, nothing for a form without either; then the note, if any.
+std::string Banner(const TLookupHit &Hit, const std::string &Note, const TTableTexts &Texts) {
     std::string Text = Texts.VerbformFound + ':' + LF +
                        Util::AnsiToUtf8(Shown(InfinitiveMarkup(Hit.Stem))) + ' ' +
                        Markup::EndOfForm;
-    if (TTurkish::TakesPersons(Hit.Request) && Hit.Person >= 1 && Hit.Person <= 6) {
+    if (NumberOnly(Hit.Request)) {
+        if (Hit.Person == 6)
+            Text += Texts.Plural;
+    } else if (TTurkish::TakesPersons(Hit.Request) && Hit.Person >= 1 && Hit.Person <= 6) {
         Text += Hit.Person <= 3 ? Texts.Singular : Texts.Plural;
         Text += ' ';
         Text += static_cast<char>('0' + (Hit.Person - 1) % 3 + 1);
     }
-    return Text + Markup::EndOfForm + LF + LF;
+    Text += Markup::EndOfForm;
+    if (!Note.empty())
+        Text += LF + Note;
+    return Text + LF + LF;
 }
 
 // The verb of the untranslated footnote: the infinitive the user meant, in quotes.
@@ -174,6 +190,13 @@ std::string Infinitive(const std::string &Stem) {
     return Shown(std::move(I));
 }
 
+std::string NoteText(std::string Text, const std::string &Form) {
+    const std::string Utf8Form = Util::AnsiToUtf8(Shown(Form));
+    for (std::size_t At = 0; (At = Text.find("%1", At)) != std::string::npos; At += Utf8Form.size())
+        Text.replace(At, 2, Utf8Form);
+    return Text;
+}
+
 std::string TableGloss(TConjugationRequest Request) {
     // The label of the -(y)ken table names the tense of its last line.
     if (IsKenTable(Request))
@@ -221,7 +244,7 @@ TTable BuildTable(const TTableInput &Input, const TTableTexts &Texts) {
     Text += Shown(Input.Explanation);
     Text += Markup::BoldOn;
     Text += LF;
-    Text += Input.Hit ? Banner(*Input.Hit, Texts) : std::string(1, LF);
+    Text += Input.Hit ? Banner(*Input.Hit, Input.HitNote, Texts) : std::string(1, LF);
     for (std::size_t n = 0; n < Table.Lines.size(); ++n) {
         if (n > 0)
             Text += LF;

@@ -33,6 +33,11 @@ std::string InfinitiveMarkup(const std::string &Stem);
 // The same as plain text with blanks: "yardım_et" gives "yardım etmek".
 std::string Infinitive(const std::string &Stem);
 
+// The note of a lookup reading as the banner and the command-line tool show it: Text, the
+// interface text of the note's key in UTF-8, with every %1 replaced by Form (code page 1254,
+// "_" for a blank), the form the table shows.
+std::string NoteText(std::string Text, const std::string &Form);
+
 struct TDisplayModes {
     bool Sentences = true; // the model sentences under each form
     bool Colours = true;   // the colour codes of the morpheme classes and the sentences
@@ -85,6 +90,7 @@ struct TTableInput {
     // A lookup hit: its banner above the table, and its form underlined where the table shows
     // the hit's request.
     const TLookupHit *Hit = nullptr;
+    std::string HitNote;     // UTF-8: a line of the banner under the hit, or empty
     std::string Explanation; // UTF-8: the tense explanation above the table, or empty
 };
 

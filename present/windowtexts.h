@@ -75,7 +75,7 @@ inline constexpr std::array<std::string_view, 62> CaptionKeys{{
 }};
 
 // The footnotes and messages of the table and the lookup, and the dialogs' captions.
-inline constexpr std::array<std::string_view, 13> OtherTextKeys{{
+inline constexpr std::array<std::string_view, 15> OtherTextKeys{{
     "txtNoHarmony",
     "txtNotTranslated",
     "txtUseToWrite",
@@ -89,6 +89,8 @@ inline constexpr std::array<std::string_view, 13> OtherTextKeys{{
     "btnOk",
     "btnCancel",
     "lblPrompt",
+    "txtHitCount",
+    "txtVerbsTranslating",
 }};
 
 } // namespace Present

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes screenshots of the desktop program under Xvfb on a 1920x1080 screen: the main window
 # with gelmek in every interface language at its default size, at the smallest size its
-# layout allows and maximised, plus the help and the about box; once per scale factor.
+# layout allows and maximised, plus the help, the about box and the reverse lookup; once per
+# scale factor.
 # Usage: tools/screenshot.sh [build folder] [output folder] [scale factors, default "1 2"]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

@@ -28,9 +28,8 @@ TConjugationRequest TMainForm::ReadRequest() const {
 void TMainForm::VChange() {
     if (FBusy)
         return;
-    FHits.clear();
-    btnNext->hide();
-    Menu.Next1->setVisible(false);
+    FReadings.clear();
+    FVerbChoices.clear();
     ShowConjugation();
 }
 
@@ -41,8 +40,18 @@ void TMainForm::ShowConjugation() {
     Input.Modes = {Menu.EquivalentExample1->isChecked(), Menu.Colourcode1->isChecked(),
                    Menu.Dash1->isChecked()};
     Input.Language = &FInterface.Data();
-    if (FHitIndex >= 0 && FHitIndex < static_cast<int>(FHits.size()))
-        Input.Hit = &FHits[FHitIndex];
+    const int Count = static_cast<int>(FReadings.size());
+    const bool Several = Count > 1;
+    btnNext->setVisible(Several);
+    Menu.Next1->setVisible(Several);
+    lblHitCount->setVisible(Several);
+    if (FHitIndex >= 0 && FHitIndex < Count) {
+        Input.Hit = &FReadings[FHitIndex].Hit;
+        Input.HitNote = ReadingNote(FReadings[FHitIndex]);
+        lblHitCount->setText(TextValue(FInterface.Texts(), QStringLiteral("txtHitCount"))
+                                 .replace(QStringLiteral("%1"), QString::number(FHitIndex + 1))
+                                 .replace(QStringLiteral("%2"), QString::number(Count)));
+    }
     Input.Explanation = ShowTenseLabel(AnsiToWide(Present::TableGloss(Input.Request)));
     const Present::TTableTexts Texts{Utf8Text(FInterface.Texts(), "txtNoHarmony"),
                                      Utf8Text(FInterface.Texts(), "txtNotTranslated"),

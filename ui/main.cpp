@@ -2,7 +2,7 @@
 //
 // Two environment variables serve the tools: TUBIRO_QUIT_AFTER_SHOW=1 ends the program as
 // soon as the main window is shown (start-up timing), and TUBIRO_SCREENSHOT=<folder> saves
-// pictures of the main window, the help and the about box there and ends.
+// pictures of the main window, the help, the about box and the reverse lookup there and ends.
 
 #include "about.h"
 #include "info.h"
@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 
@@ -37,8 +38,8 @@ void Grab(QWidget *W, const QString &Folder, const QString &Name) {
     W->grab().save(QDir(Folder).filePath(Name + QStringLiteral(".png")));
 }
 
-void TakeScreenshots(TMainForm &Main, TAboutForm &About, TSplashScreen &Splash,
-                     const QString &Folder) {
+void TakeScreenshots(TMainForm &Main, TAboutForm &About, TInputForm &Input,
+                     TSplashScreen &Splash, const QString &Folder) {
     QDir().mkpath(Folder);
     Grab(&Splash, Folder, QStringLiteral("splash"));
     auto *VerbEdit = Main.findChild<QLineEdit *>(QStringLiteral("VerbEdit"));
@@ -104,6 +105,21 @@ void TakeScreenshots(TMainForm &Main, TAboutForm &About, TSplashScreen &Splash,
         }
     }
     Main.SelectLanguage(0);
+    // The reverse lookup: a form with several readings, then a word of the interface
+    // language. The dialog is answered once it is open.
+    auto Lookup = [&](const QString &Typed) {
+        QTimer::singleShot(0, &Input, [&Input, Typed] {
+            Input.VerbEdit->setText(Typed);
+            Input.btnOk->click();
+        });
+        Trigger("ReverseLookup1");
+    };
+    Lookup(QStringLiteral("gelmiş"));
+    Grab(&Main, Folder, QStringLiteral("lookup"));
+    Trigger("Next1");
+    Grab(&Main, Folder, QStringLiteral("lookup_next"));
+    Lookup(QStringLiteral("come"));
+    Grab(&Main, Folder, QStringLiteral("lookup_verbs"));
 }
 
 } // namespace
@@ -139,7 +155,7 @@ int main(int argc, char **argv) {
     const QString ScreenshotFolder = qEnvironmentVariable("TUBIRO_SCREENSHOT");
     if (!ScreenshotFolder.isEmpty()) {
         QTimer::singleShot(200, &App, [&] {
-            TakeScreenshots(Main, About, Splash, ScreenshotFolder);
+            TakeScreenshots(Main, About, Input, Splash, ScreenshotFolder);
             QApplication::quit();
         });
     }

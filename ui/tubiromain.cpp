@@ -173,9 +173,13 @@ void TMainForm::CreateRightPanel(QWidget *Parent) {
     btnNext->setToolTip(QStringLiteral("F4 - Next"));
     btnNext->setToolTipDuration(50000);
     btnNext->hide();
+    // "hit 2 of 4" beside Next, shown with it.
+    lblHitCount = MakeLabel(DownPanel, "lblHitCount", QString());
+    lblHitCount->hide();
     auto *VerbRow = new QHBoxLayout;
     VerbRow->setSpacing(8);
     VerbRow->addWidget(VerbEdit, 1);
+    VerbRow->addWidget(lblHitCount);
     VerbRow->addWidget(btnNext);
     Down->addWidget(lblEnterVerb);
     Down->addLayout(VerbRow);

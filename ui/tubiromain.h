@@ -8,8 +8,8 @@
 #include "engine/request.h"
 #include "fonts.h"
 #include "languagechoice.h"
-#include "lookup/lookup_hit.h"
 #include "mainmenu.h"
+#include "present/analysis.h"
 #include "windowsettings.h"
 
 #include <QMainWindow>
@@ -26,6 +26,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
+class QUrl;
 class TAboutForm;
 class TInfoForm;
 class TInputForm;
@@ -56,7 +57,11 @@ public:
     std::uint8_t LanguageIndex() const { return FInterface.Index(); }
     const std::vector<TInterfaceLanguage> &Languages() const { return FInterface.List(); }
     const QString &FontName() const { return FFonts.Name(); }
-    const std::vector<TLookupHit> &Hits() const { return FHits; }
+    // The readings of the last lookup, empty once the verb or an option changed.
+    const std::vector<Present::TReading> &Readings() const { return FReadings; }
+    // The verbs the view offers after a lookup that found no Turkish form but verbs that
+    // translate the typed text: stems, code page 1254; empty otherwise.
+    const std::vector<std::string> &VerbChoices() const { return FVerbChoices; }
 
     // Part of the window that other windows and the reverse lookup use.
     void ShowConjugation();
@@ -96,6 +101,12 @@ private:
     void CreateMenus();
     void ConnectTools();
     void ShowHit();
+    // The readings found nothing: offers the verbs whose translation is Typed (UTF-8), or
+    // says that nothing was found.
+    void ShowVerbChoices(const std::string &Typed);
+    void VerbChoiceClick(const QUrl &Link);
+    // The banner's line under the infinitive: how the reading matched the typed form.
+    std::string ReadingNote(const Present::TReading &Reading) const;
     void BuildFontMenu();
     void BuildLanguageMenu();
     void ExportTranslations();
@@ -119,6 +130,7 @@ private:
     QWidget *DownPanel = nullptr;
     QLabel *lblEnterVerb = nullptr;
     QLineEdit *VerbEdit = nullptr;
+    QLabel *lblHitCount = nullptr;
     QPushButton *btnNext = nullptr;
 
     TMainMenu Menu;
@@ -135,8 +147,9 @@ private:
     // The table (conjugation and tense label).
     bool FBusy = false;
     std::string FLastGloss;
-    std::vector<TLookupHit> FHits;
+    std::vector<Present::TReading> FReadings;
     int FHitIndex = -1;
+    std::vector<std::string> FVerbChoices;
     std::string FLookupInput;
     std::string FLastMarkup;
 

@@ -29,19 +29,35 @@ TRun Command(const std::vector<std::string> &Args) {
     return {Code, Out.str(), Err.str()};
 }
 
-TEST(AnalyseCommand, OneRowPerHitInSearchOrder) {
+const std::string Header = "input\tstem\tinfinitive\tgloss\tperson\tmatch\tform\tnote\n";
+
+TEST(AnalyseCommand, OneRowPerReadingInSearchOrder) {
     const TRun Run = Command({"analyse", "gelmiş"});
     EXPECT_EQ(Run.Code, 0);
-    EXPECT_EQ(Run.Out, "stem\tinfinitive\tgloss\tperson\n"
-                       "gel\tgelmek\tPastIndef\tsg3\n"
-                       "gel\tgelmek\tMiş_Part\tsg3\n");
+    EXPECT_EQ(Run.Out, Header + "gelmiş\tgel\tgelmek\tPastIndef\tsg3\texact\tgelmiş\t\n"
+                                "gelmiş\tgel\tgelmek\tMiş_Part\tsg3\texact\tgelmiş\t\n");
 }
 
-TEST(AnalyseCommand, WordsMakeOneFormAndNonPersonalFormsHaveNoPerson) {
-    EXPECT_EQ(Analyse({"geliyor", "musun?"}).Out,
-              "stem\tinfinitive\tgloss\tperson\ngel\tgelmek\tPres+Interrog\tsg2\n");
-    EXPECT_EQ(Analyse({"gelince"}).Out,
-              "stem\tinfinitive\tgloss\tperson\ngel\tgelmek\tInce_Gerund\t\n");
+TEST(AnalyseCommand, RowsSayHowEachReadingMatches) {
+    struct TCase {
+        std::vector<std::string> Form;
+        std::string Rows;
+    };
+    const TCase Cases[] = {
+        // The words make one form; the input column holds it as typed, the form column
+        // without marks.
+        {{"geliyor", "musun?"},
+         "geliyor musun?\tgel\tgelmek\tPres+Interrog\tsg2\texact\tgeliyor musun\t\n"},
+        // A form without persons has no person.
+        {{"gelince"}, "gelince\tgel\tgelmek\tInce_Gerund\t\texact\tgelince\t\n"},
+        // No dictionary verb: the second pass's stem.
+        {{"fışkaladım"},
+         "fışkaladım\tfışkala\tfışkalamak\tPast\tsg1\tunknown-verb\tfışkaladım\t\n"},
+    };
+    for (const TCase &c : Cases) {
+        SCOPED_TRACE(c.Form.front());
+        EXPECT_EQ(Analyse(c.Form).Out, Header + c.Rows);
+    }
 }
 
 TEST(AnalyseCommand, NothingFoundIsNoError) {
@@ -49,7 +65,7 @@ TEST(AnalyseCommand, NothingFoundIsNoError) {
         SCOPED_TRACE(Form);
         const TRun Run = Analyse({Form});
         EXPECT_EQ(Run.Code, 0);
-        EXPECT_EQ(Run.Out, "stem\tinfinitive\tgloss\tperson\n");
+        EXPECT_EQ(Run.Out, Header);
     }
 }
 
@@ -58,31 +74,42 @@ TEST(AnalyseCommand, JsonHoldsTheSameFields) {
     ASSERT_EQ(Run.Code, 0);
     const auto Rows = nlohmann::json::parse(Run.Out);
     ASSERT_EQ(Rows.size(), 2u);
-    EXPECT_EQ(Rows[0], nlohmann::json({{"stem", "gel"},
-                                       {"infinitive", "gelmek"},
-                                       {"gloss", "PastIndef"},
-                                       {"person", "sg3"}}));
+    // The fields in the order of the TSV header.
+    const nlohmann::ordered_json First = nlohmann::ordered_json::parse(Run.Out)[0];
+    EXPECT_EQ(First, nlohmann::ordered_json({{"input", "gelmiş"},
+                                             {"stem", "gel"},
+                                             {"infinitive", "gelmek"},
+                                             {"gloss", "PastIndef"},
+                                             {"person", "sg3"},
+                                             {"match", "exact"},
+                                             {"form", "gelmiş"},
+                                             {"note", ""}}));
     EXPECT_EQ(Rows[1]["gloss"], "Miş_Part");
+    EXPECT_EQ(nlohmann::json::parse(Analyse({"fışkaladım"}, "json").Out)[0]["match"],
+              "unknown-verb");
     EXPECT_EQ(nlohmann::json::parse(Analyse({"xqzt"}, "json").Out), nlohmann::json::array());
 }
 
 TEST(AnalyseCommand, StandardInputGivesARowEvenWithoutHit) {
     const TRun Run = Analyse({"-"}, "tsv", "yiyor\r\nxqzt\n\xFF\ngelmiş\n");
     EXPECT_EQ(Run.Code, 0);
-    EXPECT_EQ(Run.Out, "input\tstem\tinfinitive\tgloss\tperson\n"
-                       "yiyor\tye\tyemek\tPres\tsg3\n"
-                       "xqzt\t\t\t\t\n"
-                       "\xEF\xBF\xBD\t\t\t\t\n"
-                       "gelmiş\tgel\tgelmek\tPastIndef\tsg3\n"
-                       "gelmiş\tgel\tgelmek\tMiş_Part\tsg3\n");
+    EXPECT_EQ(Run.Out, Header + "yiyor\tye\tyemek\tPres\tsg3\texact\tyiyor\t\n"
+                                "xqzt\t\t\t\t\t\t\t\n"
+                                "\xEF\xBF\xBD\t\t\t\t\t\t\t\n"
+                                "gelmiş\tgel\tgelmek\tPastIndef\tsg3\texact\tgelmiş\t\n"
+                                "gelmiş\tgel\tgelmek\tMiş_Part\tsg3\texact\tgelmiş\t\n");
     EXPECT_NE(Run.Err.find("not valid UTF-8"), std::string::npos);
 
     const auto Rows = nlohmann::json::parse(Analyse({"-"}, "json", "xqzt\ngidiyor\n").Out);
     ASSERT_EQ(Rows.size(), 2u);
-    EXPECT_EQ(
-        Rows[0],
-        nlohmann::json(
-            {{"input", "xqzt"}, {"stem", ""}, {"infinitive", ""}, {"gloss", ""}, {"person", ""}}));
+    EXPECT_EQ(Rows[0], nlohmann::json({{"input", "xqzt"},
+                                       {"stem", ""},
+                                       {"infinitive", ""},
+                                       {"gloss", ""},
+                                       {"person", ""},
+                                       {"match", ""},
+                                       {"form", ""},
+                                       {"note", ""}}));
     EXPECT_EQ(Rows[1]["infinitive"], "gitmek");
 }
 
@@ -91,10 +118,9 @@ TEST(AnalyseCommand, ControlCharactersAreRefusedAndNeverEchoed) {
     const std::string Nul = std::string("gel\0iyorum", 10);
     const TRun Run = Analyse({"-"}, "tsv", Esc + "\n" + Nul + "\ngel1iyor\n");
     EXPECT_EQ(Run.Code, 0);
-    EXPECT_EQ(Run.Out, "input\tstem\tinfinitive\tgloss\tperson\n"
-                       "gel\xEF\xBF\xBD[2Jiyorum\t\t\t\t\n"
-                       "gel\xEF\xBF\xBDiyorum\t\t\t\t\n"
-                       "gel1iyor\t\t\t\t\n");
+    EXPECT_EQ(Run.Out, Header + "gel\xEF\xBF\xBD[2Jiyorum\t\t\t\t\t\t\t\n"
+                                "gel\xEF\xBF\xBDiyorum\t\t\t\t\t\t\t\n"
+                                "gel1iyor\t\t\t\t\t\t\t\n");
     EXPECT_EQ(Run.Err, "tubiro-cli: \"gel\xEF\xBF\xBD[2Jiyorum\": the form contains a control "
                        "character (U+001B); nothing to look up\n"
                        "tubiro-cli: \"gel\xEF\xBF\xBDiyorum\": the form contains a control "
@@ -107,7 +133,7 @@ TEST(AnalyseCommand, ControlCharactersAreRefusedAndNeverEchoed) {
 
 TEST(AnalyseCommand, FormLongerThanAnyVerbFormIsRefused) {
     const TRun Run = Analyse({std::string(50000, 'a') + "iyor"});
-    EXPECT_EQ(Run.Out, "stem\tinfinitive\tgloss\tperson\n");
+    EXPECT_EQ(Run.Out, Header);
     EXPECT_NE(Run.Err.find("the form has 50004 letters; no Turkish verb form has more than 64"),
               std::string::npos);
 }

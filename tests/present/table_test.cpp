@@ -40,6 +40,13 @@ TConjugationRequest Finite(std::uint8_t Tense, std::uint8_t Modifier = 0) {
     return R;
 }
 
+TConjugationRequest Participle(std::uint8_t Kind) {
+    TConjugationRequest R;
+    R.Category = 1;
+    R.ParticipleKind = Kind;
+    return R;
+}
+
 TConjugationRequest Gerund(std::uint8_t Kind) {
     TConjugationRequest R;
     R.Category = 3;
@@ -315,6 +322,24 @@ TEST(Table, LookupHitBannerAndUnderline) {
          {Gerund(2), 1, "gel"},
          "Verb form found:\ngel{T}-mek {end}{end}\n\n",
          "gelince"},
+        {"a participle without persons: no person in the singular",
+         "gelmek",
+         Participle(2),
+         {Participle(2), 3, "gel"},
+         "Verb form found:\ngel{T}-mek {end}{end}\n\n",
+         "gelen"},
+        {"... and the number alone in the plural",
+         "gelmek",
+         Participle(0),
+         {Participle(0), 6, "gel"},
+         "Verb form found:\ngel{T}-mek {end}plural{end}\n\n",
+         "gelmişler"},
+        {"a participle with persons",
+         "gelmek",
+         Participle(4),
+         {Participle(4), 1, "gel"},
+         "Verb form found:\ngel{T}-mek {end}singular 1{end}\n\n",
+         "geldiğim"},
         {"-(y)ken: the line of the hit's tense",
          "gelmek",
          Gerund(KenGerund),
@@ -340,6 +365,36 @@ TEST(Table, LookupHitBannerAndUnderline) {
         const std::string Shown = Tagged(T);
         EXPECT_TRUE(Shown.starts_with("{b0}{b1}\n" + c.Banner)) << Shown;
         EXPECT_TEXT(Underlined(T.Markup), c.Underlined);
+    }
+}
+
+TEST(Table, BannerShowsTheNoteUnderTheHit) {
+    const TLookupHit Hit{Finite(PresentTense), 3, "gel"};
+    Present::TTableInput In;
+    In.Verb = "gelmek";
+    In.Request = Hit.Request;
+    In.Hit = &Hit;
+    In.HitNote = "ünlü: note";
+    EXPECT_TRUE(Tagged(Present::BuildTable(In, Texts))
+                    .starts_with("{b0}{b1}\nVerb form found:\ngel{T}-mek {end}singular 3{end}\n"
+                                 "ünlü: note\n\n"));
+}
+
+TEST(NoteText, PutsTheFormInEveryPlace) {
+    const struct {
+        const char *Text;
+        const char *Form;
+        const char *Note;
+    } Cases[] = {
+        {"%1 is the spelling of the table", "yapıyor_musun",
+         "yapıyor musun is the spelling of the table"},
+        {"no place", "gelin", "no place"},
+        {"%1 (%1)", "%1ş", "%1ş (%1ş)"},
+        {"", "gel", ""},
+    };
+    for (const auto &c : Cases) {
+        SCOPED_TRACE(c.Text);
+        EXPECT_EQ(Present::NoteText(c.Text, Ansi(c.Form)), c.Note);
     }
 }
 

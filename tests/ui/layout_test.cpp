@@ -228,7 +228,7 @@ void TestLayout::keyboardOnly_walkThroughTheWindow() {
     QApplication::setActiveWindow(P->Main.get()); // as the window manager does
     QVERIFY(QTest::qWaitForWindowActive(P->Main.get()));
     const std::string Found = P->Main->LastMarkup();
-    QCOMPARE(P->Main->Hits().size(), std::size_t{2});
+    QCOMPARE(P->Main->Readings().size(), std::size_t{2});
     QTest::keyClick(P->Main.get(), Qt::Key_F4);
     QVERIFY(P->Main->LastMarkup() != Found);
 
