@@ -4,6 +4,7 @@
 // (yapmalılardı for yapmalıydılar), and, when nothing exact is found, the spelling a learner
 // most likely meant, each with the form the table shows for it.
 
+#include "lookup/lookup_dictionary.h"
 #include "lookup/lookup_hit.h"
 #include "present/verbuse.h"
 
@@ -22,17 +23,23 @@ enum class TMatch : std::uint8_t {
 struct TReading {
     TLookupHit Hit;
     TMatch Match = TMatch::Exact;
-    // The form the table shows for the reading, code page 1254, "_" for a blank, no marks.
+    // The form the table shows for the reading, code page 1254, "_" for a blank, without
+    // markup and dashes but with the question mark of a question.
     std::string Form;
     // For a variant or a spelling hit: the key of the interface text that names the rule
     // (its text may hold %1 for Form); empty otherwise.
     std::string Note;
 };
 
-// Every reading of Typed, exact and variant readings of dictionary verbs first, then the
-// spelling suggestions, then the second pass's guesses; within each, the lookup's order with
-// the readings the table leaves out last. Never fails: unusable input gives no reading.
-std::vector<TReading> AnalyseForm(const std::string &Typed, const std::string &LookupDictionary,
+// Every reading of Typed, exact and variant readings of dictionary verbs first (an idiom's
+// noun in another person after the lookup's own), then the spelling suggestions, then the
+// second pass's guesses; within each, the lookup's order with the readings the table leaves
+// out last. Never fails: unusable input gives no reading.
+std::vector<TReading> AnalyseForm(const std::string &Typed, const TLookupDictionary &Stems,
                                   const TVerbUses &Uses);
+
+// The form the table shows for a reading (see TReading::Form): an idiom's noun takes the
+// person.
+std::string ShownForm(const TLookupHit &Hit, const TVerbUses &Uses);
 
 } // namespace Present

@@ -35,8 +35,8 @@ std::vector<TLookupHit> IdiomReadings(const std::string &Typed, const TLookupDic
                     const TLookupHit Reading{Hit.Request, Person, Stem};
                     const TEngineCall Call =
                         EngineCall(Use, {}, Stem, Reading.Request, Reading.Person);
-                    if (ComparableForm(Engine.Conjugate({}, Call.Verb, Reading.Request,
-                                                        Call.Person, false)) == Input &&
+                    if (ComparableForm(Engine.Conjugate({}, Call.Verb, Reading.Request, Call.Person,
+                                                        false)) == Input &&
                         std::find(Readings.begin(), Readings.end(), Reading) == Readings.end())
                         Readings.push_back(Reading);
                 }

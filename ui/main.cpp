@@ -38,8 +38,8 @@ void Grab(QWidget *W, const QString &Folder, const QString &Name) {
     W->grab().save(QDir(Folder).filePath(Name + QStringLiteral(".png")));
 }
 
-void TakeScreenshots(TMainForm &Main, TAboutForm &About, TInputForm &Input,
-                     TSplashScreen &Splash, const QString &Folder) {
+void TakeScreenshots(TMainForm &Main, TAboutForm &About, TInputForm &Input, TSplashScreen &Splash,
+                     const QString &Folder) {
     QDir().mkpath(Folder);
     Grab(&Splash, Folder, QStringLiteral("splash"));
     auto *VerbEdit = Main.findChild<QLineEdit *>(QStringLiteral("VerbEdit"));

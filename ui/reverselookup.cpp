@@ -80,7 +80,7 @@ void TMainForm::ReverseLookup1Click() {
         const QString Typed = FInputForm->VerbEdit->text().trimmed();
         const std::string Form = UserTextToAnsi(Typed);
         FLookupInput = NormaliseLookupInput(Form).Normalised;
-        FReadings = Present::AnalyseForm(Form, FInterface.Data().LookupDictionary(),
+        FReadings = Present::AnalyseForm(Form, FInterface.Data().LookupStems(),
                                          Present::TVerbUses::BuiltIn());
         // A dictionary verb that translates the typed word is a better answer than a guessed
         // form of a verb the dictionary lacks ("write" read as the optative of writ-).

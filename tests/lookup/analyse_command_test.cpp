@@ -47,7 +47,7 @@ TEST(AnalyseCommand, RowsSayHowEachReadingMatches) {
         // The words make one form; the input column holds it as typed, the form column
         // without marks.
         {{"geliyor", "musun?"},
-         "geliyor musun?\tgel\tgelmek\tPres+Interrog\tsg2\texact\tgeliyor musun\t\n"},
+         "geliyor musun?\tgel\tgelmek\tPres+Interrog\tsg2\texact\tgeliyor musun?\t\n"},
         // A form without persons has no person.
         {{"gelince"}, "gelince\tgel\tgelmek\tInce_Gerund\t\texact\tgelince\t\n"},
         // No dictionary verb: the second pass's stem.

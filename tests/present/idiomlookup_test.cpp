@@ -33,12 +33,14 @@ TEST(IdiomLookup, EveryPersonalFormOfEveryIdiomFindsItsCell) {
             if (R.Passive || Person == 3 || Person == 0 || !TTurkish::TakesPersons(R))
                 return;
             const Present::TEngineCall Call = Present::EngineCall(Use, {}, Stem, R, Person);
-            std::string Form = ComparableForm(Engine.Conjugate({}, Call.Verb, R, Call.Person, false));
+            std::string Form =
+                ComparableForm(Engine.Conjugate({}, Call.Verb, R, Call.Person, false));
             if (Form.empty())
                 return;
             std::replace(Form.begin(), Form.end(), '_', ' ');
             const auto Found = Present::IdiomReadings(Form, Stems(), Uses);
-            EXPECT_NE(std::find(Found.begin(), Found.end(), TLookupHit{R, Person, Stem}), Found.end())
+            EXPECT_NE(std::find(Found.begin(), Found.end(), TLookupHit{R, Person, Stem}),
+                      Found.end())
                 << Utf8(Form) << " " << TTurkish::Gloss(R) << " " << int(Person);
             ++Checked;
         });
