@@ -5,6 +5,7 @@
 
 #include "engine/turkish.h"
 #include "present/languagedata.h"
+#include "present/windowtexts.h"
 #include "support/test_text.h"
 
 #include <gtest/gtest.h>
@@ -18,10 +19,13 @@ namespace {
 using Present::TMatch;
 using Present::TReading;
 
-std::vector<TReading> Analyse(const std::string &TypedUtf8) {
+std::vector<TReading> AnalyseAnsi(const std::string &Typed) {
     static const std::string Dictionary = Present::TLanguageData::BuiltIn(0).LookupDictionary();
-    return Present::AnalyseForm(TestText::Ansi(TypedUtf8), Dictionary,
-                                Present::TVerbUses::BuiltIn());
+    return Present::AnalyseForm(Typed, Dictionary, Present::TVerbUses::BuiltIn());
+}
+
+std::vector<TReading> Analyse(const std::string &TypedUtf8) {
+    return AnalyseAnsi(TestText::Ansi(TypedUtf8));
 }
 
 std::string MatchName(TMatch Match) {
@@ -83,6 +87,16 @@ TEST(AnalyseForm, FindsStandardVariantsAndSpellingSuggestions) {
         EXPECT_NE(std::find(Found.begin(), Found.end(), Expected), Found.end())
             << "expected " << Expected << "\nfound:\n"
             << testing::PrintToString(Found);
+        for (const TReading &R : Readings) {
+            SCOPED_TRACE(Shown(R));
+            EXPECT_EQ(R.Note.empty(), R.Match == TMatch::Exact || R.Match == TMatch::UnknownVerb);
+            if (!R.Note.empty()) {
+                EXPECT_NE(
+                    std::find(Present::OtherTextKeys.begin(), Present::OtherTextKeys.end(), R.Note),
+                    Present::OtherTextKeys.end())
+                    << "the note names a window text";
+            }
+        }
         // A variant of a dictionary verb explains the form: no verb is invented for it
         // (geldilerse is no form of a verb geldilerse-).
         if (Case.Match == TMatch::Variant) {
@@ -90,6 +104,44 @@ TEST(AnalyseForm, FindsStandardVariantsAndSpellingSuggestions) {
                 return R.Match == TMatch::UnknownVerb;
             }));
         }
+    }
+}
+
+// The rewrite of a variant stands for one reading: gelin is the plural imperative of gel-
+// besides its exact reading, never another reading of geliniz; yapıyorum is exact and gets
+// no suggestion.
+TEST(AnalyseForm, VariantsAndSuggestionsAddOnlyTheirReadings) {
+    const std::pair<const char *, std::vector<std::string>> Cases[] = {
+        {"gelin",
+         {"Variant gel Imp 5 geliniz txtVariantImperativeIn", "Exact gel Passive+Imp 2 gelin "}},
+        {"yapıyorum", {"Exact yap Pres 1 yapıyorum "}},
+        {"geldilerse", {"Variant gel Past+Cond 6 geldiyseler txtVariantPluralCopula"}},
+        {"gorecegim",
+         {"Spelling gör Future 1 göreceğim txtSpellingLetters",
+          "Spelling gör Future_Pers_Part 1 göreceğim txtSpellingLetters"}},
+    };
+    for (const auto &[Typed, Expected] : Cases) {
+        SCOPED_TRACE(Typed);
+        EXPECT_EQ(Shown(Analyse(Typed)), Expected);
+    }
+}
+
+// Input no verb explains gives no reading, and the search stays bounded however long or
+// odd it is.
+TEST(AnalyseForm, NonsenseGivesNothing) {
+    const std::vector<std::string> Cases = {"",
+                                            "a",
+                                            "xqzt",
+                                            "   ",
+                                            "?!-",
+                                            TestText::Ansi("ççççç"),
+                                            std::string(56, 'a'),
+                                            std::string(57, 'e'),
+                                            "gidiyormusunuzdurlarmisinizmiymis",
+                                            "\xFF\x01\x7F\t"};
+    for (const std::string &Typed : Cases) {
+        SCOPED_TRACE(TestText::Utf8(Typed));
+        EXPECT_EQ(Shown(AnalyseAnsi(Typed)), std::vector<std::string>{});
     }
 }
 
