@@ -43,8 +43,22 @@ std::string Folded(std::string S) {
     return S;
 }
 
+// Folded, with the vowels harmony chooses between as one letter each: ı i u ü, and a e.
+std::string VowelsFolded(std::string S) {
+    for (char &c : S) {
+        c = Folded(c);
+        if (c == 'u')
+            c = 'i';
+        else if (c == 'e')
+            c = 'a';
+    }
+    return S;
+}
+
 // One rewrite of the typed form. At is where the rule was broken: the changed letter, the
-// inserted y or blank; Nowhere for the typed form itself.
+// inserted y or blank; Nowhere for the typed form itself. The Harmony rewrite is the typed
+// form with its harmony vowels free: wherever a slip in harmony lies, and however often it
+// was made (yapabılırım), it is one rule broken.
 struct TRewrite {
     std::string Text;
     TSpellingRule Rule;
@@ -86,6 +100,7 @@ std::vector<TRewrite> Rewrites(const std::string &Input) {
             AddRewrite(
                 Out, Seen,
                 {Input.substr(0, i) + "_" + Input.substr(i), TSpellingRule::QuestionTogether, i});
+    Out.push_back({Input, TSpellingRule::Harmony});
     for (std::size_t i = 1; i < Input.size(); ++i) {
         const char c = Input[i];
         auto Replace = [&](char With, TSpellingRule Rule) {
@@ -93,13 +108,7 @@ std::vector<TRewrite> Rewrites(const std::string &Input) {
             T[i] = With;
             AddRewrite(Out, Seen, {std::move(T), Rule, i});
         };
-        if (Letters::In(Vowels4, c)) {
-            for (const char v : Vowels4)
-                if (v != c)
-                    Replace(v, TSpellingRule::Harmony);
-        } else if (c == 'a' || c == 'e') {
-            Replace(c == 'a' ? 'e' : 'a', TSpellingRule::Harmony);
-        } else if (c == 'd' || c == 't') {
+        if (c == 'd' || c == 't') {
             Replace(c == 'd' ? 't' : 'd', TSpellingRule::Voiceless);
         } else if (c == 'c' || c == Letters::c_cedilla) {
             Replace(c == 'c' ? Letters::c_cedilla : 'c', TSpellingRule::Voiceless);
@@ -200,6 +209,13 @@ struct TFound {
     TSpellingHit Hit;
 };
 
+// Where Form first differs from Typed beyond ASCII letters; Nowhere when it does not.
+std::size_t FirstSlip(const std::string &Typed, const std::string &Form) {
+    const auto Slip = std::mismatch(Typed.begin(), Typed.end(), Form.begin(), LetterMatches);
+    return Slip.first == Typed.end() ? Nowhere
+                                     : static_cast<std::size_t>(Slip.first - Typed.begin());
+}
+
 } // namespace
 
 bool LetterMatches(char Typed, char Form) {
@@ -214,7 +230,8 @@ std::vector<TSpellingHit> FindSpellings(const std::string &Input,
     std::unordered_multimap<std::string, std::size_t> ByFold;
     std::bitset<MaxLookupLength + 2> Lengths;
     for (std::size_t i = 0; i < All.size(); ++i) {
-        ByFold.emplace(Folded(All[i].Text), i);
+        const bool Harmony = All[i].Rule == TSpellingRule::Harmony;
+        ByFold.emplace(Harmony ? VowelsFolded(All[i].Text) : Folded(All[i].Text), i);
         Lengths.set(All[i].Text.size());
     }
 
@@ -226,14 +243,20 @@ std::vector<TSpellingHit> FindSpellings(const std::string &Input,
                 ComparableForm(Engine.Conjugate({}, Stem.Key, Request, Person, false));
             if (Form.size() >= Lengths.size() || !Lengths.test(Form.size()) || Form == Input)
                 return;
-            const auto [Begin, End] = ByFold.equal_range(Folded(Form));
-            for (auto It = Begin; It != End; ++It) {
+            auto Match = [&](std::size_t Index, TSpellingRule Rule) {
+                Found.push_back({Index, {{Request, Person, Stem.Key}, Form, Rule}});
+            };
+            for (auto [It, End] = ByFold.equal_range(Folded(Form)); It != End; ++It) {
                 const TRewrite &R = All[It->second];
-                if (BrokenAfterStem(R, Stem.Length) &&
-                    std::equal(R.Text.begin(), R.Text.end(), Form.begin(), LetterMatches))
-                    Found.push_back(
-                        {It->second,
-                         {{Request, Person, Stem.Key}, Form, NamedRule(R, Stem.Length)}});
+                if (R.Rule != TSpellingRule::Harmony && BrokenAfterStem(R, Stem.Length) &&
+                    FirstSlip(R.Text, Form) == Nowhere)
+                    Match(It->second, NamedRule(R, Stem.Length));
+            }
+            for (auto [It, End] = ByFold.equal_range(VowelsFolded(Form)); It != End; ++It) {
+                const TRewrite &R = All[It->second];
+                const std::size_t Slip = FirstSlip(R.Text, Form);
+                if (R.Rule == TSpellingRule::Harmony && Slip != Nowhere && Slip >= Stem.Length)
+                    Match(It->second, TSpellingRule::Harmony);
             }
         });
 

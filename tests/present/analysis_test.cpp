@@ -76,6 +76,7 @@ TEST(AnalyseForm, FindsStandardVariantsAndSpellingSuggestions) {
         {"geltim", TMatch::Spelling, "gel Past 1 geldim txtSpellingVoiceless"},
         {"gelecekim", TMatch::Spelling, "gel Future 1 geleceğim txtSpellingSoftening"},
         {"geliyorım", TMatch::Spelling, "gel Pres 1 geliyorum txtSpellingHarmony"},
+        {"yapabılırım", TMatch::Spelling, "yap Potential+Aorist 1 yapabilirim txtSpellingHarmony"},
         {"gitiyorum", TMatch::Spelling, "git Pres 1 gidiyorum txtSpellingStemT"},
         {"okuacak", TMatch::Spelling, "oku Future 3 okuyacak txtSpellingBuffer"},
     };
