@@ -31,7 +31,11 @@ struct TReading {
 
 // Every reading of Typed, exact and variant readings of dictionary verbs first, then the
 // spelling suggestions, then the second pass's guesses; within each, the lookup's order with
-// the readings the table leaves out last. Never fails: unusable input gives no reading.
+// the readings the table leaves out last. A reading of a dictionary verb, exact or variant,
+// explains the form: there are then neither suggestions nor guesses (geldilerse is gel-, no
+// verb geldilerse-). Suggestions are looked for only then, and only the most trusted kind of
+// slip that finds anything is suggested (see lookup/spelling.h). Never fails: unusable input
+// gives no reading.
 std::vector<TReading> AnalyseForm(const std::string &Typed, const std::string &LookupDictionary,
                                   const TVerbUses &Uses);
 
