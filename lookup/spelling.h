@@ -3,18 +3,22 @@
 // rule that was broken. Three kinds of slip are forgiven, in this order of trust:
 //   ASCII letters for Turkish ones (c ç, g ğ, i ı, o ö, s ş, u ü), any number of them;
 //   besides those, the question particle written together (gidiyormusun);
-//   besides those, one broken rule: a harmony vowel, d/t or c/ç after a voiceless consonant,
-//     k/ğ or p/b between vowels, the softened t of git- and et-verbs, a missing buffer y.
-// Only the best kind that finds anything is answered.
+//   besides those, one broken rule: harmony (in one suffix vowel or several: yapabılırım),
+//     d/t or c/ç after a voiceless consonant, k/ğ or p/b before a vowel, the softened t of
+//     git- and et-verbs, a missing buffer y.
+// Only the best kind that finds anything is answered. A rule counts as broken only after
+// the stem: a slip inside it would name another verb.
 //
-// How the search stays small: a broken rule gives a few dozen rewrites of the typed form,
-// and each may still hold ASCII letters, which would multiply into every subset of them. So
-// the ASCII letters are not rewritten; a typed letter matches the engine's letter when it
-// is the same or its ASCII counterpart. The stems are taken from the dictionary: a key
-// matches the beginning of a rewrite letter for letter that way, its last letter free to
-// change as the engine changes it (gid-iyor, bekli-yor, di-yor). Every form of such a stem
-// is generated once and compared with all the rewrites at the same time. A stem is walked
-// only once whatever the number of rewrites, and never more than MaxSpellingStems stems.
+// How the search stays small: the rules give a few dozen rewrites of the typed form (one
+// letter changed, a y or a blank inserted), and each may still hold ASCII letters, which
+// would multiply into every subset of them. So the ASCII letters are not rewritten: a typed
+// letter matches the engine's letter when it is the same or its ASCII counterpart, and for
+// harmony any vowel of the same kind (ı i u ü; a e). The stems are taken from the
+// dictionary: a key matches the beginning of a rewrite letter for letter that way, its last
+// letter free to change as the engine changes it (gid-iyor, bekli-yor, di-yor, çağr-ıl).
+// Every form of such a stem is generated once and compared, by a folded key, with all the
+// rewrites at the same time: a stem is walked once whatever the number of rewrites, and
+// never more than MaxSpellingStems stems. No reverse lookup is run.
 // Text is code page 1254, lower case, with "_" for a blank.
 
 #include "lookup/lookup_hit.h"
@@ -27,9 +31,9 @@
 enum class TSpellingRule : std::uint8_t {
     Letters,          // yapiyorum: ASCII letters for Turkish ones
     QuestionTogether, // gidiyormusun: the question particle written together
-    Harmony,          // geliyorım: a suffix vowel against vowel harmony
+    Harmony,          // geliyorım, yapabılırım: suffix vowels against vowel harmony
     Voiceless,        // yapmışdı: d/t, c/ç after a voiceless consonant
-    Softening,        // gelecekim: k/ğ, p/b between vowels
+    Softening,        // gelecekim: k/ğ, p/b before a vowel
     StemT,            // gitiyorum: the final t of git- and et-verbs before a vowel
     Buffer,           // okuacak: the buffer y between vowels
 };

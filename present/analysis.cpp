@@ -62,12 +62,15 @@ std::vector<TReading> AnalyseForm(const std::string &Typed, const std::string &L
     TLookupResult Result = ReverseLookup(Typed, LookupDictionary);
     std::vector<TReading> Readings;
     const TTurkish Engine;
-    if (!Result.Guessed)
+    auto AddHits = [&](TMatch Match) {
         for (TLookupHit &Hit : Result.Hits) {
             std::string Form =
                 ComparableForm(Engine.Conjugate({}, Hit.Stem, Hit.Request, Hit.Person, false));
-            Readings.push_back({std::move(Hit), TMatch::Exact, std::move(Form), {}});
+            Readings.push_back({std::move(Hit), Match, std::move(Form), {}});
         }
+    };
+    if (!Result.Guessed)
+        AddHits(TMatch::Exact);
     for (TVariantHit &V : FindVariants(Input, LookupDictionary))
         Readings.push_back(
             {std::move(V.Hit), TMatch::Variant, std::move(V.Form), VariantNote(V.Kind)});
@@ -82,11 +85,7 @@ std::vector<TReading> AnalyseForm(const std::string &Typed, const std::string &L
             {std::move(S.Hit), TMatch::Spelling, std::move(S.Form), SpellingNote(S.Rule)});
     PutUnusedLast(Readings.begin(), Readings.end(), Uses);
     const std::size_t Suggested = Readings.size();
-    for (TLookupHit &Hit : Result.Hits) { // the second pass's guesses, if any
-        std::string Form =
-            ComparableForm(Engine.Conjugate({}, Hit.Stem, Hit.Request, Hit.Person, false));
-        Readings.push_back({std::move(Hit), TMatch::UnknownVerb, std::move(Form), {}});
-    }
+    AddHits(TMatch::UnknownVerb); // the second pass's guesses, if any
     PutUnusedLast(Readings.begin() + static_cast<std::ptrdiff_t>(Suggested), Readings.end(), Uses);
     return Readings;
 }
