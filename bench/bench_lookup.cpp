@@ -1,8 +1,11 @@
-// The reverse-lookup search with the full English lookup dictionary, read from its source
-// file so that the benchmark links only the lookup layer.
+// The reverse-lookup search, the standard variants and the spelling suggestions with the full
+// English lookup dictionary, read from its source file so that the benchmark links only the lookup
+// layer.
 
 #include "engine/letters.h"
 #include "lookup/reverse_lookup.h"
+#include "lookup/spelling.h"
+#include "lookup/variants.h"
 #include "util/sections.h"
 
 #include <benchmark/benchmark.h>
@@ -32,15 +35,30 @@ const std::string &EnglishDictionary() {
     return Dictionary;
 }
 
-void Lookup(benchmark::State &State, const char *Utf8Form) {
+// Search(form, dictionary) returns the hits, counted.
+template <typename F> void Run(benchmark::State &State, const char *Utf8Form, F Search) {
     const std::string Form = Letters::FromUtf8(Utf8Form);
     const std::string &Dictionary = EnglishDictionary();
     if (Dictionary.size() < 10000)
         State.SkipWithError("the English dictionary was not found");
     std::size_t Hits = 0;
     for (auto _ : State)
-        Hits = ReverseLookup(Form, Dictionary).Hits.size();
+        Hits = Search(Form, Dictionary).size();
     State.counters["hits"] = static_cast<double>(Hits);
+}
+
+void Lookup(benchmark::State &State, const char *Utf8Form) {
+    Run(State, Utf8Form, [](const std::string &Form, const std::string &Dictionary) {
+        return ReverseLookup(Form, Dictionary).Hits;
+    });
+}
+
+void Variants(benchmark::State &State, const char *Utf8Form) {
+    Run(State, Utf8Form, FindVariants);
+}
+
+void Spelling(benchmark::State &State, const char *Utf8Form) {
+    Run(State, Utf8Form, FindSpellings);
 }
 
 // Both passes over every split: the worst case for a form of this length.
@@ -52,5 +70,17 @@ BENCHMARK_CAPTURE(Lookup, Ordinary, "geliyorum")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Lookup, OrdinaryLong, "gelemiyorduk")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Lookup, Question, "yapıyor musun?")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Lookup, SecondPass, "pırıldıyordu")->Unit(benchmark::kMillisecond);
+
+// One lookup per rewrite; an ordinary form has none or one.
+BENCHMARK_CAPTURE(Variants, PluralCopula, "yapmalılardı")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Variants, NoRewrite, "geliyorum")->Unit(benchmark::kMillisecond);
+
+// Every form of each candidate stem, generated once.
+BENCHMARK_CAPTURE(Spelling, AsciiLetters, "gorecegim")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Spelling, BrokenRule, "yapmışdı")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Spelling, NoStem20Letters, "tabırgonelküzyanşepo")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Spelling, Long56Letters,
+                  "gidiyormusunuzdurlarmisinizmiymisgidiyormusunuzdurlarmis")
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
