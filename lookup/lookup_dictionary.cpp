@@ -17,8 +17,10 @@ TLookupDictionary::TLookupDictionary(std::string_view Text) {
         while (End < Text.size() && Text[End] != '\r' && Text[End] != '\n' &&
                !(End - Equals - 1 >= 2 && (Text[End] == '\t' || Text[End] == ' ')))
             ++End;
-        FStems.try_emplace(std::string(Text.substr(Start, Equals - Start)),
-                           End - Equals - 1 <= Util::MaxValueLength);
+        const auto [At, New] = FStems.try_emplace(std::string(Text.substr(Start, Equals - Start)),
+                                                  End - Equals - 1 <= Util::MaxValueLength);
+        if (New && At->second)
+            FOrder.push_back(At->first);
     }
 }
 

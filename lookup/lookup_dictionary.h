@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 class TLookupDictionary {
 public:
@@ -17,8 +18,12 @@ public:
     // is set to the variant found.
     bool Has(std::string &Stem, bool VowelVariants) const;
 
+    // The stems that have a line, each once, in the order of the text.
+    const std::vector<std::string> &Stems() const { return FOrder; }
+
 private:
     // Every stem that follows a line break, and whether the first line of it has a value
     // that the dictionary lookup accepts.
     std::unordered_map<std::string, bool> FStems;
+    std::vector<std::string> FOrder;
 };

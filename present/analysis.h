@@ -32,9 +32,13 @@ struct TReading {
 };
 
 // Every reading of Typed, exact and variant readings of dictionary verbs first (an idiom's
-// noun in another person after the lookup's own), then the spelling suggestions, then the
+// noun in another person after the lookup's own), else the spelling suggestions, else the
 // second pass's guesses; within each, the lookup's order with the readings the table leaves
-// out last. Never fails: unusable input gives no reading.
+// out last. A reading of a dictionary verb, exact or variant, explains the form: there are
+// then neither suggestions nor guesses (geldilerse is gel-, no verb geldilerse-). Suggestions
+// are looked for only then, and only the most trusted kind of slip that finds anything is
+// suggested (see lookup/spelling.h); a suggestion leaves out the guesses too (gidiyormusun
+// is git-, no verb gidiyormu-). Never fails: unusable input gives no reading.
 std::vector<TReading> AnalyseForm(const std::string &Typed, const TLookupDictionary &Stems,
                                   const TVerbUses &Uses);
 

@@ -74,8 +74,10 @@ inline constexpr std::array<std::string_view, 62> CaptionKeys{{
     "btnNext",
 }};
 
-// The footnotes and messages of the table and the lookup, and the dialogs' captions.
-inline constexpr std::array<std::string_view, 15> OtherTextKeys{{
+// The footnotes and messages of the table and the lookup, the notes that name the variant
+// or the slip behind a reading the lookup found (%1 stands for the table's form), and the
+// dialogs' captions.
+inline constexpr std::array<std::string_view, 26> OtherTextKeys{{
     "txtNoHarmony",
     "txtNotTranslated",
     "txtUseToWrite",
@@ -91,6 +93,17 @@ inline constexpr std::array<std::string_view, 15> OtherTextKeys{{
     "lblPrompt",
     "txtHitCount",
     "txtVerbsTranslating",
+    "txtVariantPluralCopula",
+    "txtVariantPluralQuestion",
+    "txtVariantNarrowedStem",
+    "txtVariantImperativeIn",
+    "txtSpellingLetters",
+    "txtSpellingQuestion",
+    "txtSpellingHarmony",
+    "txtSpellingVoiceless",
+    "txtSpellingSoftening",
+    "txtSpellingStemT",
+    "txtSpellingBuffer",
 }};
 
 } // namespace Present
