@@ -28,7 +28,8 @@ CLI::App *AddSheetCommand(CLI::App &App, TSheetOptions &Options) {
                      "file of notes for flashcard programs)")
         ->check(CLI::IsMember({"html", "pdf", "csv", "anki"}));
     AddLanguageOption(*Command, Options.Language,
-                      "The translation of the verb and the model sentences in this language");
+                      "The headings, the translation of the verb and the model sentences in this "
+                      "language (headings in English without it)");
     Command->add_option("-o,--output", Options.Output,
                         "Write to this file (replaced whole, or left as it was on failure); "
                         "without it the text formats go to standard output");
@@ -67,8 +68,10 @@ int RunSheet(const TSheetOptions &Options, std::ostream &Out, std::ostream &Err)
             << "\" is not in the dictionary: it has no translation and no sentences of its own\n";
     }
 
+    // The headings in the language of the sentences.
+    const std::uint8_t Index = InterfaceIndex(Options.Language);
     const Present::TSheetTexts Texts = Present::SheetTexts(
-        [](std::string_view Key) { return AnsiToUtf8(WindowText(std::string(Key))); });
+        [Index](std::string_view Key) { return AnsiToUtf8(WindowText(std::string(Key), Index)); });
     const Present::TSheet Sheet = Present::BuildSheet({Verb, &Language}, Texts);
     Present::TSheetHtmlOptions Html;
     Html.Sentences = !Options.NoSentences;

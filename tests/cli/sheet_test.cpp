@@ -123,11 +123,16 @@ TEST(Sheet, AnkiFileStartsWithItsHeaderLines) {
         EXPECT_EQ(Line, Header);
     }
     std::size_t Notes = 0;
+    bool German = false;
     while (std::getline(In, Line)) {
         ++Notes;
         ASSERT_EQ(std::count(Line.begin(), Line.end(), '\t'), 1) << Line;
+        // Headings and sentences in the language asked for.
+        German |= Line.find(" · Bejaht · ben\t") != std::string::npos &&
+                  Line.find("Ich bin gekommen.") != std::string::npos;
     }
     EXPECT_GT(Notes, 1000u);
+    EXPECT_TRUE(German);
 }
 
 TEST(Sheet, RefusedVerbOrUnwritableFileWritesNothing) {
