@@ -96,7 +96,7 @@ std::string CellHtml(const TSheetCell &Cell, bool Sentences) {
 
 std::string GridHtml(const TSheetGrid &Grid, bool Sentences) {
     std::string Out = "<h3>" + Escaped(Grid.Title) + "</h3>\n" +
-                      "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\">"
+                      "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"98%\">"
                       "<tr><th></th>";
     for (const std::string &Column : Grid.Columns)
         Out += "<th>" + Escaped(Column) + "</th>";
