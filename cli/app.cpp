@@ -8,6 +8,7 @@
 #include "cli/paradigm_command.h"
 #include "cli/render.h"
 #include "cli/rules_command.h"
+#include "cli/sheet_command.h"
 #include "cli/texts.h"
 #include "cli/verb.h"
 #include "cli/verbs_command.h"
@@ -202,14 +203,16 @@ int RunCli(const std::vector<std::string> &Args, std::ostream &Out, std::ostream
     auto *RulesCommand = AddRulesCommand(App, r);
     TFindOptions f;
     auto *FindCommand = AddFindCommand(App, f);
+    TSheetOptions s;
+    auto *SheetCommand = AddSheetCommand(App, s);
 
     // Without this a mistyped command gets only "A subcommand is required".
     if (!Args.empty() && !Args[0].starts_with('-') && Args[0] != Conjugate->get_name() &&
         Args[0] != ParadigmCommand->get_name() && Args[0] != AnalyseCommand->get_name() &&
         Args[0] != VerbsCommand->get_name() && Args[0] != RulesCommand->get_name() &&
-        Args[0] != FindCommand->get_name()) {
+        Args[0] != FindCommand->get_name() && Args[0] != SheetCommand->get_name()) {
         Err << Program << ": unknown command \"" << Args[0]
-            << "\"; use conjugate, paradigm, verbs, analyse or find\nRun with --help for more "
+            << "\"; use conjugate, paradigm, sheet, verbs, analyse or find\nRun with --help for more "
                "information.\n";
         return ExitUsage;
     }
@@ -236,6 +239,8 @@ int RunCli(const std::vector<std::string> &Args, std::ostream &Out, std::ostream
             return RunVerbs(v, Out, Err);
         if (FindCommand->parsed())
             return RunFind(f, Out, Err);
+        if (SheetCommand->parsed())
+            return RunSheet(s, Out, Err);
         return RunParadigm(p, std::cin, Out, Err);
     } catch (const CLI::ParseError &e) {
         const int Code = App.exit(e, Out, Err);

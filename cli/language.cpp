@@ -50,6 +50,10 @@ CLI::Option *AddLanguageOption(CLI::App &Command, std::string &Code, const std::
             "LANG"));
 }
 
+std::uint8_t InterfaceIndex(const std::string &Code) {
+    return LanguageIndex(Code).value_or(0);
+}
+
 Present::TLanguageData LanguageData(const std::string &Code) {
     const std::optional<std::uint8_t> Index = LanguageIndex(Code);
     if (!Index || *Index == Turkish)

@@ -21,18 +21,6 @@ std::string Shown(std::string Text) {
     return Text;
 }
 
-const char *UseName(Present::TCellUse Use) {
-    switch (Use) {
-    case Present::TCellUse::Impersonal:
-        return "impersonal";
-    case Present::TCellUse::NoPassive:
-        return "idiom";
-    case Present::TCellUse::Form:
-        break;
-    }
-    return "";
-}
-
 } // namespace
 
 std::vector<TParadigmStep> ParadigmSteps() {
@@ -62,7 +50,7 @@ void WalkParadigm(const std::string &Verb, const std::vector<TParadigmStep> &Ste
         Row.Person = TTurkish::PersonGloss(Step.Person);
         Row.Form = AnsiToUtf8(Form);
         Row.Markup = RenderMarkup(AnsiToUtf8(Line), TStyle::Tags);
-        Row.Use = UseName(Cell.Use);
+        Row.Use = Present::CellUseName(Cell.Use);
         if (Language)
             Row.Sentence = SentenceField(Cell.Sentences, Language->CodeTable());
         Emit(Row);

@@ -207,6 +207,21 @@ std::string TableGloss(TConjugationRequest Request) {
     return TTurkish::Gloss(Request);
 }
 
+std::vector<TFootnote> Footnotes(const std::string &Verb, bool NotTranslated, bool NotRecommended,
+                                 TCellUse Unused, const TTableTexts &Texts) {
+    std::vector<TFootnote> Notes;
+    if (NotTranslated)
+        Notes.push_back({Markup::Note1, QuotedInfinitive(Verb) + ' ' + Texts.NotTranslated +
+                                            ". " + Texts.UseToWrite + '.'});
+    if (NotRecommended)
+        Notes.push_back({Markup::NotRecommended, Texts.NotRecommended + '.'});
+    if (Unused != TCellUse::Form)
+        Notes.push_back(
+            {Markup::Note3,
+             (Unused == TCellUse::Impersonal ? Texts.Impersonal : Texts.IdiomPassive) + '.'});
+    return Notes;
+}
+
 TTable BuildTable(const TTableInput &Input, const TTableTexts &Texts) {
     TTable Table;
     const std::string Verb = NormaliseVerb(Input.Verb);
@@ -226,18 +241,13 @@ TTable BuildTable(const TTableInput &Input, const TTableTexts &Texts) {
     }
 
     Table.Gloss = TableGloss(Input.Request);
-
-    if (Table.NotTranslated)
-        Table.Notes.push_back({Markup::Note1, QuotedInfinitive(Verb) + ' ' + Texts.NotTranslated +
-                                                  ". " + Texts.UseToWrite + '.'});
-    if (std::any_of(Table.Lines.begin(), Table.Lines.end(), [](const TTableLine &L) {
-            return L.Form.find(Markup::NotRecommended) != std::string::npos;
-        }))
-        Table.Notes.push_back({Markup::NotRecommended, Texts.NotRecommended + '.'});
-    if (Table.Unused != TCellUse::Form)
-        Table.Notes.push_back(
-            {Markup::Note3,
-             (Table.Unused == TCellUse::Impersonal ? Texts.Impersonal : Texts.IdiomPassive) + '.'});
+    Table.Notes = Footnotes(Verb, Table.NotTranslated,
+                            std::any_of(Table.Lines.begin(), Table.Lines.end(),
+                                        [](const TTableLine &L) {
+                                            return L.Form.find(Markup::NotRecommended) !=
+                                                   std::string::npos;
+                                        }),
+                            Table.Unused, Texts);
 
     std::string &Text = Table.Markup;
     Text += Markup::BoldOff;

@@ -100,4 +100,10 @@ std::string TableGloss(TConjugationRequest Request);
 
 TTable BuildTable(const TTableInput &Input, const TTableTexts &Texts);
 
+// The footnotes under the forms of Verb (code page 1254, as the engine takes it): 1 when
+// sentences are the model verb's, 2 when a form carries the not-recommended mark, 3 saying
+// why forms are masked (Unused other than Form).
+std::vector<TFootnote> Footnotes(const std::string &Verb, bool NotTranslated, bool NotRecommended,
+                                 TCellUse Unused, const TTableTexts &Texts);
+
 } // namespace Present

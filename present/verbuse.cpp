@@ -154,6 +154,18 @@ std::string PossessedNoun(const TVerbUse &Use, std::uint8_t Person, std::string_
     return Suffixed(std::move(Noun), Case);
 }
 
+const char *CellUseName(TCellUse Use) {
+    switch (Use) {
+    case TCellUse::Impersonal:
+        return "impersonal";
+    case TCellUse::NoPassive:
+        return "idiom";
+    case TCellUse::Form:
+        break;
+    }
+    return "";
+}
+
 TCellUse CellUse(const TVerbUse *Use, const TConjugationRequest &Request, std::uint8_t Person) {
     if (!Use || !Request.Passive)
         return TCellUse::Form;

@@ -72,6 +72,9 @@ enum class TCellUse : std::uint8_t {
 
 TCellUse CellUse(const TVerbUse *Use, const TConjugationRequest &Request, std::uint8_t Person);
 
+// The name of a use in exported rows: empty for Form, "impersonal", "idiom".
+const char *CellUseName(TCellUse Use);
+
 // Lookup hits in their order, except that the readings the table leaves out (a person of an
 // impersonal passive, an idiom's passive) come after every other.
 void PutUnusedLast(std::vector<TLookupHit> &Hits, const TVerbUses &Uses);

@@ -9,7 +9,7 @@ namespace Present {
 
 // The captions, in the order the main window applies them. Controls not listed keep their
 // captions (suffix labels, "mi", Font, Interface Language, the development tools).
-inline constexpr std::array<std::string_view, 62> CaptionKeys{{
+inline constexpr std::array<std::string_view, 63> CaptionKeys{{
     "cbaPassive",
     "cbaAbilitative",
     "cbaNegative",
@@ -66,6 +66,7 @@ inline constexpr std::array<std::string_view, 62> CaptionKeys{{
     "TenseExplanation1",
     "Tools1",
     "ReverseLookup1",
+    "Sheet1",
     "Next1",
     "Help1",
     "Info1",
@@ -77,7 +78,7 @@ inline constexpr std::array<std::string_view, 62> CaptionKeys{{
 // The footnotes and messages of the table and the lookup, the notes that name the variant
 // or the slip behind a reading the lookup found (%1 stands for the table's form), and the
 // dialogs' captions.
-inline constexpr std::array<std::string_view, 26> OtherTextKeys{{
+inline constexpr std::array<std::string_view, 34> OtherTextKeys{{
     "txtNoHarmony",
     "txtNotTranslated",
     "txtUseToWrite",
@@ -104,6 +105,14 @@ inline constexpr std::array<std::string_view, 26> OtherTextKeys{{
     "txtSpellingSoftening",
     "txtSpellingStemT",
     "txtSpellingBuffer",
+    "txtSheetPositive",
+    "txtSheetNegative",
+    "txtSheetQuestion",
+    "txtSheetNegativeQuestion",
+    "txtSheetFind",
+    "txtSheetPrint",
+    "txtSheetExport",
+    "txtSheetSentences",
 }};
 
 } // namespace Present

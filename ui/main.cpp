@@ -15,6 +15,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QEventLoop>
 #include <QLineEdit>
@@ -55,6 +56,15 @@ void TakeScreenshots(TMainForm &Main, TAboutForm &About, TInputForm &Input, TSpl
     Grab(&Main, Folder, QStringLiteral("idiom"));
     Main.findChild<QAbstractButton *>(QStringLiteral("rbaPresent"))->click();
     VerbEdit->setText(QStringLiteral("gelmek"));
+    // The verb sheet, then its passive.
+    Main.findChild<QAction *>(QStringLiteral("Sheet1"))->trigger();
+    if (auto *Sheet = Main.findChild<QDialog *>(QStringLiteral("VerbSheetForm"))) {
+        Grab(Sheet, Folder, QStringLiteral("sheet"));
+        Sheet->findChild<QAbstractButton *>(QStringLiteral("cbaPassive"))->click();
+        Grab(Sheet, Folder, QStringLiteral("sheet_passive"));
+        Sheet->findChild<QAbstractButton *>(QStringLiteral("cbaPassive"))->click();
+        Sheet->hide();
+    }
     auto Trigger = [&Main](const char *Name) {
         Main.findChild<QAction *>(QLatin1String(Name))->trigger();
     };

@@ -23,6 +23,7 @@ struct TMainMenu {
     QAction *ExtendedMode1 = nullptr;
     QAction *TenseExplanation1 = nullptr;
     QAction *ReverseLookup1 = nullptr;
+    QAction *Sheet1 = nullptr;
     QAction *Next1 = nullptr;
     QAction *VerbList1 = nullptr;
     QAction *VerbConjugate1 = nullptr;
@@ -30,7 +31,7 @@ struct TMainMenu {
     QAction *About1 = nullptr;
     QAction *Quit1 = nullptr;
 
-    // The menus in Bar with their design captions and shortcuts (F1, F3 to F6); the
+    // The menus in Bar with their design captions and shortcuts (F1, F3 to F6, Ctrl+Shift+S); the
     // interface language's captions come later. The Quit item is added by the window after
     // the languages.
     static TMainMenu Create(QMenuBar *Bar);

@@ -197,6 +197,7 @@ void TMainForm::CreateMenus() {
     connect(Menu.TenseExplanation1, &QAction::triggered, this, &TMainForm::TenseExplanation1Click);
     connect(Menu.Info1, &QAction::triggered, this, &TMainForm::Info1Click);
     connect(Menu.About1, &QAction::triggered, this, &TMainForm::About1Click);
+    connect(Menu.Sheet1, &QAction::triggered, this, &TMainForm::Sheet1Click);
 }
 
 void TMainForm::FitCaptions() {

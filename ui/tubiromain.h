@@ -32,6 +32,7 @@ class TInfoForm;
 class TInputForm;
 class TOptionPanel;
 class TRichView;
+class TVerbSheetForm;
 
 class TMainForm : public QMainWindow {
     Q_OBJECT
@@ -87,6 +88,7 @@ public slots:
     void LanguageClick();
     void FontClick();
     void ReverseLookup1Click();
+    void Sheet1Click();
     void btnNextClick();
     void VerbList1Click();
     void VerbConjugate1Click();
@@ -139,6 +141,7 @@ private:
     TInfoForm *FInfoForm = nullptr;
     TAboutForm *FAboutForm = nullptr;
     TInputForm *FInputForm = nullptr;
+    TVerbSheetForm *FSheetForm = nullptr; // made when first asked for
 
     QStringList FArguments;
     QString FSettingsPath;

@@ -1,0 +1,188 @@
+#include "present/sheetformats.h"
+
+#include "engine/request.h"
+#include "util/palette.h"
+
+#include <cstdio>
+
+namespace Present {
+
+namespace {
+
+std::string Escaped(std::string_view Text) {
+    std::string Out;
+    Out.reserve(Text.size());
+    for (const char c : Text) {
+        switch (c) {
+        case '&':
+            Out += "&amp;";
+            break;
+        case '<':
+            Out += "&lt;";
+            break;
+        case '>':
+            Out += "&gt;";
+            break;
+        case '"':
+            Out += "&quot;";
+            break;
+        case '\t':
+        case '\n':
+        case '\r':
+            Out += ' ';
+            break;
+        default:
+            Out += c;
+        }
+    }
+    return Out;
+}
+
+std::string Hex(Util::TRgb c) {
+    char Buf[8];
+    std::snprintf(Buf, sizeof Buf, "#%02x%02x%02x", c.Red, c.Green, c.Blue);
+    return Buf;
+}
+
+// One markup text as HTML: each morpheme class in its colour, footnote marks raised.
+std::string MarkupHtml(std::string_view Markup) {
+    std::string Out;
+    bool Open = false;
+    auto Close = [&] {
+        if (Open)
+            Out += "</span>";
+        Open = false;
+    };
+    std::size_t Start = 0;
+    auto Flush = [&](std::size_t End) { Out += Escaped(Markup.substr(Start, End - Start)); };
+    for (std::size_t i = 0; i < Markup.size(); ++i) {
+        const char c = Markup[i];
+        if (static_cast<unsigned char>(c) >= 0x20)
+            continue;
+        Flush(i);
+        Start = i + 1;
+        if (c == Markup::Note1 || c == Markup::NotRecommended || c == Markup::Note3) {
+            Out += std::string("<sup>") +
+                   (c == Markup::Note1            ? '1'
+                    : c == Markup::NotRecommended ? '2'
+                                                  : '3') +
+                   "</sup>";
+        } else if (c == Markup::EndOfForm) {
+            Close();
+        } else if (Markup::IsColourCode(c)) {
+            Close();
+            Out += "<span style=\"color:" + Hex(Util::ClassColour(c)) + "\">";
+            Open = true;
+        }
+    }
+    Flush(Markup.size());
+    Close();
+    return Out;
+}
+
+const char *NoteMark(char Mark) {
+    return Mark == Markup::Note1 ? "1" : Mark == Markup::NotRecommended ? "2" : "3";
+}
+
+std::string CellHtml(const TSheetCell &Cell, bool Sentences) {
+    std::string Out = MarkupHtml(Cell.Markup);
+    if (!Sentences)
+        return Out;
+    const std::string Colour = Hex(Util::ClassColour(Markup::Example));
+    for (const std::string &Sentence : Cell.Sentences)
+        Out += "<br><small><i style=\"color:" + Colour + "\">" + Escaped(Sentence) + "</i></small>";
+    return Out;
+}
+
+std::string GridHtml(const TSheetGrid &Grid, bool Sentences) {
+    std::string Out = "<h3>" + Escaped(Grid.Title) + "</h3>\n" +
+                      "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"98%\">"
+                      "<tr><th></th>";
+    for (const std::string &Column : Grid.Columns)
+        Out += "<th>" + Escaped(Column) + "</th>";
+    Out += "</tr>\n";
+    for (const TSheetRow &Row : Grid.Rows) {
+        Out += "<tr><th align=\"left\">" + Escaped(Row.Label) + "</th>";
+        for (const TSheetCell &Cell : Row.Cells)
+            Out += "<td>" + CellHtml(Cell, Sentences) + "</td>";
+        Out += "</tr>\n";
+    }
+    return Out + "</table>\n";
+}
+
+// A CSV field, quoted when it holds a separator, a quote or a line break.
+std::string CsvField(const std::string &Text) {
+    if (Text.find_first_of(",\"\r\n") == std::string::npos)
+        return Text;
+    std::string Out = "\"";
+    for (const char c : Text)
+        Out += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return Out + '"';
+}
+
+std::string Sentences(const TSheet &Sheet, const TSheetCell &Cell, const char *Separator) {
+    if (Sheet.NotTranslated)
+        return {};
+    std::string Out;
+    for (const std::string &Sentence : Cell.Sentences)
+        Out += (Out.empty() ? "" : Separator) + Sentence;
+    return Out;
+}
+
+} // namespace
+
+std::string SheetHtml(const TSheet &Sheet, const TSheetHtmlOptions &Options) {
+    std::string Out = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" +
+                      Escaped(Sheet.Infinitive) + "</title></head>\n<body>\n<h1>" +
+                      MarkupHtml(Sheet.InfinitiveMarkup) + "</h1>\n";
+    if (!Sheet.Translation.empty())
+        Out += "<p><i>" + Escaped(Sheet.Translation) + "</i></p>\n";
+    for (std::size_t p = 0; p < Sheet.Parts.size(); ++p) {
+        const TSheetPart &Part = Sheet.Parts[p];
+        if (!Options.Parts[p] || Part.Grids.empty())
+            continue;
+        if (!Part.Title.empty())
+            Out += "<h2>" + Escaped(Part.Title) + "</h2>\n";
+        for (const TSheetGrid &Grid : Part.Grids)
+            Out += GridHtml(Grid, Options.Sentences);
+    }
+    for (const TFootnote &Note : Sheet.Notes)
+        Out += std::string("<p><sup>") + NoteMark(Note.Mark) + "</sup> " + Escaped(Note.Text) +
+               "</p>\n";
+    return Out + "</body></html>\n";
+}
+
+std::string SheetCsv(const TSheet &Sheet) {
+    std::string Out = "gloss,person,form,use,sentence\r\n";
+    ForEachSheetCell(Sheet, [&](const TSheetPart &, const TSheetGrid &, const TSheetRow &Row,
+                                std::size_t Column) {
+        const TSheetCell &Cell = Row.Cells[Column];
+        Out += CsvField(Cell.Gloss) + ',' + CsvField(Cell.Person) + ',' + CsvField(Cell.Form) +
+               ',' + CellUseName(Cell.Use) + ',' + CsvField(Sentences(Sheet, Cell, " / ")) + "\r\n";
+    });
+    return Out;
+}
+
+std::string CellFeatures(const TSheetPart &Part, const TSheetGrid &Grid, const TSheetRow &Row,
+                         std::size_t Column) {
+    std::string Text = Part.Title.empty() ? "" : Part.Title + " · ";
+    return Text + Grid.Title + " · " + Grid.Columns.at(Column) + " · " + Row.Label;
+}
+
+std::string SheetAnki(const TSheet &Sheet) {
+    std::string Out = "#separator:tab\n#html:true\n#columns:Front\tBack\n";
+    ForEachSheetCell(Sheet, [&](const TSheetPart &Part, const TSheetGrid &Grid,
+                                const TSheetRow &Row, std::size_t Column) {
+        const TSheetCell &Cell = Row.Cells[Column];
+        if (Cell.Use != TCellUse::Form)
+            return; // a form Turkish does not use is nothing to learn
+        Out += "<b>" + Escaped(Sheet.Infinitive) + "</b><br>" +
+               Escaped(CellFeatures(Part, Grid, Row, Column)) + '\t' + MarkupHtml(Cell.Markup);
+        if (const std::string Text = Sentences(Sheet, Cell, " / "); !Text.empty())
+            Out += "<br><i>" + Escaped(Text) + "</i>";
+        Out += '\n';
+    });
+    return Out;
+}
+
+} // namespace Present
