@@ -231,6 +231,21 @@ def object_lines(phrase, participle):
             f'" {" ".join(words[1:] + [participle])}"']
 
 
+def cluster_heads():
+    """The words before a finite verb that opens the other verbs of a verb-final clause, and
+    that verb: the haben of a modal perfect (wenn ich hätte schreiben sollen) and the werden
+    of a future with a modal (dass du wirst schreiben können). The head is a conjunction
+    with the subject, or a relative pronoun."""
+    k2, future = FIXED["haben"]["k2"].split(), FIXED["werden"]["pres"].split()
+    persons = [("ich", 0), ("du", 1), ("er", 2), ("es", 2), ("man", 2), ("wir", 3),
+               ("ihr", 4), ("sie", 5)]
+    heads = [(f"{conj} {subject}", verbs[i]) for subject, i in persons
+             for conj in ("wenn", "dass", "als") for verbs in (k2, future)]
+    heads += [(pronoun, verbs[i]) for pronoun, i in (("der", 2), ("das", 2), ("die", 5))
+              for verbs in (k2, future)]
+    return heads
+
+
 def substitutes(particles, phrases):
     # Every new text starts with a blank (the program drops the second one), so that the
     # program's "keep a leading capital" never capitalises the subject moved in front of a
@@ -270,16 +285,12 @@ def substitutes(particles, phrases):
             for neg in ("", " nicht"):
                 lines.append(f'{{~passive}}"(die tatsache,) dass {w}{neg} {word}" '
                              f'"({pronoun} {w}{neg}"')
-    lines.append("; The auxiliary of a verb-final modal perfect follows the object: wenn ich etwas")
-    lines.append("; hätte schreiben sollen, wenn ich nichts hätte schreiben sollen.")
-    for subject, aux in (("ich", "hätte"), ("du", "hättest"), ("er", "hätte"), ("es", "hätte"),
-                         ("wir", "hätten"), ("ihr", "hättet"), ("sie", "hätten")):
-        for conj in ("wenn", "dass"):
-            for word, none in OBJECTS.items():
-                lines.append(f'{{Nec}}"{conj} {subject} nicht {aux} {word}" '
-                             f'"{conj} {subject} {none} {aux}"')
-                lines.append(f'{{Nec}}"{conj} {subject} {aux} {word}" '
-                             f'"{conj} {subject} {word} {aux}"')
+    lines.append("; The finite verb that opens the verbs of a verb-final clause follows the object:")
+    lines.append("; wenn ich etwas hätte schreiben sollen, dass ich nichts werde schreiben können.")
+    for head, aux in cluster_heads():
+        for word, none in OBJECTS.items():
+            lines.append(f'"{head} nicht {aux} {word}" "{head} {none} {aux}"')
+            lines.append(f'"{head} {aux} {word}" "{head} {word} {aux}"')
     lines.append("; nicht and an indefinite object or a bare noun: niemanden, an nichts,")
     lines.append("; keine Opfer, keinen Kredit, den Mund nicht.")
     for phrase in sorted(phrases, key=lambda p: (-len(p), p)):
@@ -300,14 +311,10 @@ def substitutes(particles, phrases):
         lines.append(f'"sich {w}" " {w} sich"')
     for w in ["nicht", "nur"] + ADVERBS[::-1]:
         lines.append(f'"{w} sich" " sich {w}"')
-    lines += ["; In a verb-final clause sich comes before the modal perfect: wenn ich mich",
-              "; hätte waschen sollen."]
-    for subject, aux in (("ich", "hätte"), ("du", "hättest"), ("er", "hätte"), ("es", "hätte"),
-                         ("wir", "hätten"), ("ihr", "hättet"), ("sie", "hätten")):
-        for conj in ("wenn", "dass"):
-            lines.append(f'{{Nec}}"{conj} {subject} nicht {aux} sich" '
-                         f'"{conj} {subject} sich nicht {aux}"')
-            lines.append(f'{{Nec}}"{conj} {subject} {aux} sich" "{conj} {subject} sich {aux}"')
+    lines += ["; So does sich: wenn ich mich hätte waschen sollen."]
+    for head, aux in cluster_heads():
+        lines.append(f'"{head} nicht {aux} sich" "{head} sich nicht {aux}"')
+        lines.append(f'"{head} {aux} sich" "{head} sich {aux}"')
     lines.append("; The reflexive pronoun of the person.")
     for person, pronoun in (("sg1", "mich"), ("sg2", "dich"), ("pl1", "uns"), ("pl2", "euch")):
         lines.append(f'{{{person}}}"sich" "{pronoun}"')
@@ -318,11 +325,6 @@ def substitutes(particles, phrases):
             lines.append(f'"{wurde} nicht {aux}" "{form} nicht"')
             lines.append(f'"{wurde} {aux}" "{form}"')
             lines.append(f'"{aux} {wurde}" "{form}"')
-    lines += ["; The perfect of a modal always takes haben, also for verbs with sein: ich",
-              "; hätte gehen sollen. Necessitative templates hold no other perfect."]
-    for sein_form, haben_form in zip(FIXED["sein"]["k2"].split()[:5],
-                                     FIXED["haben"]["k2"].split()[:5]):
-        lines.append(f'{{Nec}}"{sein_form}" "{haben_form}"')
     return list(dict.fromkeys(lines))
 
 

@@ -122,6 +122,9 @@ OP_VERB = {"pass": "werden", "able": "können", "fut": "werden", "k2": "werden",
            "must": "müssen", "may": "dürfen", "shall": "sollen", "want": "wollen"}
 
 
+MODALS = {"können", "müssen", "dürfen", "sollen", "wollen"}
+
+
 class Group:
     """A verb group: the head that takes the finite form, the non-finite words that close
     the clause, and a zu-infinitive clause after it (dabei, zu schreiben)."""
@@ -148,6 +151,10 @@ class Group:
                     self.rest.append(FIXED[self.head]["inf"])
                     self.head, self.ersatz = "haben", True
             else:
+                # The werden of a future opens the verbs of a verb-final clause when a modal
+                # stands before it, as haben does in the modal perfect: wenn du wirst
+                # schreiben können.
+                self.ersatz = op == "fut" and self.head in MODALS
                 self.rest.append(self.nonfinite(v, "pp" if op == "pass" else "inf"))
                 self.head = OP_VERB[op]
 
@@ -167,6 +174,11 @@ class Group:
             return v.lex_finite(tense, person, sub)
         if self.head == "aux":
             return v.aux(tense, person)
+        if self.head == "haben":
+            # The haben of a modal perfect, also for a verb that takes sein (ich hätte gehen
+            # sollen): the "_" keeps it apart from the theme words of the verb's own
+            # auxiliary, which are the forms of haben for the model verb.
+            return fixed(self.head, tense, person) + "_"
         return fixed(self.head, tense, person)
 
     def infinitive(self, v):
@@ -219,16 +231,18 @@ ASPECT = {
 }
 
 # Ability on each aspect: können where German says it so, "in der Lage sein, zu ..." where a
-# perfect of können would need a fixed "hätte"/"hatte" in front of a verb that may take sein.
+# perfect of können would stand in a tense of its own (hatte schreiben können). What one was
+# going to be able to do is what one could have done (yazabilecekti: er hätte schreiben
+# können); an ability in progress holds "derzeit" or "damals", not "gerade" (just now).
 ABLE = {
     "praes": (["able"], "pres", []), "gerade": (["able"], "pres", []),
     "praet_gerade": (["able"], "pret", []), "frueher": (["able"], "pret", ["früher"]),
     "perf": (["able"], "pret", []), "plusq": (["lage", "perf"], "pret", []),
     "k2": (["able"], "k2", []), "k2perf": (["lage", "perf"], "k2", []),
-    "fut": (["able", "fut"], "pres", []), "wollte": (["able", "shall"], "pret", []),
+    "fut": (["able", "fut"], "pres", []), "wollte": (["able", "perf"], "k2", []),
     "muss": (["able", "must"], "pres", []), "nec_past": (["lage", "shall", "perf"], "k2", []),
-    "soll": (["able", "shall"], "pres", []), "dabei": (["lage"], "pres", ["gerade"]),
-    "dabei_pret": (["lage"], "pret", ["gerade"]),
+    "soll": (["able", "shall"], "pres", []), "dabei": (["lage"], "pres", ["derzeit"]),
+    "dabei_pret": (["lage"], "pret", ["damals"]),
 }
 
 
