@@ -179,6 +179,8 @@ def chain_for(aspect, able, passive, neg=False):
     if able or passive:
         items = [i for i in items if i not in ("prog", "busy")]
     if able:
+        # One is not "going to" be able: zal kunnen schrijven, not gaat kunnen schrijven.
+        items = ["zullen" if i == "gaan" else i for i in items]
         if "perf" in items:
             items = ["hebben" if i == "perf" else i for i in items]
         items.append("kunnen")
