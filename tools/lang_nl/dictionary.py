@@ -156,8 +156,10 @@ def core_rule(kind, tags):
 
 
 def strip_particle():
-    """n forms: the finite verb without its particle (op#bel: bel, de~kamer%op#ruim: ruim)."""
-    alts = ["*-@{~*}"]
+    """n forms: the finite verb without its particle (op#bel: bel, de~kamer%op#ruim: ruim,
+    iets%laat@openen: laat)."""
+    alts = ["-" + particle_kept(k) + "%=*-@{~*}" for k in range(MAX_BLANKS + 1)]
+    alts += ["*-@{~*}"]
     alts += ["-" + particle_kept(k) + "%" + PART + "#=*" for k in range(MAX_BLANKS + 1)]
     alts += ["-" + particle_kept(k) + "{#/%}=*" for k in range(MAX_BLANKS + 1)]
     return " : ".join(alts + ["*"])
@@ -165,8 +167,9 @@ def strip_particle():
 
 def join_particle(te=""):
     """s forms, infinitive and te-infinitive: the particle joined to the verb (opbel,
-    op_te_bellen) or before it (de_tafel_dek)."""
-    alts = [("+te_=" if te else "") + "*-@+_=*"]
+    op_te_bellen) or before it (de_tafel_dek, iets_laat_openen, iets_te_laten_openen)."""
+    alts = apart("-%+_" + ("te_" if te else "") + "=*-@+_=*")
+    alts += [("+te_=" if te else "") + "*-@+_=*"]
     alts += [PART + "-#" + ("+_te_=" if te else "") + "*"]
     alts += apart("-%+_=" + PART + "-#" + ("+_te_=" if te else "") + "*")
     alts += apart("-%+_" + ("te_" if te else "") + "=*")
@@ -191,7 +194,9 @@ def rules_for(tags):
         "pp": "<cpp>" + " : ".join(apart("-%+_=*")) + " : *",
         "inf": join_particle(),
         "te": join_particle("te"),
-        "inf0": " : ".join(["-" + particle_kept(k) + "%=" + PART + "-#=*"
+        "inf0": " : ".join(["-" + particle_kept(k) + "%=*-@+_=*"
+                            for k in range(MAX_BLANKS + 1)] +
+                           ["-" + particle_kept(k) + "%=" + PART + "-#=*"
                             for k in range(MAX_BLANKS + 1)] +
                            ["-" + particle_kept(k) + "%=*" for k in range(MAX_BLANKS + 1)]) +
         " : " + join_particle(),
@@ -211,6 +216,7 @@ def rules_for(tags):
         "nv": "<cv>" + strip_particle(),
         "nw": "<cw>" + strip_particle(),
         "prt": "<c1>" + " : ".join(
+            ["+_=" + particle_apart(k) + "-%{~@*}@+_=*" for k in range(MAX_BLANKS + 1)] +
             ["-{~@*}@+_=*"] + ["+_=" + particle_apart(k) + "-%+_=" + PART + "-#{~*}" for k in range(MAX_BLANKS + 1)] +
             ["+_=" + particle_apart(k) + "-{#/%}{~*}" for k in range(MAX_BLANKS + 1)]),
     }
@@ -241,11 +247,14 @@ def irregular_line(word):
     """Also gaan@zitten: a verb with an infinitive after it, which follows it at the end
     of a clause (ik ben gaan zitten, als ik ga zitten)."""
     if "@" in word:
-        verb, _, rest = word.partition("@")
+        # An object before the verb stays before every form: iets%laten@openen.
+        head, _, rest = word.partition("@")
+        cmp, sep, verb = head.rpartition("%")
         if verb not in STRONG_FORMS:
             return None
-        forms = STRONG_FORMS[verb]
-        return " ".join([word] + [f + "@" + rest for f in forms[1:6]] + [verb + "_" + rest])
+        forms = [cmp + sep + f for f in STRONG_FORMS[verb]]
+        return " ".join([word] + [f + "@" + rest for f in forms[1:6]] +
+                        [forms[0] + "_" + rest])
     return _irregular_line(word)
 
 
