@@ -317,6 +317,16 @@ wrok wroeging zelfmoord zin zorg zorgen
 """.split())
 
 
+def prepositional_lines(words):
+    """"niet" before a preposition with iets or iemand: ik reken op niemand."""
+    lines = []
+    for cmp in sorted({w.partition("<")[0].split("%")[0] for w in words if "%" in w}):
+        parts = cmp.split("~")
+        if len(parts) == 2 and parts[1] in ("iets", "iemand"):
+            lines.append('"niet {0} {1}" "{0} n{1}"'.format(*parts))
+    return lines
+
+
 def bare_noun_lines(words):
     """"niet" before a bare noun complement becomes geen: ik heb geen geld verdiend."""
     cmps = {w.partition("<")[0].split("%")[0] for w in words if "%" in w}
@@ -379,6 +389,7 @@ def substitutes(words=()):
             "; An indefinite complement is negated with geen (ik maak geen foto), iets and",
             "; iemand with niets and niemand (ik heb niets verteld).",
             '"niet een" "geen"', '"niet iets" "niets"', '"niet iemand" "niemand"',
+            *prepositional_lines(words),
             "; A bare noun complement is negated with geen (ik verdien geen geld).",
             *bare_noun_lines(words)]
 
