@@ -191,12 +191,13 @@ PREPOSITIONS = ("à", "de", "sur", "avec", "pour", "vers", "contre")
 
 def negation_forms(base):
     """The words that stand between pas and what follows the verb: the participle (je n'ai
-    pas pris, je n'ai pas été soumis), the infinitive (je ne dois pas prendre), pu or pouvoir and the infinitive,
-    or nothing (je ne prends pas)."""
+    pas pris, je n'ai pas été soumis), the infinitive (je ne dois pas prendre), pu or pouvoir
+    and the infinitive, en train de and the infinitive, or nothing (je ne prends pas)."""
     pp, inf = CORE_FORMS[base]["pp"], CORE_FORMS[base]["inf"]
     pps = pp if pp[-1] in "sx" else pp + "s"
+    de = "en train d'" + inf if inf[0] in "aeiouyéèê" else "en train de " + inf
     return sorted({pp, pps, "été " + pp, "été " + pps, inf, "pu " + inf,
-                   "pouvoir " + inf}) + [""]
+                   "pouvoir " + inf, de}) + [""]
 
 
 def object_lines(entries):
@@ -235,8 +236,14 @@ def object_lines(entries):
                 passive.append(f'{{passive}}"{form}{middle} {obj}" "{form}{kept}"')
             for form in negation_forms(base):
                 words = (form + middle).strip()
-                negated = (f"{none} {words}" if none == "rien" and not prepositional else
-                           f"{words} {none}")
+                if none == "rien" and not prepositional:
+                    # rien comes before the participle or the infinitive: je n'étais en
+                    # train de rien prendre.
+                    lead = re.match(r"en train d(e |')", words)
+                    cut = lead.end() if lead else 0
+                    negated = ("en train de " if lead else "") + f"{none} {words[cut:]}"
+                else:
+                    negated = f"{words} {none}"
                 negative.append(f'"{" ".join(["pas", words, obj]).replace("  ", " ")}" '
                                 f'"{negated.strip()}"')
 
