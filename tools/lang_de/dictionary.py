@@ -232,18 +232,15 @@ def object_lines(phrase, participle):
 
 
 def cluster_heads():
-    """The words before a finite verb that opens the other verbs of a verb-final clause, and
-    that verb: the haben of a modal perfect (wenn ich hätte schreiben sollen) and the werden
-    of a future with a modal (dass du wirst schreiben können). The head is a conjunction
-    with the subject, or a relative pronoun."""
-    k2, future = FIXED["haben"]["k2"].split(), FIXED["werden"]["pres"].split()
+    """The words before the haben of a modal perfect, which opens the verbs of a verb-final
+    clause (wenn ich hätte schreiben sollen), and that haben: a conjunction with the
+    subject, or a relative pronoun."""
+    k2 = FIXED["haben"]["k2"].split()
     persons = [("ich", 0), ("du", 1), ("er", 2), ("es", 2), ("man", 2), ("wir", 3),
                ("ihr", 4), ("sie", 5)]
-    heads = [(f"{conj} {subject}", verbs[i]) for subject, i in persons
-             for conj in ("wenn", "dass", "als") for verbs in (k2, future)]
-    heads += [(pronoun, verbs[i]) for pronoun, i in (("der", 2), ("das", 2), ("die", 5))
-              for verbs in (k2, future)]
-    return heads
+    heads = [(f"{conj} {subject}", k2[i]) for subject, i in persons
+             for conj in ("wenn", "dass", "als")]
+    return heads + [(pronoun, k2[i]) for pronoun, i in (("der", 2), ("das", 2), ("die", 5))]
 
 
 def substitutes(particles, phrases):
@@ -285,8 +282,8 @@ def substitutes(particles, phrases):
             for neg in ("", " nicht"):
                 lines.append(f'{{~passive}}"(die tatsache,) dass {w}{neg} {word}" '
                              f'"({pronoun} {w}{neg}"')
-    lines.append("; The finite verb that opens the verbs of a verb-final clause follows the object:")
-    lines.append("; wenn ich etwas hätte schreiben sollen, dass ich nichts werde schreiben können.")
+    lines.append("; The haben of a modal perfect in a verb-final clause follows the object: wenn ich")
+    lines.append("; etwas hätte schreiben sollen, wenn ich nichts hätte schreiben sollen.")
     for head, aux in cluster_heads():
         for word, none in OBJECTS.items():
             lines.append(f'"{head} nicht {aux} {word}" "{head} {none} {aux}"')

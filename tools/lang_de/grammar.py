@@ -122,9 +122,6 @@ OP_VERB = {"pass": "werden", "able": "können", "fut": "werden", "k2": "werden",
            "must": "müssen", "may": "dürfen", "shall": "sollen", "want": "wollen"}
 
 
-MODALS = {"können", "müssen", "dürfen", "sollen", "wollen"}
-
-
 class Group:
     """A verb group: the head that takes the finite form, the non-finite words that close
     the clause, and a zu-infinitive clause after it (dabei, zu schreiben)."""
@@ -151,10 +148,6 @@ class Group:
                     self.rest.append(FIXED[self.head]["inf"])
                     self.head, self.ersatz = "haben", True
             else:
-                # The werden of a future opens the verbs of a verb-final clause when a modal
-                # stands before it, as haben does in the modal perfect: wenn du wirst
-                # schreiben können.
-                self.ersatz = op == "fut" and self.head in MODALS
                 self.rest.append(self.nonfinite(v, "pp" if op == "pass" else "inf"))
                 self.head = OP_VERB[op]
 
