@@ -325,6 +325,26 @@ def substitutes(particles, phrases):
     return list(dict.fromkeys(lines))
 
 
+# The participles of the verbs after lassen whose object becomes the subject of the passive:
+# German has no passive of lassen with such an infinitive (es wird machen gelassen), so it
+# reads as the passive of that verb (es wird gemacht). After the other verbs the object is
+# the one that acts, and the passive keeps lassen (es wird fallen gelassen).
+CAUSED_OBJECT = {
+    "anfertigen": "angefertigt", "aufhängen": "aufgehängt", "bringen": "gebracht",
+    "drucken": "gedruckt", "durchstechen": "durchstochen", "gießen": "gegossen",
+    "holen": "geholt", "lesen": "gelesen", "machen": "gemacht", "nähen": "genäht",
+    "reservieren": "reserviert", "schneiden": "geschnitten", "schreiben": "geschrieben",
+    "töten": "getötet", "vervollständigen": "vervollständigt", "weben": "gewebt",
+    "öffnen": "geöffnet", "überziehen": "überzogen"}
+
+
+def caused_lines(entries):
+    """The passive of lassen with one of those verbs: es wird gemacht."""
+    verbs = {e["apart"].split()[-1] for e in entries if e["verb"] == "lassen" and e["apart"]}
+    return [f'{{passive}}"{verb} gelassen" " {CAUSED_OBJECT[verb]}"'
+            for verb in sorted(verbs) if verb in CAUSED_OBJECT]
+
+
 HEADER = """; German dictionary and inflection rules of the model sentences.
 ; Rules, Substitute and Irregular are written by tools/gen_translations_de.py from the tags
 ; of the Dictionary section, which is written by hand; run the tool after changing it.
@@ -394,7 +414,7 @@ def dictionary_text(text, data):
             passive_lines.append(f'{{passive}}"{apart.lower()} worden{MARK}" " {apart}"')
     out.append("")
     at = out.index('{passive}"sich" ""') + 1
-    out[at:at] = sorted(set(passive_lines))
+    out[at:at] = sorted(set(passive_lines)) + caused_lines(parsed.values())
     result = "\n".join(out) + "\n[Dictionary]" + dictionary
     data.load(result)
     return result
