@@ -274,7 +274,10 @@ def _irregular_line(word):
         forms = STRONG_FORMS[root]
         pp = forms[6]
         if prefix:
-            pp = prefix + (pp[2:] if pp.startswith("ge") else pp)
+            # The prefix takes the place of ge-, and the diaeresis that kept ge- apart goes
+            # with it: geërgerd, verergerd.
+            pp = pp[2:] if pp.startswith("ge") else pp
+            pp = prefix + {"ë": "e", "ï": "i"}.get(pp[:1], pp[:1]) + pp[1:]
         finite = [prefix + f for f in forms[1:6]]
         if particle:
             finite = [particle + sep + f for f in finite]
@@ -325,6 +328,14 @@ def prepositional_lines(words):
         if len(parts) == 2 and parts[1] in ("iets", "iemand"):
             lines.append('"niet {0} {1}" "{0} n{1}"'.format(*parts))
     return lines
+
+
+def er_lines(words):
+    """"niet" goes inside a complement of er and a preposition: ik zorg er niet voor, ik
+    houd er niet van, ik ga er niet op af."""
+    cmps = {w.partition("<")[0].split("%")[0].split("~")[0] for w in words if "%" in w}
+    return ['"niet {0}" "er niet {1}"'.format(c, c[2:]) for c in sorted(cmps)
+            if re.fullmatch(r"er(aan|in|naar|om|op|over|toe|uit|van|voor|mee|bij|door)", c)]
 
 
 def bare_noun_lines(words):
@@ -390,6 +401,8 @@ def substitutes(words=()):
             "; iemand with niets and niemand (ik heb niets verteld).",
             '"niet een" "geen"', '"niet iets" "niets"', '"niet iemand" "niemand"',
             *prepositional_lines(words),
+            "; niet goes inside er and its preposition (ik zorg er niet voor).",
+            *er_lines(words),
             "; A bare noun complement is negated with geen (ik verdien geen geld).",
             *bare_noun_lines(words)]
 

@@ -261,6 +261,12 @@ def wrap(wrapper, question, c):
 def imperative(r, person):
     neg, able, passive = r["neg"], r["able"], r["passive"]
     niet = ["niet"] if neg else []
+    if passive and able and person not in (2, 5):
+        # icat edilebilsin: het moet uitgevonden kunnen worden! (icat edilemesin: het mag
+        # niet uitgevonden kunnen worden!)
+        modal = "mogen" if neg else "moeten"
+        c = Clause(person, "pres", [modal, "kunnen", "worden", "main"], neg, [], True)
+        return sentence(c.main_order(), "!")
     if passive:
         if person == 2:
             return sentence(["word"] + niet + ["geschreven"], "!")
