@@ -204,7 +204,8 @@ def object_lines(entries):
     """Substitution lines for entries with an object or a partitive: the passive has no
     object (il a été pris au sérieux), and a negation takes rien or personne (je n'ai rien
     pris, je ne prends personne au sérieux, je ne dois voir personne, je n'ai parlé de
-    rien) and de for a partitive (je n'ai pas fait de mal). Each line names the verb form
+    rien) and de for a partitive or an indefinite article (je n'ai pas fait de mal, je
+    n'ai pas fait de pas). Each line names the verb form
     before the object, since a line replaces whole words only and cannot take the blank
     before an object at the end of a sentence."""
     passive, negative = [], []
@@ -214,7 +215,11 @@ def object_lines(entries):
         if base not in CORE_FORMS or " " not in text:
             continue
         rest = text.split(" ", 1)[1]
-        partitive = re.match(r"(du |de la |de l'|des )(.*)", rest)
+        # An indefinite article after pas becomes de like a partitive: je n'ai pas tendu
+        # d'embuscade (not after être: je ne suis pas un ami).
+        partitive = re.match(r"(du |de la |de l'|des |un |une )(.*)", rest)
+        if base == "être":
+            partitive = None
         if partitive:
             article, noun = partitive.groups()
             short = "d'" if article == "de l'" or noun[0] in "aeiouyéèê" else "de "
