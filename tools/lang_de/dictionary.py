@@ -185,9 +185,6 @@ STATE_PARTICIPLES = {"alarmiert", "bedeckt", "beeindruckt", "erschöpft", "gebor
 # its code is above 0x80); the last substitution lines take it away again.
 MARK = "°"
 
-ARTICLES = {"ein", "eine", "einen", "einem", "der", "die", "das", "den", "dem", "seine",
-            "in", "im", "ins", "am", "an", "auf", "aufs", "um", "unter", "zum", "zur", "zu"}
-
 # The indefinite objects of a verb that needs one, and what "nicht" and the object become:
 # ich verspotte niemanden, ich denke an nichts.
 OBJECTS = {"etwas": "nichts", "jemanden": "niemanden", "jemandem": "niemandem"}
@@ -256,14 +253,14 @@ def substitutes(particles, phrases):
         for w in SUBJECTS + ADVERBS + ["nicht"]:
             lines.append(f'"{p}{MARK} {w}" " {w} {p}{MARK}"')
     lines += ["; A word written apart from the verb stays behind the subject; an adjective or a",
-              "; bare noun, an object with ein or an indefinite one also behind the adverbs and",
-              "; nicht (Ich werde nicht müde, Ich nehme keinen Kredit auf), an object with",
-              "; another article before them (Ich öffne den Mund nicht)."]
+              "; bare noun, an object with ein or an indefinite one, a preposition also behind",
+              "; the adverbs and nicht (Ich werde nicht müde, Ich nehme keinen Kredit auf, Ich",
+              "; gehe gerade nicht zum Friseur), an object with another article before them",
+              "; (Ich öffne den Mund nicht)."]
     # Longer phrases first, so that a phrase moves whole before a shorter phrase that ends
     # like it (über jemanden lustig, lustig).
     for phrase in sorted(phrases - set(SUBJECTS + ADVERBS), key=lambda p: (-len(p), p)):
-        if phrase.split()[0] in ARTICLES and object_at(phrase) is None and \
-                phrase.split()[0] not in INDEFINITE:
+        if phrase.split()[0] in DEFINITE | {"einem"} and object_at(phrase) is None:
             words = SUBJECTS
         else:
             words = SUBJECTS + ADVERBS + ["nicht"]
@@ -299,7 +296,9 @@ def substitutes(particles, phrases):
         elif words[0] in INDEFINITE:
             lines.append(f'"nicht {phrase.lower()}" " k{phrase}"')
         elif words[0] in DEFINITE:
-            lines.append(f'"nicht {phrase.lower()}" " {phrase} nicht"')
+            # nicht follows the noun, not the words after it: ich lasse den Tee nicht ziehen.
+            noun = " ".join(words[:2])
+            lines.append(f'"nicht {noun.lower()}" " {noun} nicht"')
         elif words[0] in KEIN:
             lines.append(f'"nicht {words[0].lower()}" " {KEIN[words[0]]} {words[0]}"')
     lines += ["; sich follows the subject (Wäschst du dich?) and comes before nicht and the",

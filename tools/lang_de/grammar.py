@@ -127,6 +127,7 @@ class Group:
     the clause, and a zu-infinitive clause after it (dabei, zu schreiben)."""
 
     def __init__(self, ops, v):
+        self.ops = list(ops)
         self.head, self.rest, self.tail, self.ersatz = "lex", [], None, False
         for op in ops:
             if op in ("lage", "dabei"):
@@ -162,6 +163,16 @@ class Group:
             return [v.zu]
         return self.rest + ["zu", FIXED[self.head]["inf"]]
 
+    def verb_final(self, v):
+        """The group at the end of a verb-final clause. A future ability there is "in der
+        Lage sein werden" (wenn ich in der Lage sein werde, zu schreiben), not the stiff
+        "schreiben können werde"."""
+        at = next((i for i in range(len(self.ops) - 1)
+                   if self.ops[i:i + 2] == ["able", "fut"]), None)
+        if at is None:
+            return self
+        return Group(self.ops[:at] + ["lage"] + self.ops[at + 1:], v)
+
     def finite(self, v, tense, person, sub):
         if self.head == "lex":
             return v.lex_finite(tense, person, sub)
@@ -192,6 +203,8 @@ def words_with_tail(words, tail):
 def clause(order, subject, group, v, tense, person, neg, mid=()):
     """order: "main" (subject first), "inverted" (finite first: questions, after a fronted
     adverb), "sub" (verb last)."""
+    if order == "sub":
+        group = group.verb_final(v)
     fin = group.finite(v, tense, person, order == "sub")
     middle = list(mid) + (["nicht"] if neg else [])
     if order == "sub":
