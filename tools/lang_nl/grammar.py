@@ -275,14 +275,18 @@ def imperative(r, person):
         return sentence(["laat", "het" if person == 3 else "ze"] + niet +
                         ["geschreven", "worden"], "!")
     if able:
-        # yazabil: slaag erin te schrijven
+        # yazabil: slaag erin te schrijven; yazama: slaag er niet in te schrijven (not
+        # "slaag erin niet te schrijven", which asks to manage not to write)
+        erin = ["er", "niet", "in"] if neg else ["erin"]
         if person == 2:
-            return sentence(["slaag", "erin"] + niet + ["{zich}", "te_schrijven"], "!")
+            return sentence(["slaag"] + erin + ["{zich}", "te_schrijven"], "!")
         if person == 5:
-            return sentence(["slagen", "jullie", "erin"] + niet + ["{zich}", "te_schrijven"],
-                            "!")
-        return sentence(["laat", OBJECT[person], "erin", "slagen"] + niet +
-                        ["{zich}", "te_schrijven"], "!")
+            return sentence(["slagen", "jullie"] + erin + ["{zich}", "te_schrijven"], "!")
+        if neg:
+            return sentence(["laat", OBJECT[person], "er", "niet", "in", "slagen",
+                             "{zich}", "te_schrijven"], "!")
+        return sentence(["laat", OBJECT[person], "erin", "slagen", "{zich}", "te_schrijven"],
+                        "!")
     if person == 2:
         if not neg:
             return sentence(["schrijf", "{zich}", "{prt}"], "!")
