@@ -297,7 +297,8 @@ def adjective_lines(entries):
 # est ouvert). After the other infinitives the person made to act is the subject: il est
 # amené à pleurer (faire_pleurer_quelqu'un).
 CAUSED_OBJECT = set("""
-accrocher apporter baisser bouillir coudre couper dire faire imprimer lever lire
+accrocher aimer apporter asseoir baisser bouillir coudre couper dire faire goûter imprimer
+lever lire
 opérer ouvrir payer percer prendre recouvrir réserver savoir sécher terminer tisser tuer
 verser visiter écrire
 """.split())
