@@ -164,11 +164,12 @@ class Group:
         return self.rest + ["zu", FIXED[self.head]["inf"]]
 
     def verb_final(self, v):
-        """The group at the end of a verb-final clause. A future ability there is "in der
-        Lage sein werden" (wenn ich in der Lage sein werde, zu schreiben), not the stiff
-        "schreiben können werde"."""
+        """The group at the end of a verb-final clause. An ability under a future or a modal
+        there is "in der Lage sein" (wenn ich in der Lage sein werde, zu schreiben; dass ich
+        in der Lage sein muss, zu schreiben), not the stiff "schreiben können werde"."""
         at = next((i for i in range(len(self.ops) - 1)
-                   if self.ops[i:i + 2] == ["able", "fut"]), None)
+                   if self.ops[i] == "able" and self.ops[i + 1] in ("fut", "shall", "must",
+                                                                     "may")), None)
         if at is None:
             return self
         return Group(self.ops[:at] + ["lage"] + self.ops[at + 1:], v)
@@ -209,7 +210,10 @@ def clause(order, subject, group, v, tense, person, neg, mid=()):
     middle = list(mid) + (["nicht"] if neg else [])
     if order == "sub":
         if group.ersatz:
-            words = [subject] + middle + [fin] + group.rest
+            # "in der Lage" stays before the haben that opens the verbs: wenn ich in der
+            # Lage hätte sein sollen.
+            lead = group.rest[:1] if group.rest[:1] == ["in der Lage"] else []
+            words = [subject] + middle + lead + [fin] + group.rest[len(lead):]
         else:
             words = [subject] + middle + group.rest + [fin]
     elif order == "main":
@@ -345,9 +349,9 @@ def imperative(person, v, neg, able, passive, urging):
     if passive and not able:
         head = "werdet" if plural else "werde"
         return sentence([head] + mid + (["nicht"] if neg else []) + [v.pp], "!")
+    # yazabil: schaff es, zu schreiben!
     g = Group(["pass", "lage"] if passive else ["lage"], v)
-    head = "seid" if plural else "sei"
-    words = [head] + mid + (["nicht"] if neg else []) + g.rest
+    words = ["schafft" if plural else "schaff", "es"] + mid + (["nicht"] if neg else [])
     return sentence(words_with_tail(words, g.tail), "!")
 
 
@@ -438,7 +442,7 @@ def gerund(r, v):
         t = "k2"
     else:
         ops, t, mid = chain(aspect, able, passive)
-    if aspect == "wollte":
+    if aspect == "wollte" and not able:
         mid = ["gerade"] + mid
     return word + " " + " ".join(clause("sub", subj, Group(ops, v), v, t, 0, neg, mid)) + end
 
