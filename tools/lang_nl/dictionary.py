@@ -338,6 +338,29 @@ def er_lines(words):
             if re.fullmatch(r"er(aan|in|naar|om|op|over|toe|uit|van|voor|mee|bij|door)", c)]
 
 
+# Complements of worden that are adjectives, not participles: ik ben boos geworden.
+WORDEN_ADJECTIVES = set("""
+achterdochtig algemeen anders bedlegerig begaan beter beu bewust bleek boos breder dieper
+dik dikker donker donkerder doof dronken dunner duurder eenzaam gaar geel gek gevoelloos
+groen groter hard hees heet heviger invalide kleiner korter koud langer lichter makkelijker
+misselijk modderig moe moeilijker mooier nat nieuwsgierig ongeduldig onwel oud puntig rijk
+rood smaller sterker stoffig troebel verliefd vlak vochtig volwassen vrij vuil wakker warm
+waterig wijzer wild wit woedend zacht zeldzaam zenuwachtig ziek zoeter zuur zwaarder zwanger
+""".split())
+
+
+def passive_perfect_lines(words):
+    """A passive entry (onderzocht worden) has the perfect of the passive, zijn and the
+    participle alone: ik ben onderzocht, not ik ben onderzocht geworden."""
+    cmps = {w.partition("<")[0].split("%")[0] for w in words
+            if w.partition("<")[0].endswith("%worden")}
+    participles = [c.replace("~", " ") for c in sorted(cmps)
+                   if c.split("~")[-1] not in WORDEN_ADJECTIVES and re.search(r"(d|t|en)$", c)]
+    # Also where the auxiliary comes between them: als ik onderzocht ben (geworden).
+    return ['"{0}{1} geworden" "{0}{1}"'.format(c, aux) for c in participles
+            for aux in ("", " ben", " bent", " is", " zijn", " was", " waren")]
+
+
 def bare_noun_lines(words):
     """"niet" before a bare noun complement becomes geen: ik heb geen geld verdiend."""
     cmps = {w.partition("<")[0].split("%")[0] for w in words if "%" in w}
@@ -390,7 +413,9 @@ def substitutes(words=()):
             '{passive}"zich" ""', '{passive}"iets" ""', '{passive}"iemand" ""',
             "; The passive of laten with a verb whose object it has: het wordt geopend.",
             *causative_lines(words),
-            "; A passive entry (vertrapt worden) in the passive keeps one worden.",
+            "; A passive entry (vertrapt worden) has the perfect of the passive (ik ben",
+            "; vertrapt) and in the passive keeps one worden.",
+            *passive_perfect_lines(words),
             '{passive}"geworden worden" "worden"', '{passive}"geweest worden" "worden"',
             "; The reflexive pronoun follows the person; hij, ze and men keep zich.",
             '{sg1}"zich" "me"', '{sg2}"zich" "je"', '{pl1}"zich" "ons"', '{pl2}"zich" "je"',
