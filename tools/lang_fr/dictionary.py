@@ -191,12 +191,13 @@ PREPOSITIONS = ("à", "de", "sur", "avec", "pour", "vers", "contre")
 
 def negation_forms(base):
     """The words that stand between pas and what follows the verb: the participle (je n'ai
-    pas pris, je n'ai pas été soumis), the infinitive (je ne dois pas prendre), pu or pouvoir
-    and the infinitive, en train de and the infinitive, or nothing (je ne prends pas)."""
+    pas pris, je n'ai pas été soumis), the infinitive (je ne dois pas prendre), pu, dû or
+    pouvoir and the infinitive, en train de and the infinitive, or nothing (je ne prends
+    pas)."""
     pp, inf = CORE_FORMS[base]["pp"], CORE_FORMS[base]["inf"]
     pps = pp if pp[-1] in "sx" else pp + "s"
     de = "en train d'" + inf if inf[0] in "aeiouyéèê" else "en train de " + inf
-    return sorted({pp, pps, "été " + pp, "été " + pps, inf, "pu " + inf,
+    return sorted({pp, pps, "été " + pp, "été " + pps, inf, "pu " + inf, "dû " + inf,
                    "pouvoir " + inf, de}) + [""]
 
 
