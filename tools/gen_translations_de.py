@@ -100,7 +100,7 @@ EXPECTED = [
     ("studieren", "Past", 1, "Ich habe studiert."),
     ("sich-waschen", "Nec+Past+Cond", 1, "Wenn ich mich hätte waschen sollen ..."),
     ("sich-waschen", "Neg+Nec+Past+Cond", 4, "Wenn wir uns nicht hätten waschen sollen ..."),
-    ("missverstehen", "Past", 1, "Ich habe missverstanden."),
+    ("jemanden-missverstehen", "Past", 1, "Ich habe jemanden missverstanden."),
     ("erklärt-werden^", "Past", 3, "Er ist erklärt worden."),
     ("erklärt-werden^", "Neg+PastIndef", 5, "Anscheinend seid ihr nicht erklärt worden."),
     ("beeindruckt-werden^", "Past", 1, "Ich bin beeindruckt."),

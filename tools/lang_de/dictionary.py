@@ -185,9 +185,6 @@ STATE_PARTICIPLES = {"alarmiert", "bedeckt", "beeindruckt", "erschöpft", "gebor
 # its code is above 0x80); the last substitution lines take it away again.
 MARK = "°"
 
-ARTICLES = {"ein", "eine", "einen", "einem", "der", "die", "das", "den", "dem", "seine",
-            "in", "im", "ins", "am", "an", "auf", "aufs", "um", "unter", "zum", "zur", "zu"}
-
 # The indefinite objects of a verb that needs one, and what "nicht" and the object become:
 # ich verspotte niemanden, ich denke an nichts.
 OBJECTS = {"etwas": "nichts", "jemanden": "niemanden", "jemandem": "niemandem"}
@@ -231,6 +228,18 @@ def object_lines(phrase, participle):
             f'" {" ".join(words[1:] + [participle])}"']
 
 
+def cluster_heads():
+    """The words before the haben of a modal perfect, which opens the verbs of a verb-final
+    clause (wenn ich hätte schreiben sollen), and that haben: a conjunction with the
+    subject, or a relative pronoun."""
+    k2 = FIXED["haben"]["k2"].split()
+    persons = [("ich", 0), ("du", 1), ("er", 2), ("es", 2), ("man", 2), ("wir", 3),
+               ("ihr", 4), ("sie", 5)]
+    heads = [(f"{conj} {subject}", k2[i]) for subject, i in persons
+             for conj in ("wenn", "dass", "als")]
+    return heads + [(pronoun, k2[i]) for pronoun, i in (("der", 2), ("das", 2), ("die", 5))]
+
+
 def substitutes(particles, phrases):
     # Every new text starts with a blank (the program drops the second one), so that the
     # program's "keep a leading capital" never capitalises the subject moved in front of a
@@ -244,14 +253,14 @@ def substitutes(particles, phrases):
         for w in SUBJECTS + ADVERBS + ["nicht"]:
             lines.append(f'"{p}{MARK} {w}" " {w} {p}{MARK}"')
     lines += ["; A word written apart from the verb stays behind the subject; an adjective or a",
-              "; bare noun, an object with ein or an indefinite one also behind the adverbs and",
-              "; nicht (Ich werde nicht müde, Ich nehme keinen Kredit auf), an object with",
-              "; another article before them (Ich öffne den Mund nicht)."]
+              "; bare noun, an object with ein or an indefinite one, a preposition also behind",
+              "; the adverbs and nicht (Ich werde nicht müde, Ich nehme keinen Kredit auf, Ich",
+              "; gehe gerade nicht zum Friseur), an object with another article before them",
+              "; (Ich öffne den Mund nicht)."]
     # Longer phrases first, so that a phrase moves whole before a shorter phrase that ends
     # like it (über jemanden lustig, lustig).
     for phrase in sorted(phrases - set(SUBJECTS + ADVERBS), key=lambda p: (-len(p), p)):
-        if phrase.split()[0] in ARTICLES and object_at(phrase) is None and \
-                phrase.split()[0] not in INDEFINITE:
+        if phrase.split()[0] in DEFINITE | {"einem"} and object_at(phrase) is None:
             words = SUBJECTS
         else:
             words = SUBJECTS + ADVERBS + ["nicht"]
@@ -270,16 +279,12 @@ def substitutes(particles, phrases):
             for neg in ("", " nicht"):
                 lines.append(f'{{~passive}}"(die tatsache,) dass {w}{neg} {word}" '
                              f'"({pronoun} {w}{neg}"')
-    lines.append("; The auxiliary of a verb-final modal perfect follows the object: wenn ich etwas")
-    lines.append("; hätte schreiben sollen, wenn ich nichts hätte schreiben sollen.")
-    for subject, aux in (("ich", "hätte"), ("du", "hättest"), ("er", "hätte"), ("es", "hätte"),
-                         ("wir", "hätten"), ("ihr", "hättet"), ("sie", "hätten")):
-        for conj in ("wenn", "dass"):
-            for word, none in OBJECTS.items():
-                lines.append(f'{{Nec}}"{conj} {subject} nicht {aux} {word}" '
-                             f'"{conj} {subject} {none} {aux}"')
-                lines.append(f'{{Nec}}"{conj} {subject} {aux} {word}" '
-                             f'"{conj} {subject} {word} {aux}"')
+    lines.append("; The haben of a modal perfect in a verb-final clause follows the object: wenn ich")
+    lines.append("; etwas hätte schreiben sollen, wenn ich nichts hätte schreiben sollen.")
+    for head, aux in cluster_heads():
+        for word, none in OBJECTS.items():
+            lines.append(f'"{head} nicht {aux} {word}" "{head} {none} {aux}"')
+            lines.append(f'"{head} {aux} {word}" "{head} {word} {aux}"')
     lines.append("; nicht and an indefinite object or a bare noun: niemanden, an nichts,")
     lines.append("; keine Opfer, keinen Kredit, den Mund nicht.")
     for phrase in sorted(phrases, key=lambda p: (-len(p), p)):
@@ -291,7 +296,9 @@ def substitutes(particles, phrases):
         elif words[0] in INDEFINITE:
             lines.append(f'"nicht {phrase.lower()}" " k{phrase}"')
         elif words[0] in DEFINITE:
-            lines.append(f'"nicht {phrase.lower()}" " {phrase} nicht"')
+            # nicht follows the noun, not the words after it: ich lasse den Tee nicht ziehen.
+            noun = " ".join(words[:2])
+            lines.append(f'"nicht {noun.lower()}" " {noun} nicht"')
         elif words[0] in KEIN:
             lines.append(f'"nicht {words[0].lower()}" " {KEIN[words[0]]} {words[0]}"')
     lines += ["; sich follows the subject (Wäschst du dich?) and comes before nicht and the",
@@ -300,14 +307,10 @@ def substitutes(particles, phrases):
         lines.append(f'"sich {w}" " {w} sich"')
     for w in ["nicht", "nur"] + ADVERBS[::-1]:
         lines.append(f'"{w} sich" " sich {w}"')
-    lines += ["; In a verb-final clause sich comes before the modal perfect: wenn ich mich",
-              "; hätte waschen sollen."]
-    for subject, aux in (("ich", "hätte"), ("du", "hättest"), ("er", "hätte"), ("es", "hätte"),
-                         ("wir", "hätten"), ("ihr", "hättet"), ("sie", "hätten")):
-        for conj in ("wenn", "dass"):
-            lines.append(f'{{Nec}}"{conj} {subject} nicht {aux} sich" '
-                         f'"{conj} {subject} sich nicht {aux}"')
-            lines.append(f'{{Nec}}"{conj} {subject} {aux} sich" "{conj} {subject} sich {aux}"')
+    lines += ["; So does sich: wenn ich mich hätte waschen sollen."]
+    for head, aux in cluster_heads():
+        lines.append(f'"{head} nicht {aux} sich" "{head} sich nicht {aux}"')
+        lines.append(f'"{head} {aux} sich" "{head} sich {aux}"')
     lines.append("; The reflexive pronoun of the person.")
     for person, pronoun in (("sg1", "mich"), ("sg2", "dich"), ("pl1", "uns"), ("pl2", "euch")):
         lines.append(f'{{{person}}}"sich" "{pronoun}"')
@@ -318,12 +321,27 @@ def substitutes(particles, phrases):
             lines.append(f'"{wurde} nicht {aux}" "{form} nicht"')
             lines.append(f'"{wurde} {aux}" "{form}"')
             lines.append(f'"{aux} {wurde}" "{form}"')
-    lines += ["; The perfect of a modal always takes haben, also for verbs with sein: ich",
-              "; hätte gehen sollen. Necessitative templates hold no other perfect."]
-    for sein_form, haben_form in zip(FIXED["sein"]["k2"].split()[:5],
-                                     FIXED["haben"]["k2"].split()[:5]):
-        lines.append(f'{{Nec}}"{sein_form}" "{haben_form}"')
     return list(dict.fromkeys(lines))
+
+
+# The participles of the verbs after lassen whose object becomes the subject of the passive:
+# German has no passive of lassen with such an infinitive (es wird machen gelassen), so it
+# reads as the passive of that verb (es wird gemacht). After the other verbs the object is
+# the one that acts, and the passive keeps lassen (es wird fallen gelassen).
+CAUSED_OBJECT = {
+    "anfertigen": "angefertigt", "aufhängen": "aufgehängt", "bringen": "gebracht",
+    "drucken": "gedruckt", "durchstechen": "durchstochen", "gießen": "gegossen",
+    "holen": "geholt", "lesen": "gelesen", "machen": "gemacht", "nähen": "genäht",
+    "reservieren": "reserviert", "schneiden": "geschnitten", "schreiben": "geschrieben",
+    "töten": "getötet", "vervollständigen": "vervollständigt", "weben": "gewebt",
+    "öffnen": "geöffnet", "überziehen": "überzogen"}
+
+
+def caused_lines(entries):
+    """The passive of lassen with one of those verbs: es wird gemacht."""
+    verbs = {e["apart"].split()[-1] for e in entries if e["verb"] == "lassen" and e["apart"]}
+    return [f'{{passive}}"{verb} gelassen" " {CAUSED_OBJECT[verb]}"'
+            for verb in sorted(verbs) if verb in CAUSED_OBJECT]
 
 
 HEADER = """; German dictionary and inflection rules of the model sentences.
@@ -395,7 +413,7 @@ def dictionary_text(text, data):
             passive_lines.append(f'{{passive}}"{apart.lower()} worden{MARK}" " {apart}"')
     out.append("")
     at = out.index('{passive}"sich" ""') + 1
-    out[at:at] = sorted(set(passive_lines))
+    out[at:at] = sorted(set(passive_lines)) + caused_lines(parsed.values())
     result = "\n".join(out) + "\n[Dictionary]" + dictionary
     data.load(result)
     return result

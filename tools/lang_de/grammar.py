@@ -127,6 +127,7 @@ class Group:
     the clause, and a zu-infinitive clause after it (dabei, zu schreiben)."""
 
     def __init__(self, ops, v):
+        self.ops = list(ops)
         self.head, self.rest, self.tail, self.ersatz = "lex", [], None, False
         for op in ops:
             if op in ("lage", "dabei"):
@@ -162,11 +163,27 @@ class Group:
             return [v.zu]
         return self.rest + ["zu", FIXED[self.head]["inf"]]
 
+    def verb_final(self, v):
+        """The group at the end of a verb-final clause. An ability under a future or a modal
+        there is "in der Lage sein" (wenn ich in der Lage sein werde, zu schreiben; dass ich
+        in der Lage sein muss, zu schreiben), not the stiff "schreiben können werde"."""
+        at = next((i for i in range(len(self.ops) - 1)
+                   if self.ops[i] == "able" and self.ops[i + 1] in ("fut", "shall", "must",
+                                                                     "may")), None)
+        if at is None:
+            return self
+        return Group(self.ops[:at] + ["lage"] + self.ops[at + 1:], v)
+
     def finite(self, v, tense, person, sub):
         if self.head == "lex":
             return v.lex_finite(tense, person, sub)
         if self.head == "aux":
             return v.aux(tense, person)
+        if self.head == "haben":
+            # The haben of a modal perfect, also for a verb that takes sein (ich hätte gehen
+            # sollen): the "_" keeps it apart from the theme words of the verb's own
+            # auxiliary, which are the forms of haben for the model verb.
+            return fixed(self.head, tense, person) + "_"
         return fixed(self.head, tense, person)
 
     def infinitive(self, v):
@@ -187,11 +204,16 @@ def words_with_tail(words, tail):
 def clause(order, subject, group, v, tense, person, neg, mid=()):
     """order: "main" (subject first), "inverted" (finite first: questions, after a fronted
     adverb), "sub" (verb last)."""
+    if order == "sub":
+        group = group.verb_final(v)
     fin = group.finite(v, tense, person, order == "sub")
     middle = list(mid) + (["nicht"] if neg else [])
     if order == "sub":
         if group.ersatz:
-            words = [subject] + middle + [fin] + group.rest
+            # "in der Lage" stays before the haben that opens the verbs: wenn ich in der
+            # Lage hätte sein sollen.
+            lead = group.rest[:1] if group.rest[:1] == ["in der Lage"] else []
+            words = [subject] + middle + lead + [fin] + group.rest[len(lead):]
         else:
             words = [subject] + middle + group.rest + [fin]
     elif order == "main":
@@ -219,16 +241,18 @@ ASPECT = {
 }
 
 # Ability on each aspect: können where German says it so, "in der Lage sein, zu ..." where a
-# perfect of können would need a fixed "hätte"/"hatte" in front of a verb that may take sein.
+# perfect of können would stand in a tense of its own (hatte schreiben können). What one was
+# going to be able to do is what one could have done (yazabilecekti: er hätte schreiben
+# können); an ability in progress holds "derzeit" or "damals", not "gerade" (just now).
 ABLE = {
     "praes": (["able"], "pres", []), "gerade": (["able"], "pres", []),
     "praet_gerade": (["able"], "pret", []), "frueher": (["able"], "pret", ["früher"]),
     "perf": (["able"], "pret", []), "plusq": (["lage", "perf"], "pret", []),
     "k2": (["able"], "k2", []), "k2perf": (["lage", "perf"], "k2", []),
-    "fut": (["able", "fut"], "pres", []), "wollte": (["able", "shall"], "pret", []),
+    "fut": (["able", "fut"], "pres", []), "wollte": (["able", "perf"], "k2", []),
     "muss": (["able", "must"], "pres", []), "nec_past": (["lage", "shall", "perf"], "k2", []),
-    "soll": (["able", "shall"], "pres", []), "dabei": (["lage"], "pres", ["gerade"]),
-    "dabei_pret": (["lage"], "pret", ["gerade"]),
+    "soll": (["able", "shall"], "pres", []), "dabei": (["lage"], "pres", ["derzeit"]),
+    "dabei_pret": (["lage"], "pret", ["damals"]),
 }
 
 
@@ -325,9 +349,9 @@ def imperative(person, v, neg, able, passive, urging):
     if passive and not able:
         head = "werdet" if plural else "werde"
         return sentence([head] + mid + (["nicht"] if neg else []) + [v.pp], "!")
+    # yazabil: schaff es, zu schreiben!
     g = Group(["pass", "lage"] if passive else ["lage"], v)
-    head = "seid" if plural else "sei"
-    words = [head] + mid + (["nicht"] if neg else []) + g.rest
+    words = ["schafft" if plural else "schaff", "es"] + mid + (["nicht"] if neg else [])
     return sentence(words_with_tail(words, g.tail), "!")
 
 
@@ -418,7 +442,7 @@ def gerund(r, v):
         t = "k2"
     else:
         ops, t, mid = chain(aspect, able, passive)
-    if aspect == "wollte":
+    if aspect == "wollte" and not able:
         mid = ["gerade"] + mid
     return word + " " + " ".join(clause("sub", subj, Group(ops, v), v, t, 0, neg, mid)) + end
 

@@ -191,19 +191,22 @@ PREPOSITIONS = ("à", "de", "sur", "avec", "pour", "vers", "contre")
 
 def negation_forms(base):
     """The words that stand between pas and what follows the verb: the participle (je n'ai
-    pas pris, je n'ai pas été soumis), the infinitive (je ne dois pas prendre), pu or pouvoir and the infinitive,
-    or nothing (je ne prends pas)."""
+    pas pris, je n'ai pas été soumis), the infinitive (je ne dois pas prendre), pu, dû or
+    pouvoir and the infinitive, en train de and the infinitive, or nothing (je ne prends
+    pas)."""
     pp, inf = CORE_FORMS[base]["pp"], CORE_FORMS[base]["inf"]
     pps = pp if pp[-1] in "sx" else pp + "s"
-    return sorted({pp, pps, "été " + pp, "été " + pps, inf, "pu " + inf,
-                   "pouvoir " + inf}) + [""]
+    de = "en train d'" + inf if inf[0] in "aeiouyéèê" else "en train de " + inf
+    return sorted({pp, pps, "été " + pp, "été " + pps, inf, "pu " + inf, "dû " + inf,
+                   "pouvoir " + inf, de}) + [""]
 
 
 def object_lines(entries):
     """Substitution lines for entries with an object or a partitive: the passive has no
     object (il a été pris au sérieux), and a negation takes rien or personne (je n'ai rien
     pris, je ne prends personne au sérieux, je ne dois voir personne, je n'ai parlé de
-    rien) and de for a partitive (je n'ai pas fait de mal). Each line names the verb form
+    rien) and de for a partitive or an indefinite article (je n'ai pas fait de mal, je
+    n'ai pas fait de pas). Each line names the verb form
     before the object, since a line replaces whole words only and cannot take the blank
     before an object at the end of a sentence."""
     passive, negative = [], []
@@ -213,7 +216,11 @@ def object_lines(entries):
         if base not in CORE_FORMS or " " not in text:
             continue
         rest = text.split(" ", 1)[1]
-        partitive = re.match(r"(du |de la |de l'|des )(.*)", rest)
+        # An indefinite article after pas becomes de like a partitive: je n'ai pas tendu
+        # d'embuscade (not after être: je ne suis pas un ami).
+        partitive = re.match(r"(du |de la |de l'|des |un |une )(.*)", rest)
+        if base == "être":
+            partitive = None
         if partitive:
             article, noun = partitive.groups()
             short = "d'" if article == "de l'" or noun[0] in "aeiouyéèê" else "de "
@@ -235,8 +242,14 @@ def object_lines(entries):
                 passive.append(f'{{passive}}"{form}{middle} {obj}" "{form}{kept}"')
             for form in negation_forms(base):
                 words = (form + middle).strip()
-                negated = (f"{none} {words}" if none == "rien" and not prepositional else
-                           f"{words} {none}")
+                if none == "rien" and not prepositional:
+                    # rien comes before the participle or the infinitive: je n'étais en
+                    # train de rien prendre.
+                    lead = re.match(r"en train d(e |')", words)
+                    cut = lead.end() if lead else 0
+                    negated = ("en train de " if lead else "") + f"{none} {words[cut:]}"
+                else:
+                    negated = f"{words} {none}"
                 negative.append(f'"{" ".join(["pas", words, obj]).replace("  ", " ")}" '
                                 f'"{negated.strip()}"')
 
@@ -285,7 +298,8 @@ def adjective_lines(entries):
 # est ouvert). After the other infinitives the person made to act is the subject: il est
 # amené à pleurer (faire_pleurer_quelqu'un).
 CAUSED_OBJECT = set("""
-accrocher apporter baisser bouillir coudre couper dire faire imprimer lever lire
+accrocher aimer apporter asseoir baisser bouillir coudre couper dire faire goûter imprimer
+lever lire
 opérer ouvrir payer percer prendre recouvrir réserver savoir sécher terminer tisser tuer
 verser visiter écrire
 """.split())

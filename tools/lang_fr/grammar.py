@@ -180,7 +180,7 @@ def wrap(wrapper, question, parts, subject):
     if wrapper == "apparemment":
         return "Apparemment, " + body + "."
     if wrapper == "apparemment_si":
-        return "Apparemment, " + si(body) + " ..."
+        return "Si, à ce qu'on dit, " + body + " ..."
     if wrapper == "si":
         return capitalise(si(body)) + " ..."
     if wrapper == "si_vrai":
@@ -227,8 +227,9 @@ def finite_sentence(r, person):
 def imperative(person, neg, able, passive, urging):
     """Écris ! Qu'il écrive ! N'écrivez pas ! Allez, écris !"""
     if person in (3, 6):
+        # Qu'il arrive à écrire ! but Qu'il puisse être écrit !
         parts = verb_group("subj", person, neg, able, passive, SUBJECT[person])
-        if able:
+        if able and not passive:
             parts = fixed_subj_arriver(person, neg, passive)
         return capitalise(que(render(parts))) + " !"
     src = "imp2" if person == 2 else "imp5"

@@ -156,8 +156,10 @@ def core_rule(kind, tags):
 
 
 def strip_particle():
-    """n forms: the finite verb without its particle (op#bel: bel, de~kamer%op#ruim: ruim)."""
-    alts = ["*-@{~*}"]
+    """n forms: the finite verb without its particle (op#bel: bel, de~kamer%op#ruim: ruim,
+    iets%laat@openen: laat)."""
+    alts = ["-" + particle_kept(k) + "%=*-@{~*}" for k in range(MAX_BLANKS + 1)]
+    alts += ["*-@{~*}"]
     alts += ["-" + particle_kept(k) + "%" + PART + "#=*" for k in range(MAX_BLANKS + 1)]
     alts += ["-" + particle_kept(k) + "{#/%}=*" for k in range(MAX_BLANKS + 1)]
     return " : ".join(alts + ["*"])
@@ -165,8 +167,9 @@ def strip_particle():
 
 def join_particle(te=""):
     """s forms, infinitive and te-infinitive: the particle joined to the verb (opbel,
-    op_te_bellen) or before it (de_tafel_dek)."""
-    alts = [("+te_=" if te else "") + "*-@+_=*"]
+    op_te_bellen) or before it (de_tafel_dek, iets_laat_openen, iets_te_laten_openen)."""
+    alts = apart("-%+_" + ("te_" if te else "") + "=*-@+_=*")
+    alts += [("+te_=" if te else "") + "*-@+_=*"]
     alts += [PART + "-#" + ("+_te_=" if te else "") + "*"]
     alts += apart("-%+_=" + PART + "-#" + ("+_te_=" if te else "") + "*")
     alts += apart("-%+_" + ("te_" if te else "") + "=*")
@@ -191,7 +194,9 @@ def rules_for(tags):
         "pp": "<cpp>" + " : ".join(apart("-%+_=*")) + " : *",
         "inf": join_particle(),
         "te": join_particle("te"),
-        "inf0": " : ".join(["-" + particle_kept(k) + "%=" + PART + "-#=*"
+        "inf0": " : ".join(["-" + particle_kept(k) + "%=*-@+_=*"
+                            for k in range(MAX_BLANKS + 1)] +
+                           ["-" + particle_kept(k) + "%=" + PART + "-#=*"
                             for k in range(MAX_BLANKS + 1)] +
                            ["-" + particle_kept(k) + "%=*" for k in range(MAX_BLANKS + 1)]) +
         " : " + join_particle(),
@@ -211,6 +216,7 @@ def rules_for(tags):
         "nv": "<cv>" + strip_particle(),
         "nw": "<cw>" + strip_particle(),
         "prt": "<c1>" + " : ".join(
+            ["+_=" + particle_apart(k) + "-%{~@*}@+_=*" for k in range(MAX_BLANKS + 1)] +
             ["-{~@*}@+_=*"] + ["+_=" + particle_apart(k) + "-%+_=" + PART + "-#{~*}" for k in range(MAX_BLANKS + 1)] +
             ["+_=" + particle_apart(k) + "-{#/%}{~*}" for k in range(MAX_BLANKS + 1)]),
     }
@@ -241,11 +247,14 @@ def irregular_line(word):
     """Also gaan@zitten: a verb with an infinitive after it, which follows it at the end
     of a clause (ik ben gaan zitten, als ik ga zitten)."""
     if "@" in word:
-        verb, _, rest = word.partition("@")
+        # An object before the verb stays before every form: iets%laten@openen.
+        head, _, rest = word.partition("@")
+        cmp, sep, verb = head.rpartition("%")
         if verb not in STRONG_FORMS:
             return None
-        forms = STRONG_FORMS[verb]
-        return " ".join([word] + [f + "@" + rest for f in forms[1:6]] + [verb + "_" + rest])
+        forms = [cmp + sep + f for f in STRONG_FORMS[verb]]
+        return " ".join([word] + [f + "@" + rest for f in forms[1:6]] +
+                        [forms[0] + "_" + rest])
     return _irregular_line(word)
 
 
@@ -265,7 +274,10 @@ def _irregular_line(word):
         forms = STRONG_FORMS[root]
         pp = forms[6]
         if prefix:
-            pp = prefix + (pp[2:] if pp.startswith("ge") else pp)
+            # The prefix takes the place of ge-, and the diaeresis that kept ge- apart goes
+            # with it: geërgerd, verergerd.
+            pp = pp[2:] if pp.startswith("ge") else pp
+            pp = prefix + {"ë": "e", "ï": "i"}.get(pp[:1], pp[:1]) + pp[1:]
         finite = [prefix + f for f in forms[1:6]]
         if particle:
             finite = [particle + sep + f for f in finite]
@@ -306,6 +318,47 @@ tranen troost tv vakantie verantwoordelijkheid verantwoording verbinding vertrag
 vijanden vlam voorzorgsmaatregelen vorderingen vorm vrede vrienden water weerstand werk
 wrok wroeging zelfmoord zin zorg zorgen
 """.split())
+
+
+def prepositional_lines(words):
+    """"niet" before a preposition with iets or iemand: ik reken op niemand."""
+    lines = []
+    for cmp in sorted({w.partition("<")[0].split("%")[0] for w in words if "%" in w}):
+        parts = cmp.split("~")
+        if len(parts) == 2 and parts[1] in ("iets", "iemand"):
+            lines.append('"niet {0} {1}" "{0} n{1}"'.format(*parts))
+    return lines
+
+
+def er_lines(words):
+    """"niet" goes inside a complement of er and a preposition: ik zorg er niet voor, ik
+    houd er niet van, ik ga er niet op af."""
+    cmps = {w.partition("<")[0].split("%")[0].split("~")[0] for w in words if "%" in w}
+    return ['"niet {0}" "er niet {1}"'.format(c, c[2:]) for c in sorted(cmps)
+            if re.fullmatch(r"er(aan|in|naar|om|op|over|toe|uit|van|voor|mee|bij|door)", c)]
+
+
+# Complements of worden that are adjectives, not participles: ik ben boos geworden.
+WORDEN_ADJECTIVES = set("""
+achterdochtig algemeen anders bedlegerig begaan beter beu bewust bleek boos breder dieper
+dik dikker donker donkerder doof dronken dunner duurder eenzaam gaar geel gek gevoelloos
+groen groter hard hees heet heviger invalide kleiner korter koud langer lichter makkelijker
+misselijk modderig moe moeilijker mooier nat nieuwsgierig ongeduldig onwel oud puntig rijk
+rood smaller sterker stoffig troebel verliefd vlak vochtig volwassen vrij vuil wakker warm
+waterig wijzer wild wit woedend zacht zeldzaam zenuwachtig ziek zoeter zuur zwaarder zwanger
+""".split())
+
+
+def passive_perfect_lines(words):
+    """A passive entry (onderzocht worden) has the perfect of the passive, zijn and the
+    participle alone: ik ben onderzocht, not ik ben onderzocht geworden."""
+    cmps = {w.partition("<")[0].split("%")[0] for w in words
+            if w.partition("<")[0].endswith("%worden")}
+    participles = [c.replace("~", " ") for c in sorted(cmps)
+                   if c.split("~")[-1] not in WORDEN_ADJECTIVES and re.search(r"(d|t|en)$", c)]
+    # Also where the auxiliary comes between them: als ik onderzocht ben (geworden).
+    return ['"{0}{1} geworden" "{0}{1}"'.format(c, aux) for c in participles
+            for aux in ("", " ben", " bent", " is", " zijn", " was", " waren")]
 
 
 def bare_noun_lines(words):
@@ -360,7 +413,9 @@ def substitutes(words=()):
             '{passive}"zich" ""', '{passive}"iets" ""', '{passive}"iemand" ""',
             "; The passive of laten with a verb whose object it has: het wordt geopend.",
             *causative_lines(words),
-            "; A passive entry (vertrapt worden) in the passive keeps one worden.",
+            "; A passive entry (vertrapt worden) has the perfect of the passive (ik ben",
+            "; vertrapt) and in the passive keeps one worden.",
+            *passive_perfect_lines(words),
             '{passive}"geworden worden" "worden"', '{passive}"geweest worden" "worden"',
             "; The reflexive pronoun follows the person; hij, ze and men keep zich.",
             '{sg1}"zich" "me"', '{sg2}"zich" "je"', '{pl1}"zich" "ons"', '{pl2}"zich" "je"',
@@ -370,6 +425,9 @@ def substitutes(words=()):
             "; An indefinite complement is negated with geen (ik maak geen foto), iets and",
             "; iemand with niets and niemand (ik heb niets verteld).",
             '"niet een" "geen"', '"niet iets" "niets"', '"niet iemand" "niemand"',
+            *prepositional_lines(words),
+            "; niet goes inside er and its preposition (ik zorg er niet voor).",
+            *er_lines(words),
             "; A bare noun complement is negated with geen (ik verdien geen geld).",
             *bare_noun_lines(words)]
 

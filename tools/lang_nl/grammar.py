@@ -179,6 +179,8 @@ def chain_for(aspect, able, passive, neg=False):
     if able or passive:
         items = [i for i in items if i not in ("prog", "busy")]
     if able:
+        # One is not "going to" be able: zal kunnen schrijven, not gaat kunnen schrijven.
+        items = ["zullen" if i == "gaan" else i for i in items]
         if "perf" in items:
             items = ["hebben" if i == "perf" else i for i in items]
         items.append("kunnen")
@@ -259,6 +261,12 @@ def wrap(wrapper, question, c):
 def imperative(r, person):
     neg, able, passive = r["neg"], r["able"], r["passive"]
     niet = ["niet"] if neg else []
+    if passive and able and person not in (2, 5):
+        # icat edilebilsin: het moet uitgevonden kunnen worden! (icat edilemesin: het mag
+        # niet uitgevonden kunnen worden!)
+        modal = "mogen" if neg else "moeten"
+        c = Clause(person, "pres", [modal, "kunnen", "worden", "main"], neg, [], True)
+        return sentence(c.main_order(), "!")
     if passive:
         if person == 2:
             return sentence(["word"] + niet + ["geschreven"], "!")
@@ -267,14 +275,18 @@ def imperative(r, person):
         return sentence(["laat", "het" if person == 3 else "ze"] + niet +
                         ["geschreven", "worden"], "!")
     if able:
-        # yazabil: slaag erin te schrijven
+        # yazabil: slaag erin te schrijven; yazama: slaag er niet in te schrijven (not
+        # "slaag erin niet te schrijven", which asks to manage not to write)
+        erin = ["er", "niet", "in"] if neg else ["erin"]
         if person == 2:
-            return sentence(["slaag", "erin"] + niet + ["{zich}", "te_schrijven"], "!")
+            return sentence(["slaag"] + erin + ["{zich}", "te_schrijven"], "!")
         if person == 5:
-            return sentence(["slagen", "jullie", "erin"] + niet + ["{zich}", "te_schrijven"],
-                            "!")
-        return sentence(["laat", OBJECT[person], "erin", "slagen"] + niet +
-                        ["{zich}", "te_schrijven"], "!")
+            return sentence(["slagen", "jullie"] + erin + ["{zich}", "te_schrijven"], "!")
+        if neg:
+            return sentence(["laat", OBJECT[person], "er", "niet", "in", "slagen",
+                             "{zich}", "te_schrijven"], "!")
+        return sentence(["laat", OBJECT[person], "erin", "slagen", "{zich}", "te_schrijven"],
+                        "!")
     if person == 2:
         if not neg:
             return sentence(["schrijf", "{zich}", "{prt}"], "!")
