@@ -105,6 +105,7 @@ AUX = {
     "now_able": ("be", " currently able to", "base"),
     "used": ("used", "", "base"),
     "manage": ("manage", " to", "base"),
+    "supposed": ("be", " supposed to", "base"),
 }
 
 
@@ -187,6 +188,7 @@ ASPECT = {
     "will": ("will", []), "going_pres": ("pres", ["going"]), "going_past": ("past", ["going"]),
     "used": ("past", ["used"]), "must": ("must", []), "may": ("may", []), "should": ("should", []),
     "should_perf": ("should", ["perf"]), "now": ("pres", ["now"]),
+    "supposed": ("pres", ["supposed"]),
 }
 
 
@@ -325,9 +327,19 @@ def finite_sentence(r, person, verb):
         return sentence(["may", subj] + base, ".")
     (sw, sa, sm), (qw, qa, qm) = FINITE[(tense, m)]
     wrapper, aspect, modal = (qw, qa, qm) if q else (sw, sa, sm)
+    if aspect == "must" and able and neg:
+        # yazamamalıyım: "I must not be able to write" says nothing; what is meant is
+        # that I am not supposed to be able to. The question asks "Should I not be able
+        # to write?" ("Am I not supposed to" would expect a yes).
+        aspect = "should" if inner_question_of(wrapper, q) else "supposed"
     finite, items = chain_for(aspect, able, passive, modal)
-    inner_question = q and wrapper == "plain"
+    inner_question = inner_question_of(wrapper, q)
     return wrap(wrapper, q, clause(subj, person, finite, items, verb, neg, inner_question))
+
+
+def inner_question_of(wrapper, question):
+    """Whether the clause itself is a question (not one inside a frame)."""
+    return question and wrapper == "plain"
 
 
 def relative(head, pronoun, person, aspect, r, verb, modal=None):

@@ -242,7 +242,7 @@ TEST(EnglishSentences, RealVerbsReadRight) {
         {"vazgeçmek", Finite(Aorist), 3, "He gives up.|He changes his mind."},
         {"yıkanmak", Finite(Pres), 2,
          "You are being washed.|You are washing yourself.|You are having a wash."},
-        {"tercih etmek", Finite(PastIndef), 6, "Apparently they preferred."},
+        {"tercih etmek", Finite(PastIndef), 6, "Apparently they preferred it."},
         {"gitmek", Finite(Imp), 2, "Go!|Leave!"},
         {"ölmek", Finite(Pres, 1), 3, "He was dying."},
         {"yatmak", Finite(Aorist, 0, 2), 1, "I can lie down.|I can go to bed."},
