@@ -196,6 +196,9 @@ def chain_for(aspect, able, passive, modal_ability=None):
     """Finite element and auxiliaries of an aspect with ability and passive added. Ability
     on a simple tense becomes the modal modal_ability (can, could) when one is given;
     ability replaces the progressive (yazabiliyorum: I am able to write)."""
+    if aspect == "used" and able:
+        # yazabilirdim: "I could write" ("I used to be able to write" is stiff).
+        aspect, modal_ability = "past", "could"
     finite, items = ASPECT[aspect]
     items = list(items)
     if able:
@@ -248,7 +251,7 @@ FINITE = {
     ("Future", 5): (("if_true", "will", None), ("if_true", "will", None)),
     ("Cond", 0): (("if", "past", "could"), ("plain", "should", None)),
     ("Cond", 1): (("if", "past_perf", None), ("plain", "should_perf", None)),
-    ("Cond", 2): (("apparently_if", "past_perf", None), ("apparently", "should_perf", None)),
+    ("Cond", 2): (("apparently_if", "past_perf", None), ("apparently", "should", None)),
     ("Opt", 1): (("if_only", "past_perf", None), ("plain", "should_perf", None)),
     ("Opt", 2): (("apparently", "should", None), ("apparently", "should", None)),
     ("Nec", 0): (("plain", "must", None), ("plain", "must", None)),
@@ -428,11 +431,12 @@ def english(r, person, verb=WRITE):
 CHECK_ENTRIES = ["be_afraid", "be_deceived", "have", "look_after", "give_up", "wash_oneself",
                  "go", "stop", "lie_down", "try", "make_up_one's_mind", "include_sth",
                  "throw_sth_away", "look_after_sb", "make_sb_cry", "drag_sb_into_sth",
-                 "have_sth_done", "have_sb_read", "have_sb_killed"]
+                 "have_sth_done", "have_sb_read", "have_sb_killed", "break_sb's_heart"]
 
 # The object words of the entries: the form without a subject names them, the others refer
 # to them.
-OBJECTS = {"sth": ("something", "it"), "sb": ("someone", "them")}
+OBJECTS = {"sth": ("something", "it"), "sb": ("someone", "them"),
+           "sb's": ("someone's", "their")}
 # The passive of a causative: "I had it done" becomes "It was done on someone's orders" (not
 # "It was had done"; "I had them killed": "They were killed on someone's orders"), "I had
 # them read" becomes "They were made to read".
@@ -450,9 +454,10 @@ def with_objects(text, r):
         text = re.sub(r"\bhad (?:sth (\w+)|sb (\w+ed))\b", lambda m: m.group(m.lastindex) +
                       " " + ORDERS, text)
         text = re.sub(r"\b(made|had) sb\b", "made to", text)
-        text = re.sub(r" (sth|sb)\b", "", text, count=1)
+        text = re.sub(r" (sth|sb)\b(?!')", "", text, count=1)
     named = r.get("tense", "Inf") == "Inf"
-    return re.sub(r"\b(sth|sb)\b", lambda m: OBJECTS[m.group(1)][0 if named else 1], text)
+    return re.sub(r"\b(sth|sb's|sb)\b", lambda m: OBJECTS[m.group(1)][0 if named else 1],
+                  text)
 
 
 def passive_object_lines(entries, data):

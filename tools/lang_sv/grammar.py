@@ -128,9 +128,11 @@ def group_for(aspect, able, passive, neg=False):
     negated "måste" is "får inte": jag får inte skriva (måste inte is "need not"); with
     ability it is "borde inte": jag borde inte kunna skriva ("får inte kunna" says
     nothing). The future of an ability is "kommer att kunna", since "ska kunna" reads as
-    "is meant to be able to"."""
+    "is meant to be able to"; the habit of an ability is "kunde"."""
     if aspect == "must" and neg and able:
         aspect = "should"
+    if aspect == "used" and able:
+        aspect = "past"  # yazabilirdim: jag kunde skriva, not "brukade kunna"
     finite, items, end = ASPECT[aspect]
     if aspect == "will" and able:
         items = ["komma", "att"]
