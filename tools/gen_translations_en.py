@@ -478,14 +478,89 @@ def passive_object_lines(entries, data):
     return "".join(line + "\n" for _, line in sorted(lines.items(), key=lambda i: i[0] + "~"))
 
 
+# Verbs of a state, which English does not put in the progressive: biliyorum is "I
+# know", not "I am knowing" (the entries whose first word is one of these, and the
+# phrases of STATIVE_PHRASES).
+STATIVE = {"agree", "appreciate", "believe", "belong", "concern", "consist", "contain",
+           "depend", "deserve", "detest", "doubt", "envy", "fear", "hate", "hear", "know",
+           "like", "love", "matter", "mean", "misunderstand", "need", "own", "possess",
+           "prefer", "realise", "recognise", "remember", "resemble", "resent", "see",
+           "seem", "suppose", "suspect", "trust", "understand", "value", "want", "wish"}
+STATIVE_PHRASES = ("look_like", "see_fit")
+NOT_STATIVE = ("see_sb_off", "see_each_other", "hear_about")
+STATIVE_START = "; -- simple tenses of the verbs of a state, written by tools/gen_translations_en.py --\n"
+STATIVE_END = "; -- end of the simple tenses of the verbs of a state --\n"
+SUBJECTS = ["i", "you", "he", "it", "one", "we", "they"]
+
+
+def is_stative(entry):
+    word = entry.split("_")[0].split("<")[0]
+    if entry.startswith(NOT_STATIVE):
+        return False
+    return word in STATIVE or entry.startswith(STATIVE_PHRASES)
+
+
+def stative_lines(entries, data):
+    """The lines that turn the progressive of each verb of a state into its simple tense:
+    "am knowing" "know", "is he knowing" "does he know", "was not knowing" "did not
+    know", and in the passive "being known" "known"."""
+    marked = sorted({e for e in entries if is_stative(e)})
+    lines, passive = {}, {}
+    for entry, forms in zip(marked, data.expand_entries(marked)):
+        f = {k: v.replace("_", " ") for k, v in zip(data.themes, forms)}
+        # The words up to the object the entry needs: "looking like", not "like them".
+        f = {k: re.split(r" (?:sth|sb)\b", v)[0] for k, v in f.items()}
+        base, third, past, ing = f["infinitive"], f["third"], f["past"], f["ing"]
+        for now in ("", "currently "):
+            lines[f"am {now}{ing}"] = f"{now}{base}"
+            lines[f"is {now}{ing}"] = f"{now}{third}"
+            lines[f"are {now}{ing}"] = f"{now}{base}"
+            lines[f"am not {now}{ing}"] = f"do not {now}{base}"
+            lines[f"is not {now}{ing}"] = f"does not {now}{base}"
+            lines[f"are not {now}{ing}"] = f"do not {now}{base}"
+            lines[f"am i {now}{ing}"] = f"do I {now}{base}"
+            lines[f"am i not {now}{ing}"] = f"do I not {now}{base}"
+            for subject in SUBJECTS[1:]:
+                word = subject
+                singular = subject in ("he", "it", "one")
+                be, do = ("is", "does") if singular else ("are", "do")
+                lines[f"{be} {subject} {now}{ing}"] = f"{do} {word} {now}{base}"
+                lines[f"{be}n't {subject} {now}{ing}"] = f"{do}n't {word} {now}{base}"
+        for subject in SUBJECTS:
+            word = "I" if subject == "i" else subject
+            for be in ("was", "were"):
+                lines[f"{be} {subject} {ing}"] = f"did {word} {base}"
+                lines[f"{be}n't {subject} {ing}"] = f"didn't {word} {base}"
+        for be in ("was", "were"):
+            lines[f"{be} {ing}"] = past
+            lines[f"{be} not {ing}"] = f"did not {base}"
+        # Only in the progressive tenses: the verbal noun "being known" stays.
+        passive[f"being {f['participle']}"] = f["participle"]
+    # Longer lines first: "am i not knowing" before a shorter line could take part of it.
+    text = "".join(f'"{old}" "{new}"\n' for old, new in
+                   sorted(lines.items(), key=lambda i: (-len(i[0].split()), i[0])))
+    return text + "".join(f'{{{tense}}}"{old}" "{new}"\n' for tense in ("Pres", "Mekte")
+                          for old, new in sorted(passive.items()))
+
+
+
+def write_block(dictionary, start, end, text):
+    """The dictionary text with the block between the marker lines start and end written
+    anew."""
+    head, rest = dictionary.split(start, 1)
+    _, tail = rest.split(end, 1)
+    return head + start + text + end + tail
+
+
 def write_object_lines(dictionary, data):
-    """The dictionary text with the marked block of passive object lines written anew."""
-    head, rest = dictionary.split(BLOCK_START, 1)
-    _, tail = rest.split(BLOCK_END, 1)
+    """The dictionary text with the marked blocks of passive object lines and of the
+    simple tenses of the verbs of a state written anew."""
     entries = [e for value in re.findall(r"^[^=\n;]+=([^\s]+)$",
                                          dictionary.split("[Dictionary]")[1], re.M)
                for e in value.split(",")]
-    return head + BLOCK_START + passive_object_lines(entries, data) + BLOCK_END + tail
+    dictionary = write_block(dictionary, BLOCK_START, BLOCK_END,
+                             passive_object_lines(entries, data))
+    return write_block(dictionary, STATIVE_START, STATIVE_END, stative_lines(entries, data))
 
 
 def check(sections, data):
