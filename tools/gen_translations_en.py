@@ -408,6 +408,8 @@ def gerund(r, verb):
         finite, items = chain_for("pres", able, passive, "can")
     else:
         word, aspect, modal = KEN[r["tense"]]
+        if aspect == "should" and able and neg:
+            aspect = "supposed"  # yazamamalıyken: when one is not supposed to be able to
         finite, items = chain_for(aspect, able, passive, modal)
     return " ".join([word] + clause(subj, 0, finite, items, verb, neg, False)) + " ..."
 

@@ -17,6 +17,11 @@ PREFIXES = ["an", "av", "be", "bi", "efter", "er", "fort", "fram", "före", "fö
 NO_PREFIX = {"vara", "ha", "kunna", "vilja", "böra", "be", "heta", "klinga"}
 # No s-passive in use: the passive templates keep the active forms (få: ficks is no word).
 NO_PASSIVE = {"vara", "ha", "bli", "kunna", "vilja", "böra", "heta", "dö", "få"}
+# Verbs whose passive is a phrase: present, preterite, infinitive and supine (bilinir:
+# det är känt, not "det vets").
+PASSIVE_PHRASES = {"veta": ("är känd", "var känd", "vara känd", "varit känd")}
+# Their predicate after the subject "det" of the third person: det är känt.
+NEUTER = {"känd": "känt"}
 
 
 def passive_forms(inf, pres, pret, sup):
@@ -228,6 +233,12 @@ def substitutes(entries, data):
     causative, moved = causative_passives(entries, data)
     lines.append("; The passive of a causative is that of the caused act (see causative_passives).")
     lines += [f'{{passive}}"{old}" "{new}"' for old, new in causative]
+    lines.append("; Verbs whose passive is a phrase: du är känd.")
+    for word, phrases in PASSIVE_PHRASES.items():
+        forms = dict(zip(data.themes, data.expand_word(word)))
+        for k, phrase in zip(PASSIVE_THEMES, phrases):
+            lines.append(f'{{passive}}"{forms[k]}" "{phrase}"')
+        moved.add(phrases[0].split()[-1])
     lines.append("; A passive makes the object its subject: jag utlöser något, det utlöses.")
     dropped = {}
     for _, entry in entries:
@@ -297,6 +308,9 @@ def substitutes(entries, data):
     for person in ("pl1", "pl2", "pl3"):
         for adj, plural in plurals:
             lines.append(f'{{{person}}}"någon {plural}" "någon {adj}"')
+    lines.append("; The predicate of a passive phrase after det: det är känt.")
+    for predicate, neuter in NEUTER.items():
+        lines.append(f'{{passive}}{{sg3}}"{predicate}" "{neuter}"')
     lines.append("; The reflexive takes the person.")
     for p, word in ((1, "mig"), (2, "dig"), (4, "oss"), (5, "er")):
         lines.append(f'{{{PERSONS[p - 1]}}}"sig" "{word}"')
