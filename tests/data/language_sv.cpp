@@ -122,7 +122,8 @@ const Language &Swedish() {
                 // An object inside the entry: the passive leaves it out there too.
                 {"hastaneye kaldırmak", Finite(Past, 0, 0, true, true), 1,
                  "Fördes jag till sjukhus?"},
-                // The future and the must of an ability: kommer att kunna, borde inte kunna.
+                // The future is kommer att; the must of an ability is borde inte kunna.
+                {"sağır olmak", Finite(Future, 0, 1), 2, "Du kommer inte att bli döv."},
                 {"gelmek", Finite(Future, 0, 3), 3, "Han kommer inte att kunna komma."},
                 {"gelmek", Finite(Nec, 0, 3, true), 1, "Borde jag inte kunna komma?"},
             },

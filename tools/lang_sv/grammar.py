@@ -127,14 +127,14 @@ def group_for(aspect, able, passive, neg=False):
     """The group of an aspect with ability (kunna before the main verb) and passive. A
     negated "måste" is "får inte": jag får inte skriva (måste inte is "need not"); with
     ability it is "borde inte": jag borde inte kunna skriva ("får inte kunna" says
-    nothing). The future of an ability is "kommer att kunna", since "ska kunna" reads as
-    "is meant to be able to"; the habit of an ability is "kunde"."""
+    nothing). The future is "kommer att" (han kommer att bli döv; "ska" is what is planned
+    or meant: han ska inte kunna komma); the habit of an ability is "kunde"."""
     if aspect == "must" and neg and able:
         aspect = "should"
     if aspect == "used" and able:
         aspect = "past"  # yazabilirdim: jag kunde skriva, not "brukade kunna"
     finite, items, end = ASPECT[aspect]
-    if aspect == "will" and able:
+    if aspect == "will":
         items = ["komma", "att"]
     if neg:
         items = ["få" if i == "måste" else i for i in items]
