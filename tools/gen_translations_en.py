@@ -105,6 +105,7 @@ AUX = {
     "now_able": ("be", " currently able to", "base"),
     "used": ("used", "", "base"),
     "manage": ("manage", " to", "base"),
+    "supposed": ("be", " supposed to", "base"),
 }
 
 
@@ -187,6 +188,7 @@ ASPECT = {
     "will": ("will", []), "going_pres": ("pres", ["going"]), "going_past": ("past", ["going"]),
     "used": ("past", ["used"]), "must": ("must", []), "may": ("may", []), "should": ("should", []),
     "should_perf": ("should", ["perf"]), "now": ("pres", ["now"]),
+    "supposed": ("pres", ["supposed"]),
 }
 
 
@@ -194,6 +196,9 @@ def chain_for(aspect, able, passive, modal_ability=None):
     """Finite element and auxiliaries of an aspect with ability and passive added. Ability
     on a simple tense becomes the modal modal_ability (can, could) when one is given;
     ability replaces the progressive (yazabiliyorum: I am able to write)."""
+    if aspect == "used" and able:
+        # yazabilirdim: "I could write" ("I used to be able to write" is stiff).
+        aspect, modal_ability = "past", "could"
     finite, items = ASPECT[aspect]
     items = list(items)
     if able:
@@ -246,7 +251,7 @@ FINITE = {
     ("Future", 5): (("if_true", "will", None), ("if_true", "will", None)),
     ("Cond", 0): (("if", "past", "could"), ("plain", "should", None)),
     ("Cond", 1): (("if", "past_perf", None), ("plain", "should_perf", None)),
-    ("Cond", 2): (("apparently_if", "past_perf", None), ("apparently", "should_perf", None)),
+    ("Cond", 2): (("apparently_if", "past_perf", None), ("apparently", "should", None)),
     ("Opt", 1): (("if_only", "past_perf", None), ("plain", "should_perf", None)),
     ("Opt", 2): (("apparently", "should", None), ("apparently", "should", None)),
     ("Nec", 0): (("plain", "must", None), ("plain", "must", None)),
@@ -325,9 +330,19 @@ def finite_sentence(r, person, verb):
         return sentence(["may", subj] + base, ".")
     (sw, sa, sm), (qw, qa, qm) = FINITE[(tense, m)]
     wrapper, aspect, modal = (qw, qa, qm) if q else (sw, sa, sm)
+    if aspect == "must" and able and neg:
+        # yazamamalıyım: "I must not be able to write" says nothing; what is meant is
+        # that I am not supposed to be able to. The question asks "Should I not be able
+        # to write?" ("Am I not supposed to" would expect a yes).
+        aspect = "should" if inner_question_of(wrapper, q) else "supposed"
     finite, items = chain_for(aspect, able, passive, modal)
-    inner_question = q and wrapper == "plain"
+    inner_question = inner_question_of(wrapper, q)
     return wrap(wrapper, q, clause(subj, person, finite, items, verb, neg, inner_question))
+
+
+def inner_question_of(wrapper, question):
+    """Whether the clause itself is a question (not one inside a frame)."""
+    return question and wrapper == "plain"
 
 
 def relative(head, pronoun, person, aspect, r, verb, modal=None):
@@ -393,6 +408,8 @@ def gerund(r, verb):
         finite, items = chain_for("pres", able, passive, "can")
     else:
         word, aspect, modal = KEN[r["tense"]]
+        if aspect == "should" and able and neg:
+            aspect = "supposed"  # yazamamalıyken: when one is not supposed to be able to
         finite, items = chain_for(aspect, able, passive, modal)
     return " ".join([word] + clause(subj, 0, finite, items, verb, neg, False)) + " ..."
 
@@ -416,11 +433,12 @@ def english(r, person, verb=WRITE):
 CHECK_ENTRIES = ["be_afraid", "be_deceived", "have", "look_after", "give_up", "wash_oneself",
                  "go", "stop", "lie_down", "try", "make_up_one's_mind", "include_sth",
                  "throw_sth_away", "look_after_sb", "make_sb_cry", "drag_sb_into_sth",
-                 "have_sth_done", "have_sb_read", "have_sb_killed"]
+                 "have_sth_done", "have_sb_read", "have_sb_killed", "break_sb's_heart"]
 
 # The object words of the entries: the form without a subject names them, the others refer
 # to them.
-OBJECTS = {"sth": ("something", "it"), "sb": ("someone", "them")}
+OBJECTS = {"sth": ("something", "it"), "sb": ("someone", "them"),
+           "sb's": ("someone's", "their")}
 # The passive of a causative: "I had it done" becomes "It was done on someone's orders" (not
 # "It was had done"; "I had them killed": "They were killed on someone's orders"), "I had
 # them read" becomes "They were made to read".
@@ -438,9 +456,10 @@ def with_objects(text, r):
         text = re.sub(r"\bhad (?:sth (\w+)|sb (\w+ed))\b", lambda m: m.group(m.lastindex) +
                       " " + ORDERS, text)
         text = re.sub(r"\b(made|had) sb\b", "made to", text)
-        text = re.sub(r" (sth|sb)\b", "", text, count=1)
+        text = re.sub(r" (sth|sb)\b(?!')", "", text, count=1)
     named = r.get("tense", "Inf") == "Inf"
-    return re.sub(r"\b(sth|sb)\b", lambda m: OBJECTS[m.group(1)][0 if named else 1], text)
+    return re.sub(r"\b(sth|sb's|sb)\b", lambda m: OBJECTS[m.group(1)][0 if named else 1],
+                  text)
 
 
 def passive_object_lines(entries, data):
@@ -461,14 +480,91 @@ def passive_object_lines(entries, data):
     return "".join(line + "\n" for _, line in sorted(lines.items(), key=lambda i: i[0] + "~"))
 
 
+# Verbs of a state, which English does not put in the progressive: biliyorum is "I
+# know", not "I am knowing" (the entries whose first word is one of these, and the
+# phrases of STATIVE_PHRASES).
+STATIVE = {"adore", "agree", "appreciate", "believe", "belong", "concern", "consist",
+           "contain", "depend", "deserve", "detest", "doubt", "envy", "fear", "hate", "hear",
+           "know", "like", "love", "matter", "mean", "misunderstand", "need", "own",
+           "possess", "prefer", "realise", "recognise", "remember", "resemble", "resent",
+           "see", "seem", "suppose", "suspect", "trust", "understand", "value", "want",
+           "wish"}
+STATIVE_PHRASES = ("look_like", "see_fit")
+NOT_STATIVE = ("see_sb_off", "see_each_other", "hear_about")
+STATIVE_START = ("; -- simple tenses of the verbs of a state, written by "
+                 "tools/gen_translations_en.py --\n")
+STATIVE_END = "; -- end of the simple tenses of the verbs of a state --\n"
+SUBJECTS = ["i", "you", "he", "it", "one", "we", "they"]
+
+
+def is_stative(entry):
+    word = entry.split("_")[0].split("<")[0]
+    if entry.startswith(NOT_STATIVE):
+        return False
+    return word in STATIVE or entry.startswith(STATIVE_PHRASES)
+
+
+def stative_lines(entries, data):
+    """The lines that turn the progressive of each verb of a state into its simple tense:
+    "am knowing" "know", "is he knowing" "does he know", "was not knowing" "did not
+    know", and in the passive "being known" "known"."""
+    marked = sorted({e for e in entries if is_stative(e)})
+    lines, passive = {}, {}
+    for entry, forms in zip(marked, data.expand_entries(marked)):
+        f = {k: v.replace("_", " ") for k, v in zip(data.themes, forms)}
+        # The words up to the object the entry needs: "looking like", not "like them".
+        f = {k: re.split(r" (?:sth|sb)\b", v)[0] for k, v in f.items()}
+        base, third, past, ing = f["infinitive"], f["third"], f["past"], f["ing"]
+        for now in ("", "currently "):
+            lines[f"am {now}{ing}"] = f"{now}{base}"
+            lines[f"is {now}{ing}"] = f"{now}{third}"
+            lines[f"are {now}{ing}"] = f"{now}{base}"
+            lines[f"am not {now}{ing}"] = f"do not {now}{base}"
+            lines[f"is not {now}{ing}"] = f"does not {now}{base}"
+            lines[f"are not {now}{ing}"] = f"do not {now}{base}"
+            lines[f"am i {now}{ing}"] = f"do I {now}{base}"
+            lines[f"am i not {now}{ing}"] = f"do I not {now}{base}"
+            for subject in SUBJECTS[1:]:
+                word = subject
+                singular = subject in ("he", "it", "one")
+                be, do = ("is", "does") if singular else ("are", "do")
+                lines[f"{be} {subject} {now}{ing}"] = f"{do} {word} {now}{base}"
+                lines[f"{be}n't {subject} {now}{ing}"] = f"{do}n't {word} {now}{base}"
+        for subject in SUBJECTS:
+            word = "I" if subject == "i" else subject
+            for be in ("was", "were"):
+                lines[f"{be} {subject} {ing}"] = f"did {word} {base}"
+                lines[f"{be}n't {subject} {ing}"] = f"didn't {word} {base}"
+        for be in ("was", "were"):
+            lines[f"{be} {ing}"] = past
+            lines[f"{be} not {ing}"] = f"did not {base}"
+        # Only in the progressive tenses: the verbal noun "being known" stays.
+        passive[f"being {f['participle']}"] = f["participle"]
+    # Longer lines first: "am i not knowing" before a shorter line could take part of it.
+    text = "".join(f'"{old}" "{new}"\n' for old, new in
+                   sorted(lines.items(), key=lambda i: (-len(i[0].split()), i[0])))
+    return text + "".join(f'{{{tense}}}"{old}" "{new}"\n' for tense in ("Pres", "Mekte")
+                          for old, new in sorted(passive.items()))
+
+
+
+def write_block(dictionary, start, end, text):
+    """The dictionary text with the block between the marker lines start and end written
+    anew."""
+    head, rest = dictionary.split(start, 1)
+    _, tail = rest.split(end, 1)
+    return head + start + text + end + tail
+
+
 def write_object_lines(dictionary, data):
-    """The dictionary text with the marked block of passive object lines written anew."""
-    head, rest = dictionary.split(BLOCK_START, 1)
-    _, tail = rest.split(BLOCK_END, 1)
+    """The dictionary text with the marked blocks of passive object lines and of the
+    simple tenses of the verbs of a state written anew."""
     entries = [e for value in re.findall(r"^[^=\n;]+=([^\s]+)$",
                                          dictionary.split("[Dictionary]")[1], re.M)
                for e in value.split(",")]
-    return head + BLOCK_START + passive_object_lines(entries, data) + BLOCK_END + tail
+    dictionary = write_block(dictionary, BLOCK_START, BLOCK_END,
+                             passive_object_lines(entries, data))
+    return write_block(dictionary, STATIVE_START, STATIVE_END, stative_lines(entries, data))
 
 
 def check(sections, data):

@@ -242,7 +242,7 @@ TEST(EnglishSentences, RealVerbsReadRight) {
         {"vazgeçmek", Finite(Aorist), 3, "He gives up.|He changes his mind."},
         {"yıkanmak", Finite(Pres), 2,
          "You are being washed.|You are washing yourself.|You are having a wash."},
-        {"tercih etmek", Finite(PastIndef), 6, "Apparently they preferred."},
+        {"tercih etmek", Finite(PastIndef), 6, "Apparently they preferred it."},
         {"gitmek", Finite(Imp), 2, "Go!|Leave!"},
         {"ölmek", Finite(Pres, 1), 3, "He was dying."},
         {"yatmak", Finite(Aorist, 0, 2), 1, "I can lie down.|I can go to bed."},
@@ -250,6 +250,16 @@ TEST(EnglishSentences, RealVerbsReadRight) {
         {"kaybetmek", Finite(Cond, 1, 3), 4, "If we had not been able to lose ..."},
         {"denemek", Finite(Nec, 1), 1, "I should have tried.|I should have tested."},
         {"telaşlanmak", Finite(Opt, 0, 0, true), 1, "Shall I panic?|Shall I get flustered?"},
+        // A verb of a state keeps the simple tenses where others take the progressive.
+        {"bilmek", Finite(Pres, 0, 0, true), 3, "Does he know?"},
+        {"bilmek", Finite(Pres, 1, 1), 4, "We did not know."},
+        {"sevmek", Finite(Pres, 0, 1, true), 2,
+         "Don't you love them?|Don't you like them?"},
+        {"sevmek", Finite(Pres, 0, 0, false, true), 1, "I am loved.|I am liked."},
+        {"kalbini kırmak", Finite(Past), 3, "He broke their heart."},
+        // yazamamalı: not supposed to be able to; yazabilirdi: could.
+        {"gelmek", Finite(Nec, 0, 3), 3, "He is not supposed to be able to come."},
+        {"gelmek", Finite(Aorist, 1, 2), 1, "I could come."},
     };
     const std::string translations = EnglishData::Translations();
     for (const Case &c : cases) {

@@ -114,6 +114,18 @@ const Language &Swedish() {
                 // The program writes the capital Å itself; the passive still loses its "sig".
                 {"fikrini değiştirmek", Finite(Past, 0, 0, true, true), 1,
                  "Ändrades jag?|Ångrades jag?"},
+                // The passive of a causative is that of the caused act: få and låta have none.
+                {"ağlatmak", Finite(Past, 0, 0, true, true), 2, "Förmåddes du att gråta?"},
+                {"bekletmek", Finite(Past, 0, 1, false, true), 1, "Jag fick inte vänta."},
+                {"öldürtmek", Finite(Past, 0, 0, false, true), 6,
+                 "De dödades på någons order."},
+                // An object inside the entry: the passive leaves it out there too.
+                {"hastaneye kaldırmak", Finite(Past, 0, 0, true, true), 1,
+                 "Fördes jag till sjukhus?"},
+                // The future is kommer att; the must of an ability is borde inte kunna.
+                {"sağır olmak", Finite(Future, 0, 1), 2, "Du kommer inte att bli döv."},
+                {"gelmek", Finite(Future, 0, 3), 3, "Han kommer inte att kunna komma."},
+                {"gelmek", Finite(Nec, 0, 3, true), 1, "Borde jag inte kunna komma?"},
             },
         .modelValue = "skriva",
         .modelPiece = "kr",

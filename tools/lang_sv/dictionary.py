@@ -2,7 +2,7 @@
 irregular lines of strong, deponent and s-form verbs, and the substitution lines."""
 from pathlib import Path
 
-from lang_sv.grammar import PRONOUNS
+from lang_sv.grammar import OBJECTS, PRONOUNS, object_at
 from rule_model import PERSONS, read_table
 
 HERE = Path(__file__).resolve().parent
@@ -17,6 +17,11 @@ PREFIXES = ["an", "av", "be", "bi", "efter", "er", "fort", "fram", "före", "fö
 NO_PREFIX = {"vara", "ha", "kunna", "vilja", "böra", "be", "heta", "klinga"}
 # No s-passive in use: the passive templates keep the active forms (få: ficks is no word).
 NO_PASSIVE = {"vara", "ha", "bli", "kunna", "vilja", "böra", "heta", "dö", "få"}
+# Verbs whose passive is a phrase: present, preterite, infinitive and supine (bilinir:
+# det är känt, not "det vets").
+PASSIVE_PHRASES = {"veta": ("är känd", "var känd", "vara känd", "varit känd")}
+# Their predicate after the subject "det" of the third person: det är känt.
+NEUTER = {"känd": "känt"}
 
 
 def passive_forms(inf, pres, pret, sup):
@@ -149,25 +154,66 @@ def split_entry(entry):
     return word, reflexive, rest[1:] if reflexive else rest
 
 
-# The object words of entries whose verb needs one (utlösa_något, varna_någon).
-OBJECTS = {"något", "någon"}
+def without_object(word, rest):
+    """The words after the verb with the object word left out (see object_at)."""
+    at = object_at(rest)
+    return rest if at is None else rest[:at] + rest[at + 1:]
 
 
-def object_at(word, rest):
-    """Where the object word that a passive leaves out stands among the words after the
-    verb: last (varna_någon, ta_hand_om_någon), or before the predicate of göra
-    (göra_någon_glad); None for other entries (låta_någon_öppna keeps its words)."""
-    if rest and rest[-1] in OBJECTS:
-        return len(rest) - 1
-    if word.split("<")[0] == "göra" and len(rest) == 2 and rest[0] in OBJECTS:
-        return 0
+PASSIVE_THEMES = ("spres", "spret", "sinf", "ssup")
+ACTIVE_OF = {"spres": "pres", "spret": "pret", "sinf": "inf", "ssup": "sup"}
+ORDERS = "på någons order"
+
+
+def causative_kind(word, rest):
+    """How the passive of a causative entry reads, or None for other entries:
+    "made" for få_någon_att_gråta (jag förmåddes att gråta), "let" for låta_någon_vänta
+    (jag fick vänta), "ordered" for låta_döda_någon (han dödades på någons order)."""
+    base = word.split("<")[0]
+    if base == "få" and len(rest) > 2 and rest[0] in OBJECTS and rest[1] == "att":
+        return "made"
+    if base == "låta" and len(rest) > 1 and rest[0] in OBJECTS:
+        return "let"
+    if base == "låta" and len(rest) > 1 and rest[-1] in OBJECTS:
+        return "ordered"
     return None
 
 
-def without_object(word, rest):
-    """The words after the verb with the object word left out (see object_at)."""
-    at = object_at(word, rest)
-    return rest if at is None else rest[:at] + rest[at + 1:]
+def causative_passives(entries, data):
+    """The lines that turn the passive of each causative entry into the passive of the
+    caused act (få and låta have no s-passive in this sense: "jag läts någon vänta" is no
+    Swedish), and the words that then stand after the verb: [(old, new)], {words}."""
+    lines, moved = {}, set()
+    tags = {}
+    for _, entry in entries:
+        word, _, tag = split_entry(entry)[0].partition("<")
+        if tag:
+            tags[word] = "<" + tag
+    forms = {w: dict(zip(data.themes, data.expand_word(w + tags.get(w, ""))))
+             for w in ("få", "låta", "förmå")}
+    for _, entry in entries:
+        word, refl, rest = split_entry(entry)
+        kind = None if refl else causative_kind(word, rest)
+        if kind is None:
+            continue
+        own = forms[word.split("<")[0]]
+        if kind == "ordered":
+            verb = dict(zip(data.themes, data.expand_word(rest[0] + tags.get(rest[0], ""))))
+            after = " ".join(rest[1:-1] + [ORDERS])
+        else:
+            after = " ".join(rest[1:] if kind == "let" else rest[2:])
+        for k in PASSIVE_THEMES:
+            if kind == "made":
+                new = f"{forms['förmå'][k]} att {after}"
+                moved.add(f"att {after}")
+            elif kind == "let":
+                new = f"{forms['få'][ACTIVE_OF[k]]} {after}"
+                moved.add(after)
+            else:
+                new = f"{verb[k]} {after}"
+                moved.add(after)
+            lines[f"{own[k]} {' '.join(rest)}"] = new
+    return sorted(lines.items()), moved
 
 
 def substitutes(entries, data):
@@ -184,11 +230,20 @@ def substitutes(entries, data):
             # The program writes the capital of å, ä and ö at the start of a sentence
             # itself (Ångras du?) and finds words without regard to ASCII case only.
             lines.append(f'{{passive}}"{f[0].upper()}{f[1:]} sig" "{f[0].upper()}{f[1:]}"')
+    causative, moved = causative_passives(entries, data)
+    lines.append("; The passive of a causative is that of the caused act (see causative_passives).")
+    lines += [f'{{passive}}"{old}" "{new}"' for old, new in causative]
+    lines.append("; Verbs whose passive is a phrase: du är känd.")
+    for word, phrases in PASSIVE_PHRASES.items():
+        forms = dict(zip(data.themes, data.expand_word(word)))
+        for k, phrase in zip(PASSIVE_THEMES, phrases):
+            lines.append(f'{{passive}}"{forms[k]}" "{phrase}"')
+        moved.add(phrases[0].split()[-1])
     lines.append("; A passive makes the object its subject: jag utlöser något, det utlöses.")
     dropped = {}
     for _, entry in entries:
         word, refl, rest = split_entry(entry)
-        if refl or object_at(word, rest) is None:
+        if refl or object_at(rest) is None or causative_kind(word, rest):
             continue
         forms = dict(zip(data.themes, data.expand_word(word)))
         left = without_object(word, rest)
@@ -202,9 +257,16 @@ def substitutes(entries, data):
         words = (["sig"] if refl else []) + rest
         if words:
             suffixes.add(" ".join(words))
-        for part in {tuple(rest), tuple(without_object(word, rest))} - {()}:
+        parts = {tuple(rest)}
+        if not causative_kind(word, rest) and word.split("<")[0] not in NO_PASSIVE:
+            # The passive leaves the object out (det utlöses); a causative's passive has
+            # its own words, and a bare verb (vilja_ha_något) must not move.
+            parts.add(tuple(without_object(word, rest)))
+        for part in parts - {()}:
             movable.add(" ".join(part))
             suffixes.add(" ".join(part))
+    movable.update(moved)
+    suffixes.update(moved)
     lines.append("; A question puts the subject right after the finite verb: Tar du upp?")
     # Longer suffixes first, so that "sig ner" moves before "ner" alone could.
     for s in sorted(suffixes, key=lambda x: (-len(x.split()), x)):
@@ -246,6 +308,9 @@ def substitutes(entries, data):
     for person in ("pl1", "pl2", "pl3"):
         for adj, plural in plurals:
             lines.append(f'{{{person}}}"någon {plural}" "någon {adj}"')
+    lines.append("; The predicate of a passive phrase after det: det är känt.")
+    for predicate, neuter in NEUTER.items():
+        lines.append(f'{{passive}}{{sg3}}"{predicate}" "{neuter}"')
     lines.append("; The reflexive takes the person.")
     for p, word in ((1, "mig"), (2, "dig"), (4, "oss"), (5, "er")):
         lines.append(f'{{{PERSONS[p - 1]}}}"sig" "{word}"')
@@ -271,6 +336,9 @@ def write_dictionary(text, data):
     section = text.split("[Dictionary]", 1)[1]
     entries = entries_of(section) + [("", e) for e in CHECK_ENTRIES]
     words = {split_entry(e)[0].split("<")[0] for _, e in entries}
+    # The verb of låta_döda_någon, whose passive is the sentence's verb.
+    words |= {split_entry(e)[2][0] for _, e in entries
+              if causative_kind(*split_entry(e)[::2]) == "ordered"}
     tags = {}
     for _, e in entries:
         word, _, tag = split_entry(e)[0].partition("<")

@@ -41,18 +41,26 @@ AUX = {
     "böra": ({"pres": "bör", "pret": "borde", "inf": "böra", "sup": "bort"}, "inf"),
     "bruka": ({"pres": "brukar", "pret": "brukade", "inf": "bruka", "sup": "brukat"}, "inf"),
     "få": ({"pres": "får", "pret": "fick", "inf": "få", "sup": "fått"}, "inf"),
+    "komma": ({"pres": "kommer", "pret": "kom", "inf": "komma", "sup": "kommit"}, "att"),
+    "att": ({"att": "att"}, "inf"),
 }
 
 
+# The object words of entries whose verb needs one (utlösa_något, varna_någon).
+OBJECTS = {"något", "någon"}
+
+
+def object_at(rest):
+    """Where the object word that a passive leaves out stands among the words after the
+    verb (varna_någon, ta_hand_om_någon, föra_någon_till_sjukhus, göra_någon_glad): the
+    first object word; None for entries without one."""
+    return next((i for i, w in enumerate(rest) if w in OBJECTS), None)
+
+
 def rest_of(verb, passive):
-    """The words after the verb; a passive leaves out the object, which is its subject:
-    the last word (varna_någon) or the one before the predicate of göra_någon_glad."""
-    rest = verb.rest
-    if passive and rest and rest[-1] in ("något", "någon"):
-        return rest[:-1]
-    if passive and verb.forms["inf"] == "göra" and len(rest) == 2 and rest[0] == "någon":
-        return rest[1:]
-    return rest
+    """The words after the verb; a passive leaves out the object, which is its subject."""
+    at = object_at(verb.rest) if passive else None
+    return verb.rest if at is None else verb.rest[:at] + verb.rest[at + 1:]
 
 
 def verb_words(finite, items, verb, passive):
@@ -117,8 +125,17 @@ ASPECT = {
 
 def group_for(aspect, able, passive, neg=False):
     """The group of an aspect with ability (kunna before the main verb) and passive. A
-    negated "måste" is "får inte": jag får inte skriva (måste inte is "need not")."""
+    negated "måste" is "får inte": jag får inte skriva (måste inte is "need not"); with
+    ability it is "borde inte": jag borde inte kunna skriva ("får inte kunna" says
+    nothing). The future is "kommer att" (han kommer att bli döv; "ska" is what is planned
+    or meant: han ska inte kunna komma); the habit of an ability is "kunde"."""
+    if aspect == "must" and neg and able:
+        aspect = "should"
+    if aspect == "used" and able:
+        aspect = "past"  # yazabilirdim: jag kunde skriva, not "brukade kunna"
     finite, items, end = ASPECT[aspect]
+    if aspect == "will":
+        items = ["komma", "att"]
     if neg:
         items = ["få" if i == "måste" else i for i in items]
     items = list(items) + (["kunna"] if able else [])
@@ -172,7 +189,7 @@ def imperative(person, verb, neg, able, passive, urging):
         return "Kom igen, " + " ".join(clause_imp(verb, neg)) + "!"
     if person in (2, 5):
         if passive:
-            return sentence(clause("main", SUBJECT[person], group_for("will", able, True),
+            return sentence(clause("main", SUBJECT[person], group_for("shall", able, True),
                                    verb, neg), "!")
         if able:
             return sentence(["se till"] + nonfinite(group_for("bare", True, False), verb, neg), ".")
@@ -204,6 +221,10 @@ def finite_sentence(r, person, verb):
         return sentence(["må", subj] + nonfinite(group, verb, neg, None), ".")
     (sw, sa), (qw, qa) = FINITE[(tense, m)]
     wrapper, aspect = (qw, qa) if q else (sw, sa)
+    if aspect == "shall" and person not in (1, 4):
+        # gitsem mi? asks "Ska jag gå?", but "Ska du gå?" asks about a plan: gitsen mi?
+        # wonders whether you should go.
+        aspect = "should"
     return framed(wrapper, q, subj, group_for(aspect, able, passive, neg), verb, neg)
 
 
