@@ -212,7 +212,8 @@ int RunCli(const std::vector<std::string> &Args, std::ostream &Out, std::ostream
         Args[0] != VerbsCommand->get_name() && Args[0] != RulesCommand->get_name() &&
         Args[0] != FindCommand->get_name() && Args[0] != SheetCommand->get_name()) {
         Err << Program << ": unknown command \"" << Args[0]
-            << "\"; use conjugate, paradigm, sheet, verbs, analyse or find\nRun with --help for more "
+            << "\"; use conjugate, paradigm, sheet, verbs, analyse or find\nRun with --help for "
+               "more "
                "information.\n";
         return ExitUsage;
     }

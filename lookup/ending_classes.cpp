@@ -8,6 +8,8 @@
 #include "lookup/ending_index.h"
 #include "lookup/reverse_lookup.h"
 
+#include <algorithm>
+#include <array>
 #include <set>
 
 namespace EndingIndex {
@@ -55,10 +57,14 @@ const std::vector<TWalkForm> &WalkForms() {
 }
 
 bool IsStemText(std::string_view Text) {
-    for (const char c : Text)
-        if (c != '_' && StemLetters.find(c) == std::string::npos)
-            return false;
-    return true;
+    static const std::array<bool, 256> InStem = [] {
+        std::array<bool, 256> Table{};
+        for (const char c : StemLetters + '_')
+            Table[static_cast<unsigned char>(c)] = true;
+        return Table;
+    }();
+    return std::all_of(Text.begin(), Text.end(),
+                       [](char c) { return InStem[static_cast<unsigned char>(c)]; });
 }
 
 // The engine reads a stem through its last letter (vowel, l, voiced or not), its last vowel,

@@ -12,6 +12,8 @@ std::vector<TLookupHit> IdiomReadings(const std::string &Typed, const TLookupDic
                                       const TVerbUses &Uses) {
     const std::string Input = NormaliseLookupInput(Typed).Input;
     std::vector<TLookupHit> Readings;
+    if (Input.find('_') == std::string::npos) // every idiom has two words
+        return Readings;
     const TTurkish Engine;
     for (const std::string &Stem : Uses.Idioms()) {
         const TVerbUse *Use = Uses.Find(Stem);

@@ -211,8 +211,8 @@ std::vector<TFootnote> Footnotes(const std::string &Verb, bool NotTranslated, bo
                                  TCellUse Unused, const TTableTexts &Texts) {
     std::vector<TFootnote> Notes;
     if (NotTranslated)
-        Notes.push_back({Markup::Note1, QuotedInfinitive(Verb) + ' ' + Texts.NotTranslated +
-                                            ". " + Texts.UseToWrite + '.'});
+        Notes.push_back({Markup::Note1, QuotedInfinitive(Verb) + ' ' + Texts.NotTranslated + ". " +
+                                            Texts.UseToWrite + '.'});
     if (NotRecommended)
         Notes.push_back({Markup::NotRecommended, Texts.NotRecommended + '.'});
     if (Unused != TCellUse::Form)
@@ -241,13 +241,13 @@ TTable BuildTable(const TTableInput &Input, const TTableTexts &Texts) {
     }
 
     Table.Gloss = TableGloss(Input.Request);
-    Table.Notes = Footnotes(Verb, Table.NotTranslated,
-                            std::any_of(Table.Lines.begin(), Table.Lines.end(),
-                                        [](const TTableLine &L) {
-                                            return L.Form.find(Markup::NotRecommended) !=
-                                                   std::string::npos;
-                                        }),
-                            Table.Unused, Texts);
+    Table.Notes =
+        Footnotes(Verb, Table.NotTranslated,
+                  std::any_of(Table.Lines.begin(), Table.Lines.end(),
+                              [](const TTableLine &L) {
+                                  return L.Form.find(Markup::NotRecommended) != std::string::npos;
+                              }),
+                  Table.Unused, Texts);
 
     std::string &Text = Table.Markup;
     Text += Markup::BoldOff;

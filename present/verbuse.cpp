@@ -98,9 +98,13 @@ TVerbUses::TVerbUses(std::string_view Text) {
             if (!Found || First == Key)
                 throw Bad("the first word is not the noun with the third person's possessive");
         }
+        const bool Idiom = Use.Idiom != TIdiom::None;
         if (!FUses.emplace(Key, std::move(Use)).second)
             throw Bad("the verb is listed twice");
+        if (Idiom)
+            FIdioms.push_back(Key);
     }
+    std::sort(FIdioms.begin(), FIdioms.end());
 }
 
 const TVerbUses &TVerbUses::BuiltIn() {
@@ -121,15 +125,6 @@ const TVerbUse *TVerbUses::Find(std::string_view Verb) const {
             return &At->second;
     }
     return nullptr;
-}
-
-std::vector<std::string> TVerbUses::Idioms() const {
-    std::vector<std::string> Stems;
-    for (const auto &[Stem, Use] : FUses)
-        if (Use.Idiom != TIdiom::None)
-            Stems.push_back(Stem);
-    std::sort(Stems.begin(), Stems.end());
-    return Stems;
 }
 
 std::string PossessedNoun(const TVerbUse &Use, std::uint8_t Person, std::string_view Case) {

@@ -53,10 +53,11 @@ public:
     std::size_t Size() const { return FUses.size(); }
 
     // The stems of the idioms with a possessed noun, sorted.
-    std::vector<std::string> Idioms() const;
+    const std::vector<std::string> &Idioms() const { return FIdioms; }
 
 private:
     std::unordered_map<std::string, TVerbUse> FUses;
+    std::vector<std::string> FIdioms;
 };
 
 // The noun of an idiom with the possessive of Person (1 ben ... 6 onlar) and the case Case,

@@ -253,8 +253,7 @@ TEST(EnglishSentences, RealVerbsReadRight) {
         // A verb of a state keeps the simple tenses where others take the progressive.
         {"bilmek", Finite(Pres, 0, 0, true), 3, "Does he know?"},
         {"bilmek", Finite(Pres, 1, 1), 4, "We did not know."},
-        {"sevmek", Finite(Pres, 0, 1, true), 2,
-         "Don't you love them?|Don't you like them?"},
+        {"sevmek", Finite(Pres, 0, 1, true), 2, "Don't you love them?|Don't you like them?"},
         {"sevmek", Finite(Pres, 0, 0, false, true), 1, "I am loved.|I am liked."},
         {"kalbini kırmak", Finite(Past), 3, "He broke their heart."},
         // yazamamalı: not supposed to be able to; yazabilirdi: could.

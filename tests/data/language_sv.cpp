@@ -117,8 +117,7 @@ const Language &Swedish() {
                 // The passive of a causative is that of the caused act: få and låta have none.
                 {"ağlatmak", Finite(Past, 0, 0, true, true), 2, "Förmåddes du att gråta?"},
                 {"bekletmek", Finite(Past, 0, 1, false, true), 1, "Jag fick inte vänta."},
-                {"öldürtmek", Finite(Past, 0, 0, false, true), 6,
-                 "De dödades på någons order."},
+                {"öldürtmek", Finite(Past, 0, 0, false, true), 6, "De dödades på någons order."},
                 // An object inside the entry: the passive leaves it out there too.
                 {"hastaneye kaldırmak", Finite(Past, 0, 0, true, true), 1,
                  "Fördes jag till sjukhus?"},
