@@ -27,7 +27,8 @@ void Try(const std::string &Input, const std::string &Stem, const TConjugationRe
     Hits.push_back({R, Person, T});
 }
 
-// The readings of one split, in walk order. Besides the stem as typed, the stems whose
+// The readings of one split, in walk order (every request and person, each with the eight
+// passive/voice combinations: EndingIndex::WalkForms). Besides the stem as typed, the stems whose
 // passive drops a vowel to begin with it are tried (çağr: çağır), since no split of the
 // typed form gives them.
 std::vector<TLookupHit> ReadingsAt(const std::string &Input, std::size_t Position,
@@ -38,19 +39,9 @@ std::vector<TLookupHit> ReadingsAt(const std::string &Input, std::size_t Positio
     for (const std::string &Full : StemsDroppingVowel(Stems[0]))
         Stems.push_back(Full);
     std::vector<TLookupHit> Hits;
-    TConjugationRequest Request;
-    std::uint8_t Person = 0;
-    TTurkish::ResetRequest(Request, Person, false);
-    do
-        for (std::uint8_t Passive = 0; Passive <= 1; ++Passive)
-            for (std::uint8_t Voice = 0; Voice <= 3; ++Voice) {
-                TConjugationRequest R = Request;
-                R.Passive = Passive;
-                R.Voice = Voice;
-                for (const std::string &Stem : Stems)
-                    Try(Input, Stem, R, Person, Dictionary, Hits);
-            }
-    while (TTurkish::NextRequest(Request, Person));
+    for (const EndingIndex::TWalkForm &Form : EndingIndex::WalkForms())
+        for (const std::string &Stem : Stems)
+            Try(Input, Stem, Form.Request, Form.Person, Dictionary, Hits);
     return Hits;
 }
 
