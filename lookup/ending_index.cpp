@@ -15,11 +15,20 @@ extern const std::uint32_t FormStart[];
 extern const std::uint16_t Forms[];
 } // namespace Data
 
+std::size_t EndingCount() {
+    return Data::Count;
+}
+
+std::string_view EndingText(std::size_t i) {
+    return {Data::Texts + Data::TextStart[i], Data::TextStart[i + 1] - Data::TextStart[i]};
+}
+
+std::span<const std::uint16_t> EndingForms(std::size_t i) {
+    return {Data::Forms + Data::FormStart[i], Data::FormStart[i + 1] - Data::FormStart[i]};
+}
+
 std::span<const std::uint16_t> FormsEndingIn(std::string_view Ending) {
-    const auto Text = [](std::uint32_t i) {
-        return std::string_view(Data::Texts + Data::TextStart[i],
-                                Data::TextStart[i + 1] - Data::TextStart[i]);
-    };
+    const auto Text = [](std::uint32_t i) { return EndingText(i); };
     // The endings are sorted as std::string sorts them, by unsigned bytes; so is string_view.
     std::uint32_t Low = 0, High = Data::Count;
     while (Low < High) {
@@ -31,7 +40,7 @@ std::span<const std::uint16_t> FormsEndingIn(std::string_view Ending) {
     }
     if (Low == Data::Count || Text(Low) != Ending)
         return {};
-    return {Data::Forms + Data::FormStart[Low], Data::FormStart[Low + 1] - Data::FormStart[Low]};
+    return EndingForms(Low);
 }
 
 } // namespace EndingIndex

@@ -3,6 +3,7 @@
 #include "engine/letters.h"
 #include "engine/text.h"
 #include "engine/turkish.h"
+#include "lookup/ending_index.h"
 #include "lookup/reverse_lookup.h"
 
 #include <algorithm>
@@ -169,10 +170,14 @@ std::vector<TStem> CandidateStems(const std::vector<TRewrite> &Rewrites,
     std::unordered_set<std::string> Seen;
     for (const TRewrite &R : Rewrites) {
         std::vector<TStem> Fitting;
-        for (const std::string &Key : Keys)
+        for (const std::string &Key : Keys) {
+            // A stem of two letters or more keeps its first: most keys end here.
+            if (Key.size() >= 2 && !LetterMatches(R.Text[0], Key[0]))
+                continue;
             if (const std::size_t Length = StemFits(Key, R.Text);
                 Length > 0 && BrokenAfterStem(R, Length) && !Seen.contains(Key))
                 Fitting.push_back({Key, Length});
+        }
         std::stable_sort(Fitting.begin(), Fitting.end(), [](const TStem &a, const TStem &b) {
             return a.Key.size() > b.Key.size();
         });
@@ -198,6 +203,53 @@ std::size_t FirstSlip(const std::string &Typed, const std::string &Form) {
                                      : static_cast<std::size_t>(Slip.first - Typed.begin());
 }
 
+// The endings of the ending index folded as the rewrites are compared: Plain with ASCII
+// letters for Turkish ones, Vowels also with the harmony vowels as one (see VowelsFolded).
+struct TFoldedEndings {
+    std::unordered_map<std::string, std::vector<std::uint16_t>> Plain, Vowels;
+};
+
+const TFoldedEndings &FoldedEndings() {
+    static const TFoldedEndings Endings = [] {
+        TFoldedEndings E;
+        for (std::size_t i = 0; i < EndingIndex::EndingCount(); ++i) {
+            const std::string Text(EndingIndex::EndingText(i));
+            const auto Forms = EndingIndex::EndingForms(i);
+            auto &Plain = E.Plain[Folded(Text)];
+            Plain.insert(Plain.end(), Forms.begin(), Forms.end());
+            auto &Vowels = E.Vowels[VowelsFolded(Text)];
+            Vowels.insert(Vowels.end(), Forms.begin(), Forms.end());
+        }
+        return E;
+    }();
+    return Endings;
+}
+
+// The forms of a stem that takes StemLength letters of the rewrites which may match one of
+// them, in the order of the paradigm (each voice, active then passive, then the walk). A form
+// the lookup finds at that split ends in an ending of the index, so its ending, folded, is
+// the folded rest of the rewrite it matches.
+std::vector<std::uint16_t> FormsToTry(const std::vector<TRewrite> &Rewrites,
+                                      std::size_t StemLength) {
+    const TFoldedEndings &Endings = FoldedEndings();
+    std::vector<std::uint16_t> Numbers;
+    for (const TRewrite &R : Rewrites) {
+        if (R.Text.size() < StemLength)
+            continue;
+        const std::string Rest = R.Text.substr(StemLength);
+        const bool Harmony = R.Rule == TSpellingRule::Harmony;
+        const auto &Map = Harmony ? Endings.Vowels : Endings.Plain;
+        if (const auto At = Map.find(Harmony ? VowelsFolded(Rest) : Folded(Rest)); At != Map.end())
+            Numbers.insert(Numbers.end(), At->second.begin(), At->second.end());
+    }
+    // Walk numbers count the voice and the passive fastest; the paradigm takes them slowest.
+    const auto Key = [](std::uint16_t n) { return std::pair((n % 4) * 2 + (n / 4) % 2, n / 8); };
+    std::sort(Numbers.begin(), Numbers.end(),
+              [&Key](std::uint16_t a, std::uint16_t b) { return Key(a) < Key(b); });
+    Numbers.erase(std::unique(Numbers.begin(), Numbers.end()), Numbers.end());
+    return Numbers;
+}
+
 } // namespace
 
 bool LetterMatches(char Typed, char Form) {
@@ -218,12 +270,15 @@ std::vector<TSpellingHit> FindSpellings(const std::string &Input, const TLookupD
 
     std::vector<TFound> Found;
     const TTurkish Engine;
+    const auto &Walk = EndingIndex::WalkForms();
     for (const TStem &Stem : CandidateStems(All, Stems.Stems()))
-        TTurkish::ForEachForm([&](const TConjugationRequest &Request, std::uint8_t Person) {
+        for (const std::uint16_t Number : FormsToTry(All, Stem.Length)) {
+            const TConjugationRequest &Request = Walk[Number].Request;
+            const std::uint8_t Person = Walk[Number].Person;
             const std::string Form =
                 ComparableForm(Engine.Conjugate({}, Stem.Key, Request, Person, false));
             if (Form.size() >= Lengths.size() || !Lengths.test(Form.size()) || Form == Input)
-                return;
+                continue;
             auto Match = [&](std::size_t Index, TSpellingRule Rule) {
                 Found.push_back({Index, {{Request, Person, Stem.Key}, Form, Rule}});
             };
@@ -239,7 +294,7 @@ std::vector<TSpellingHit> FindSpellings(const std::string &Input, const TLookupD
                 if (R.Rule == TSpellingRule::Harmony && Slip != Nowhere && Slip >= Stem.Length)
                     Match(It->second, TSpellingRule::Harmony);
             }
-        });
+        }
 
     // Only the most trusted kind of slip that found anything: a learner who wrote ASCII
     // letters meant the form they fit, not one with a further rule broken.

@@ -16,9 +16,10 @@
 // harmony any vowel of the same kind (ı i u ü; a e). The stems are taken from the
 // dictionary: a key matches the beginning of a rewrite letter for letter that way, its last
 // letter free to change as the engine changes it (gid-iyor, bekli-yor, di-yor, çağr-ıl).
-// Every form of such a stem is generated once and compared, by a folded key, with all the
-// rewrites at the same time: a stem is walked once whatever the number of rewrites, and
-// never more than MaxSpellingStems stems. No reverse lookup is run.
+// Of such a stem, only the forms are generated whose ending in the lookup's ending index,
+// folded the same way, is the folded rest of a rewrite after the stem; each is compared, by
+// a folded key, with all the rewrites at the same time, and never more than
+// MaxSpellingStems stems are tried. No reverse lookup is run.
 // Text is code page 1254, lower case, with "_" for a blank.
 
 #include "lookup/lookup_dictionary.h"
