@@ -126,6 +126,7 @@ def template_forms(e, core):
 
     forms = {"Infinitiv": join(c["inf"]), "Imperativ": c["imp"] + split,
              "Er": "es" if e["es"] else "er",
+             "Es": "er" if e["apart"].split()[:1] == ["jemanden"] else "es",
              "Gerade": "gerade" + (MARK if e["particle"] + e["verb"] in STATIVE else ""),
              "Zu": before + (e["particle"] + "zu" + c["inf"] if e["particle"]
                              else "zu_" + c["inf"]),
@@ -151,7 +152,8 @@ def template_forms(e, core):
 def template_rules():
     """Rules of the template forms of a plain verb: its core forms, the perfect with haben."""
     rules = {"Infinitiv": "<inf>*", "Partizip": "<pp>*", "Imperativ": "<imp>*",
-             "Zu": "<inf>+zu_*", "Er": "-{~*}+er", "Gerade": "-{~*}+gerade"}
+             "Zu": "<inf>+zu_*", "Er": "-{~*}+er",
+             "Es": "-{~*}+es", "Gerade": "-{~*}+gerade"}
     for p, k in ((1, "p1"), (2, "p2"), (3, "p3"), (4, "p4"), (5, "p5")):
         rules[MAIN_THEME[p]] = rules[SUB_THEME[p]] = f"<{k}>*"
     for p, k in ((1, "t1"), (2, "t2"), (4, "t4"), (5, "t5")):
@@ -260,14 +262,17 @@ def object_lines(phrase, participle):
 
 def cluster_heads():
     """The words before the haben of a modal perfect, which opens the verbs of a verb-final
-    clause (wenn ich hätte schreiben sollen), and that haben: a conjunction with the
+    clause (wenn ich hätte schreiben sollen, wenn ich hatte schreiben können), and that haben: a conjunction with the
     subject, or a relative pronoun."""
-    k2 = FIXED["haben"]["k2"].split()
     persons = [("ich", 0), ("du", 1), ("er", 2), ("es", 2), ("man", 2), ("wir", 3),
                ("ihr", 4), ("sie", 5)]
-    heads = [(f"{conj} {subject}", k2[i]) for subject, i in persons
-             for conj in ("wenn", "dass", "als")]
-    return heads + [(pronoun, k2[i]) for pronoun, i in (("der", 2), ("das", 2), ("die", 5))]
+    heads = []
+    for tense in ("k2", "pret", "pres"):
+        forms = FIXED["haben"][tense].split()
+        heads += [(f"{conj} {subject}", forms[i]) for subject, i in persons
+                  for conj in ("wenn", "dass", "als")]
+        heads += [(pronoun, forms[i]) for pronoun, i in (("der", 2), ("das", 2), ("die", 5))]
+    return heads
 
 
 def substitutes(particles, phrases):

@@ -43,10 +43,14 @@ def aux_theme(tense, person):
 
 # "Er" is the subject of the third person, which a verb whose subject is a thing or nothing
 # makes "es" (es donnert, es fließt).
+# "Es" is the subject of the third person of a passive, a thing (es wird erklärt), which an
+# entry whose object is a person makes "er" (er wird verspottet); the "_" keeps it apart
+# from the "es" of the frames (stimmt es, dass ...).
 # "Gerade" is the "just now" of a progressive, which a verb of a state has not (du ziehst
 # etwas vor, not du ziehst gerade etwas vor).
 DEFAULTS = {"Infinitiv": "schreiben", "Zu": "zu schreiben", "Partizip": "geschrieben",
-            "Imperativ": "schreib", "Er": "er", "Gerade": "gerade"}
+            "Imperativ": "schreib", "Er": "er", "Es": "es_",
+            "Gerade": "gerade"}
 for _p in range(1, 7):
     DEFAULTS[MAIN_THEME[_p]] = MAIN[_p]
     DEFAULTS[PRET_THEME[_p]] = PRET[_p]
@@ -57,7 +61,7 @@ for _p in range(1, 7):
 TEMPLATE_THEMES = (["Zu", "Infinitiv", "Partizip", "Imperativ", "M1", "M2", "M3", "M4", "M5",
                     "N1", "N2", "N4", "N5", "S1", "S2", "S3", "S4", "S5", "SN1", "SN2", "SN4",
                     "SN5"] + [l + n for l in "A" for n in "12345"] +
-                   [l + n for l in "BC" for n in "1245"] + ["Er", "Gerade"])
+                   [l + n for l in "BC" for n in "1245"] + ["Er", "Gerade", "Es"])
 assert set(TEMPLATE_THEMES) == set(DEFAULTS)
 
 # Fixed verbs of the verb group: present, preterite and Konjunktiv II by person (0 is "man").
@@ -128,15 +132,15 @@ OP_VERB = {"pass": "werden", "able": "können", "fut": "werden", "k2": "werden",
 
 class Group:
     """A verb group: the head that takes the finite form, the non-finite words that close
-    the clause, and a zu-infinitive clause after it (dabei, zu schreiben)."""
+    the clause, and a zu-infinitive clause after it (in der Lage, zu schreiben)."""
 
     def __init__(self, ops, v):
         self.ops = list(ops)
         self.head, self.rest, self.tail, self.ersatz = "lex", [], None, False
         for op in ops:
-            if op in ("lage", "dabei"):
+            if op == "lage":
                 self.tail = self.zu(v)
-                self.rest = ["in der Lage" if op == "lage" else "dabei"]
+                self.rest = ["in der Lage"]
                 self.head = "sein"
             elif op == "perf":
                 if self.head == "lex":
@@ -166,17 +170,6 @@ class Group:
         if self.head == "lex":
             return [v.zu]
         return self.rest + ["zu", FIXED[self.head]["inf"]]
-
-    def verb_final(self, v):
-        """The group at the end of a verb-final clause. An ability under a future or a modal
-        there is "in der Lage sein" (wenn ich in der Lage sein werde, zu schreiben; dass ich
-        in der Lage sein muss, zu schreiben), not the stiff "schreiben können werde"."""
-        at = next((i for i in range(len(self.ops) - 1)
-                   if self.ops[i] == "able" and self.ops[i + 1] in ("fut", "shall", "must",
-                                                                     "may")), None)
-        if at is None:
-            return self
-        return Group(self.ops[:at] + ["lage"] + self.ops[at + 1:], v)
 
     def finite(self, v, tense, person, sub):
         if self.head == "lex":
@@ -208,8 +201,6 @@ def words_with_tail(words, tail):
 def clause(order, subject, group, v, tense, person, neg, mid=()):
     """order: "main" (subject first), "inverted" (finite first: questions, after a fronted
     adverb), "sub" (verb last)."""
-    if order == "sub":
-        group = group.verb_final(v)
     fin = group.finite(v, tense, person, order == "sub")
     middle = list(mid) + (["nicht"] if neg else [])
     if order == "sub":
@@ -240,15 +231,15 @@ ASPECT = {
     "k2": (["k2"], "k2", []), "k2perf": (["perf"], "k2", []),
     "fut": (["fut"], "pres", []), "wollte": (["want"], "pret", []),
     "muss": (["must"], "pres", []), "nec_past": (["shall", "perf"], "k2", []),
-    "soll": (["shall"], "pres", []), "dabei": (["dabei"], "pres", ["gerade"]),
-    "dabei_pret": (["dabei"], "pret", ["gerade"]),
+    "soll": (["shall"], "pres", []),
 }
 
 # Ability on each aspect: können, with the infinitive for its participle in a perfect (er
-# hatte schreiben können); "in der Lage sein, zu ..." only where können would follow a
+# hatte schreiben können), also under a future or a modal at the end of a clause (dass er
+# schreiben können wird); "in der Lage sein, zu ..." only where können would follow a
 # second modal (hätte in der Lage sein sollen). What one was going to be able to do is what
 # one could have done (yazabilecekti: er hätte schreiben können); an ability in progress
-# holds "derzeit" or "damals", not "gerade" (just now).
+# has no "gerade" (just now).
 ABLE = {
     "praes": (["able"], "pres", []), "gerade": (["able"], "pres", []),
     "praet_gerade": (["able"], "pret", []), "frueher": (["able"], "pret", ["früher"]),
@@ -256,8 +247,7 @@ ABLE = {
     "k2": (["able"], "k2", []), "k2perf": (["able", "perf"], "k2", []),
     "fut": (["able", "fut"], "pres", []), "wollte": (["able", "perf"], "k2", []),
     "muss": (["able", "must"], "pres", []), "nec_past": (["lage", "shall", "perf"], "k2", []),
-    "soll": (["able", "shall"], "pres", []), "dabei": (["able"], "pres", ["derzeit"]),
-    "dabei_pret": (["able"], "pret", ["damals"]),
+    "soll": (["able", "shall"], "pres", []),
 }
 
 
@@ -268,7 +258,7 @@ def chain(aspect, able, passive, neg=False):
     ops, tense, mid = (ABLE if able else ASPECT)[aspect]
     ops = ["may" if op == "must" and neg else op for op in ops]
     if passive:
-        ops = ["shall" if op == "want" else op for op in ops if op != "dabei"]
+        ops = ["shall" if op == "want" else op for op in ops]
         ops = ["pass"] + ops
     return ops, tense, list(mid)
 
@@ -278,7 +268,7 @@ FINITE = finite_frames(Path(__file__).resolve().parent / "finite_frames.txt")
 
 
 def subject_of(person, passive):
-    return "es" if passive and person == 3 else SUBJECT[person]
+    return "es_" if passive and person == 3 else SUBJECT[person]
 
 
 def framed(wrapper, question, subj, group, v, tense, person, neg, mid):
