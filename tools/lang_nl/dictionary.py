@@ -47,6 +47,7 @@ THEMES = [
     ("prt", "{prt}"),         # separable particle at the end of a main clause: "_op"
     ("cmp", "{cmp}"),         # complement before the verbs that close a clause: "_de_tafel"
     ("hij", "hij"),           # subject of the third person: het for IT_SUBJECT
+    ("het", "h{}et"),         # subject of a passive: hij for a person object (iemand%kwetsen)
 ]
 THEME_NAMES = [t for t, _ in THEMES]
 
@@ -195,6 +196,14 @@ def subject_rule():
     return " : ".join(it + ["-{~*}" + "~{~*}" * k + "+hij" for k in range(MAX_BLANKS + 1)])
 
 
+def passive_subject_rule():
+    """hij for an entry whose object is a person (iemand%kwetsen: hij wordt gekwetst), het
+    for the rest (up to MAX_BLANKS blanks)."""
+    person = ["-iemand%{~*}+hij"] + ["-iemand" + "~{~*}" * k + "%{~*}+hij"
+                                     for k in range(1, MAX_BLANKS + 1)]
+    return " : ".join(person + ["-{~*}" + "~{~*}" * k + "+het" for k in range(MAX_BLANKS + 1)])
+
+
 def rules_for(tags):
     """Rule lines of one tag (a string of tag letters, "" for none)."""
     tag = f"<{tags}>" if tags else ""
@@ -228,6 +237,7 @@ def rules_for(tags):
         "sv": "<cv>" + join_particle(),
         "sw": "<cw>" + join_particle(),
         "hij": subject_rule(),
+        "het": passive_subject_rule(),
         "n1": "<c1>" + strip_particle(),
         "n2": "<c2>" + strip_particle(),
         "n3": "<c3>" + strip_particle(),

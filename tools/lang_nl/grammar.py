@@ -31,11 +31,9 @@ FINITE = {
 NONFINITE = {"zijn": "zijn", "hebben": "h{}ebben", "worden": "worden", "kunnen": "kunnen",
              "moeten": "moeten", "mogen": "mogen", "gaan": "gaan", "perf": "hebben",
              "main": "__schrijven"}
-# What each auxiliary takes: "inf", "pp" (participle, placed before it) or "prog"
-# (aan het + infinitive) and "busy" (bezig + te-infinitive, after everything).
+# What each auxiliary takes: "inf" or "pp" (participle, placed before it).
 GOVERNS = {"zijn": "pp", "hebben": "inf", "worden": "pp", "zullen": "inf", "kunnen": "inf",
-           "moeten": "inf", "mogen": "inf", "gaan": "inf", "perf": "pp", "prog": "prog",
-           "busy": "busy"}
+           "moeten": "inf", "mogen": "inf", "gaan": "inf", "perf": "pp"}
 
 
 def finite_form(verb, tense, person, inverted):
@@ -57,14 +55,13 @@ class Clause:
         self.neg, self.adverbs, self.passive = neg, list(adverbs), passive
 
     def subject(self):
-        return "het" if self.passive and self.person == 3 else SUBJECT[self.person]
+        return "h{}et" if self.passive and self.person == 3 else SUBJECT[self.person]
 
     def cluster(self, subordinate=False):
-        """The non-finite verbs, in the order they close the clause, and the words that
-        go after all of them (the te-infinitive after bezig). A main clause puts the
+        """The non-finite verbs, in the order they close the clause. A main clause puts the
         participle first (het kan geschreven worden), a subordinate clause puts it last
         after the finite verb (als het kan worden geschreven, als ik heb laten schrijven)."""
-        words, tail = [], []
+        words = []
         for k in range(1, len(self.chain)):
             gov, verb = self.chain[k - 1], self.chain[k]
             kind = GOVERNS[gov]
@@ -79,59 +76,44 @@ class Clause:
                         words.append(pp)
                     else:
                         words.insert(0, pp)
-            elif kind == "prog":
-                words.append("aan het _schrijven")
-            elif kind == "busy":
-                words.append("bezig")
-                tail.append("{zich} te_schrijven" if self.reflexive_late else "te_schrijven")
             else:
                 words.append(NONFINITE[verb])
-        if len(self.chain) > 1 and "main" in self.chain and not tail:
+        if len(self.chain) > 1 and "main" in self.chain:
             # A complement written apart comes before the verbs: ik zal de tafel dekken.
             words.insert(0, "{cmp}")
-        return words, tail
-
-    @property
-    def reflexive_late(self):
-        return "busy" in self.chain
+        return words
 
     def middle(self):
-        return ([] if self.reflexive_late else ["{zich}"]) + self.adverbs + \
+        return ["{zich}"] + self.adverbs + \
             (["niet"] if self.neg else [])
 
     def finite(self, position, inverted):
         head = self.chain[0]
         if head == "main":
             head = "main_" + position
-        elif head in ("prog", "busy"):
-            head = "zijn"
         return finite_form(head, self.tense, self.person, inverted)
 
     def main_order(self, front=None):
         """Statement (front None) or inverted after a fronted word."""
-        words, tail = self.cluster()
+        words = self.cluster()
         fin = self.finite("n", front is not None)
         prt = ["{prt}"] if self.chain[0] == "main" else []
         head = [front, fin, self.subject()] if front else [self.subject(), fin]
-        return head + self.middle() + words + prt + tail
+        return head + self.middle() + words + prt
 
     def question(self):
-        words, tail = self.cluster()
+        words = self.cluster()
         prt = ["{prt}"] if self.chain[0] == "main" else []
-        return [self.finite("n", True), self.subject()] + self.middle() + words + prt + tail
+        return [self.finite("n", True), self.subject()] + self.middle() + words + prt
 
     def subordinate(self):
-        words, tail = self.cluster(True)
+        words = self.cluster(True)
         fin = self.finite("s", False)
         cmp = words[:1] if words[:1] == ["{cmp}"] else []
         words = words[len(cmp):]
-        if tail:
-            verbs = words + [fin]          # bezig ben (te schrijven)
-        else:
-            # The finite verb opens the cluster: heb geschreven, heb laten schrijven, moet
-            # schrijven, zal geschreven hebben.
-            verbs = cmp + [fin] + words
-        return [self.subject()] + self.middle() + verbs + tail
+        # The finite verb opens the cluster: heb geschreven, heb laten schrijven, moet
+        # schrijven, zal geschreven hebben.
+        return [self.subject()] + self.middle() + cmp + [fin] + words
 
 
 def join(words):
@@ -161,13 +143,12 @@ ASPECT = {
     "going": ("pres", ["gaan"]), "used": ("past", []),
     "must": ("pres", ["moeten"]), "may": ("pres", ["mogen"]),
     "should": ("past", ["zullen", "moeten"]), "should_perf": ("past", ["hebben", "moeten"]),
-    "busy": ("pres", ["busy"]), "past_busy": ("past", ["busy"]),
 }
 
 
 def chain_for(aspect, able, passive, neg=False):
     """Tense, chain and adverbs of an aspect with ability, passive and negation. Ability
-    is kunnen, which replaces the progressive (yazabiliyorum: ik kan schrijven); the
+    is kunnen (yazabiliyorum: ik kan schrijven); the
     passive is worden with the participle, and zijn in the perfect (het is geschreven)."""
     tense, items = ASPECT[aspect]
     items = list(items)
@@ -177,10 +158,10 @@ def chain_for(aspect, able, passive, neg=False):
     if neg and items == ["moeten"] and not able:
         items = ["mogen"]   # yazmamalı: ik mag niet schrijven
     if able or passive:
-        items = [i for i in items if i not in ("prog", "busy")]
-    if able:
-        # One is not "going to" be able: zal kunnen schrijven, not gaat kunnen schrijven.
+        # One is not "going to" be able nor be done to: zal kunnen schrijven, zal geschreven
+        # worden, not gaat kunnen schrijven, gaat geschreven worden.
         items = ["zullen" if i == "gaan" else i for i in items]
+    if able:
         if "perf" in items:
             items = ["hebben" if i == "perf" else i for i in items]
         items.append("kunnen")
@@ -215,9 +196,9 @@ FINITE_TABLE = {
     ("Nec", 0): ("plain", "must"), ("Nec", 1): ("plain", "should_perf"),
     ("Nec", 2): ("apparently", "must"), ("Nec", 3): ("if", "must"),
     ("Nec", 4): ("if", "should_perf"), ("Nec", 5): ("if_true", "must"),
-    ("Mekte", 0): ("plain", "busy"), ("Mekte", 1): ("plain", "past_busy"),
-    ("Mekte", 2): ("apparently", "busy"), ("Mekte", 3): ("if", "busy"),
-    ("Mekte", 4): ("if", "past_busy"), ("Mekte", 5): ("if_true", "busy"),
+    ("Mekte", 0): ("plain", "prog"), ("Mekte", 1): ("plain", "past_prog"),
+    ("Mekte", 2): ("apparently", "prog"), ("Mekte", 3): ("if", "prog"),
+    ("Mekte", 4): ("if", "past_prog"), ("Mekte", 5): ("if_true", "prog"),
 }
 # Questions that ask something else than the statement says.
 QUESTION_TABLE = {
@@ -312,7 +293,7 @@ def finite_sentence(r, person):
             # kunnen leads when there is one: kunnen jullie nou eens gewassen worden!
             verb = ("kun" if person == 2 else "kunnen jullie") if able else \
                 ("word" if person == 2 else "worden jullie")
-            rest = c.cluster()[0]
+            rest = c.cluster()
             return sentence([verb] + extra + rest, "!")
         head = ["schrijf"] if person == 2 else ["schrijven", "jullie"]
         return sentence(head + ["{zich}"] + extra + ["{prt}"], "!")
@@ -324,13 +305,13 @@ def finite_sentence(r, person):
             return sentence(c.question(), "?")
         chain = chain_for("pres", able, passive)[1]
         c = Clause(person, "pres", ["mogen"] + chain, neg, [], passive)
-        words, tail = c.cluster()
+        words = c.cluster()
         if person == 1:
-            return sentence(["laat", "ik"] + c.middle() + words + tail, ".")
+            return sentence(["laat", "ik"] + c.middle() + words, ".")
         if person == 4:
-            return sentence(["laten", "we"] + c.middle() + words + tail, ".")
+            return sentence(["laten", "we"] + c.middle() + words, ".")
         return sentence(["moge" if person in (2, 3) else "mogen", c.subject()] + c.middle() +
-                        words + tail, ".")
+                        words, ".")
     key = (tense, m)
     if q:
         wrapper, aspect = QUESTION_TABLE.get(key) or FINITE_TABLE[key]
@@ -376,7 +357,7 @@ def te_group(r):
 GERUND_TE = {"Erek_Gerund": "door", "Meden_Gerund": "zonder", "Meksizin_Gerund": "zonder",
              "Mezden_Gerund": "alvorens", "Mektense_Gerund": "in plaats van"}
 KEN = {"PastIndef": ("nu", "pres_perf"), "Aorist": ("terwijl", "pres"),
-       "Pres": ("terwijl", "busy"), "Future": ("terwijl", "going"),
+       "Pres": ("terwijl", "pres"), "Future": ("terwijl", "going"),
        "Opt": ("terwijl", "may"), "Nec": ("terwijl", "must")}
 
 
