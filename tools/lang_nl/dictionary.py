@@ -332,7 +332,7 @@ acht adem advies afscheid alarm aandacht aantekeningen angst baat belang belangs
 belasting berichtjes bevelen bevoegdheid bezwaar boeken bomen borg boodschappen cadeau
 commentaar contact drugs eerste~hulp energie eten examen foto's fouten gas geduld gehoor
 geld geloof geluid genade geschiedenis gezelschap griep handen honger hout hulp huiswerk
-huur indruk invloed klappen koffie koorts kou lering les liefde maatregelen medeleven
+huur indruk invloed jeuk klappen koffie koorts kou lering les liefde maatregelen medeleven
 medelijden medicijnen moeite nieuws oefeningen offers onderdak onderzoek ontslag onzin
 oorlog pauze pijn plannen plezier problemen promotie punten reclame ruimte ruzie schade
 schoten schulden spijt sporen stelling succes televisie thee tijd toestemming toneel
@@ -340,6 +340,17 @@ tranen troost tv vakantie verantwoordelijkheid verantwoording verbinding vertrag
 vijanden vlam voorzorgsmaatregelen vorderingen vorm vrede vrienden water weerstand werk
 wrok wroeging zelfmoord zin zorg zorgen
 """.split())
+
+
+def prepositional_objects(words):
+    """The complements of a preposition and iets or iemand: aan iets, op iemand."""
+    return [c.replace("~", " ") for c in sorted({w.partition("<")[0].split("%")[0]
+                                                  for w in words if "%" in w})
+            if len(c.split("~")) == 2 and c.split("~")[1] in ("iets", "iemand")]
+
+
+# A letter no Dutch word holds, which keeps a word from the lines that would take it away.
+MARK = "°"
 
 
 def prepositional_lines(words):
@@ -416,7 +427,9 @@ CAUSATIVE_PASSIVE = {
     "laten zeggen": "gezegd", "laten zinken": "tot zinken gebracht",
     "laten zitten": "in de steek gelaten", "doen barsten": "tot barsten gebracht",
     "doen herleven": "tot leven gewekt", "doen instorten": "tot instorten gebracht",
-    "doen verbleken": "gebleekt", "doen walgen": "met afkeer vervuld"}
+    "doen verbleken": "gebleekt", "doen walgen": "met afkeer vervuld",
+    "doen denken": "herinnerd", "laten drinken": "gelaafd", "laten proeven": "getrakteerd",
+    "laten luisteren": "tot luisteren gebracht", "laten zwemmen": "aan het zwemmen gebracht"}
 
 
 def causative_lines(words):
@@ -456,7 +469,10 @@ def substitutes(words=()):
             *definite_lines(words),
             "; The passive has no reflexive pronoun (er wordt gewassen) and no object: the",
             "; object is its subject (iets vertellen: het wordt verteld).",
+            "; An object after a preposition stays (ik word aan iets herinnerd).",
+            *[f'{{passive}}"{c}" "{c}{MARK}"' for c in prepositional_objects(words)],
             '{passive}"zich" ""', '{passive}"iets" ""', '{passive}"iemand" ""',
+            *[f'"{w}{MARK}" "{w}"' for w in ("iets", "iemand")],
             "; The passive of laten with a verb whose object it has: het wordt geopend.",
             *causative_lines(words),
             "; A passive entry (vertrapt worden) has the perfect of the passive (ik ben",
