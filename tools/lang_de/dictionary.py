@@ -235,7 +235,7 @@ DEFINITE = {"der", "die", "das", "den", "dem", "seine"}
 KEIN = {"Anzeige": "keine", "Arbeit": "keine", "Bäume": "keine", "Drogen": "keine",
         "Durst": "keinen", "Erfolg": "keinen", "Fieber": "kein", "Geld": "kein",
         "Gesellschaft": "keine", "Gestalt": "keine", "Gewissensbisse": "keine",
-        "Hausaufgaben": "keine", "Hilfe": "keine", "Holz": "kein", "Kaffee": "keinen",
+        "Hausaufgaben": "keine", "Hilfe": "keine", "Holz": "kein", "Juckreiz": "keinen", "Kaffee": "keinen",
         "Kinder": "keine", "Kontakte": "keine", "Lust": "keine", "Maßnahmen": "keine",
         "Medizin": "keine", "Miete": "keine", "Mitleid": "kein", "Musik": "keine", "Opfer": "keine",
         "Pause": "keine", "Schnupfen": "keinen", "Schwierigkeiten": "keine", "Sport": "keinen",
@@ -262,8 +262,8 @@ def object_lines(phrase, participle):
 
 def cluster_heads():
     """The words before the haben of a modal perfect, which opens the verbs of a verb-final
-    clause (wenn ich hätte schreiben sollen, wenn ich hatte schreiben können), and that haben: a conjunction with the
-    subject, or a relative pronoun."""
+    clause (wenn ich hätte schreiben sollen, wenn ich hatte schreiben können), and that
+    haben: a conjunction with the subject, or a relative pronoun."""
     persons = [("ich", 0), ("du", 1), ("er", 2), ("es", 2), ("man", 2), ("wir", 3),
                ("ihr", 4), ("sie", 5)]
     heads = []

@@ -236,17 +236,16 @@ ASPECT = {
 
 # Ability on each aspect: können, with the infinitive for its participle in a perfect (er
 # hatte schreiben können), also under a future or a modal at the end of a clause (dass er
-# schreiben können wird); "in der Lage sein, zu ..." only where können would follow a
-# second modal (hätte in der Lage sein sollen). What one was going to be able to do is what
-# one could have done (yazabilecekti: er hätte schreiben können); an ability in progress
-# has no "gerade" (just now).
+# schreiben können wird) and under a modal perfect (er hätte schreiben können sollen).
+# What one was going to be able to do is what one could have done (yazabilecekti: er hätte
+# schreiben können); an ability in progress has no "gerade" (just now).
 ABLE = {
     "praes": (["able"], "pres", []), "gerade": (["able"], "pres", []),
     "praet_gerade": (["able"], "pret", []), "frueher": (["able"], "pret", ["früher"]),
     "perf": (["able"], "pret", []), "plusq": (["able", "perf"], "pret", []),
     "k2": (["able"], "k2", []), "k2perf": (["able", "perf"], "k2", []),
     "fut": (["able", "fut"], "pres", []), "wollte": (["able", "perf"], "k2", []),
-    "muss": (["able", "must"], "pres", []), "nec_past": (["lage", "shall", "perf"], "k2", []),
+    "muss": (["able", "must"], "pres", []), "nec_past": (["able", "shall", "perf"], "k2", []),
     "soll": (["able", "shall"], "pres", []),
 }
 
