@@ -197,11 +197,14 @@ def subject_rule():
 
 
 def passive_subject_rule():
-    """hij for an entry whose object is a person (iemand%kwetsen: hij wordt gekwetst), het
-    for the rest (up to MAX_BLANKS blanks)."""
+    """hij for an entry whose object is a person (iemand%kwetsen: hij wordt gekwetst), er
+    for one whose object follows a preposition (over~iets%oordelen: er wordt over iets
+    geoordeeld), het for the rest (up to MAX_BLANKS blanks)."""
     person = ["-iemand%{~*}+hij"] + ["-iemand" + "~{~*}" * k + "%{~*}+hij"
                                      for k in range(1, MAX_BLANKS + 1)]
-    return " : ".join(person + ["-{~*}" + "~{~*}" * k + "+het" for k in range(MAX_BLANKS + 1)])
+    after = [f"-{{~*}}~{o}%{{~*}}+er" for o in ("iets", "iemand")]
+    return " : ".join(person + after +
+                      ["-{~*}" + "~{~*}" * k + "+het" for k in range(MAX_BLANKS + 1)])
 
 
 def rules_for(tags):
