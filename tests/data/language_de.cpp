@@ -137,6 +137,13 @@ const Language &German() {
                 {"yazmak", Finite(Aorist, 0, 1, true), 4, "Schreiben wir nicht?"},
                 {"açıklanmak", Finite(Aorist, 0, 1, true), 2,
                  "Wirst du nicht erklärt?|Wirst du nicht bekanntgegeben?"},
+                // Ability under a future keeps können at the end of the clause; a person is
+                // "er" in the passive; a verb of a state has no progressive.
+                {"tamir etmek", Finite(Future, 2, 2, true), 3,
+                 "Stimmt es, dass er etwas reparieren können wird?|"
+                 "Stimmt es, dass er etwas flicken können wird?"},
+                {"alay etmek", Finite(Past, 0, 0, false, true), 3, "Er ist verspottet worden."},
+                {"bilmek", Finite(Mekte), 1, "Ich weiß.|Ich kenne etwas."},
             },
         .modelValue = "schreiben",
         .modelPiece = "chr",

@@ -118,6 +118,12 @@ const Language &Dutch() {
                  "Blijkbaar zijn jullie teruggegaan."},
                 {"öpüşmek", Finite(Past), 4, "We kusten elkaar.|We zoenden."},
                 {"dişlerini fırçalamak", Finite(Future), 1, "Ik zal mijn tanden poetsen."},
+                // A person is "hij" in the passive, the future passive is zullen, a verb of a
+                // state has no progressive.
+                {"alay etmek", Finite(Past, 0, 0, false, true), 3,
+                 "Hij werd bespot.|Hij werd voor de gek gehouden."},
+                {"yazmak", Finite(Future, 3, 0, false, true), 3, "Als het zal worden geschreven ..."},
+                {"bilmek", Finite(Mekte), 1, "Ik weet.|Ik ken iemand."},
                 // "niet" follows a definite complement and precedes one of direction.
                 {"sofra kurmak", Finite(Pres, 0, 1), 1, "Ik dek de tafel niet."},
                 {"sofra kurmak", Finite(PastIndef, 0, 1), 1,
