@@ -260,10 +260,11 @@ def object_lines(phrase, participle):
             f'" {" ".join(words[1:] + [participle])}"']
 
 
-def cluster_heads():
+def cluster_heads(framed=False):
     """The words before the haben of a modal perfect, which opens the verbs of a verb-final
     clause (wenn ich hätte schreiben sollen, wenn ich hatte schreiben können), and that
-    haben: a conjunction with the subject, or a relative pronoun."""
+    haben: a conjunction with the subject, or a relative pronoun; framed adds the wenn of a
+    wish and of hearsay with the words after the subject."""
     persons = [("ich", 0), ("du", 1), ("er", 2), ("es", 2), ("man", 2), ("wir", 3),
                ("ihr", 4), ("sie", 5)]
     heads = []
@@ -271,6 +272,10 @@ def cluster_heads():
         forms = FIXED["haben"][tense].split()
         heads += [(f"{conj} {subject}", forms[i]) for subject, i in persons
                   for conj in ("wenn", "dass", "als")]
+        if framed:
+            # wenn er doch nur etwas hätte schreiben können, wenn er, wie es heißt, ...
+            heads += [(f"wenn {subject}{words}", forms[i]) for subject, i in persons
+                      for words in (" doch nur", ", wie es heißt,")]
         heads += [(pronoun, forms[i]) for pronoun, i in (("der", 2), ("das", 2), ("die", 5))]
     return heads
 
@@ -330,7 +335,7 @@ def substitutes(particles, phrases):
                              f'"({pronoun} {w}{neg}"')
     lines.append("; The haben of a modal perfect in a verb-final clause follows the object: wenn ich")
     lines.append("; etwas hätte schreiben sollen, wenn ich nichts hätte schreiben sollen.")
-    for head, aux in cluster_heads():
+    for head, aux in cluster_heads(framed=True):
         for word, none in OBJECTS.items():
             lines.append(f'"{head} nicht {aux} {word}" "{head} {none} {aux}"')
             lines.append(f'"{head} {aux} {word}" "{head} {word} {aux}"')
@@ -357,9 +362,12 @@ def substitutes(particles, phrases):
     for w in ["nicht", "nur"] + ADVERBS[::-1]:
         lines.append(f'"{w} sich" " sich {w}"')
     lines += ["; So does sich: wenn ich mich hätte waschen sollen."]
-    for head, aux in cluster_heads():
-        lines.append(f'"{head} nicht {aux} sich" "{head} sich nicht {aux}"')
-        lines.append(f'"{head} {aux} sich" "{head} sich {aux}"')
+    for head, aux in cluster_heads(framed=True):
+        # wenn er sich doch nur hätte waschen können
+        lead = head.replace(" doch nur", " sich doch nur") if head.endswith(" doch nur") \
+            else head + " sich"
+        lines.append(f'"{head} nicht {aux} sich" "{lead} nicht {aux}"')
+        lines.append(f'"{head} {aux} sich" "{lead} {aux}"')
     lines.append("; The reflexive pronoun of the person.")
     for person, pronoun in (("sg1", "mich"), ("sg2", "dich"), ("pl1", "uns"), ("pl2", "euch")):
         lines.append(f'{{{person}}}"sich" "{pronoun}"')
