@@ -107,6 +107,7 @@ TDrillForm::TDrillForm(QString StorePath, QWidget *Parent)
     Choices->addWidget(FCommon);
     Choices->addStretch();
     auto *AnswerRow = new QHBoxLayout;
+    AnswerRow->addStretch(); // the buttons to the right when there is no answer line
     AnswerRow->addWidget(FAnswer, 1);
     AnswerRow->addWidget(FCheck);
     AnswerRow->addWidget(FNext);
@@ -133,6 +134,7 @@ TDrillForm::TDrillForm(QString StorePath, QWidget *Parent)
     connect(FKind, &QComboBox::currentIndexChanged, this, [this] {
         FAnswer->setVisible(!Recognition());
         FLetters->setVisible(!Recognition());
+        FResult->setVisible(!Recognition());
         FRecognition->setVisible(Recognition());
         Next();
     });
