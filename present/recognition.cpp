@@ -70,14 +70,20 @@ std::string RecognitionForm(const TDrillItem &Item, const TVerbUses &Uses) {
     return Form;
 }
 
-std::vector<TReading> RecognitionReadings(const TDrillItem &Item, const TLookupDictionary &Stems,
-                                          const TVerbUses &Uses) {
-    std::vector<TReading> Readings = AnalyseForm(RecognitionForm(Item, Uses), Stems, Uses);
+std::vector<TReading> FormReadings(const std::string &Form, const TLookupDictionary &Stems,
+                                   const TVerbUses &Uses) {
+    std::vector<TReading> Readings = AnalyseForm(Form, Stems, Uses);
     std::erase_if(Readings, [](const TReading &R) {
         return R.Match != TMatch::Exact && R.Match != TMatch::Variant;
     });
     for (TReading &R : Readings)
         R.Hit.Person = PersonOf(R.Hit.Request, R.Hit.Person);
+    return Readings;
+}
+
+std::vector<TReading> RecognitionReadings(const TDrillItem &Item, const TLookupDictionary &Stems,
+                                          const TVerbUses &Uses) {
+    std::vector<TReading> Readings = FormReadings(RecognitionForm(Item, Uses), Stems, Uses);
     const TLookupHit Own{Item.Request, PersonOf(Item.Request, Item.Person), Item.Stem};
     if (!RecognitionRight(Readings, Own))
         Readings.insert(Readings.begin(), {Own, TMatch::Exact, ShownForm(Own, Uses), {}});

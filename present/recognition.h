@@ -54,9 +54,13 @@ TLookupHit RecognitionHit(const TRecognitionChoice &Choice);
 // with its question mark.
 std::string RecognitionForm(const TDrillItem &Item, const TVerbUses &Uses);
 
-// The readings that count as right for an item: every exact or variant reading the lookup
-// finds for its form, and the item's own even where the lookup should miss it. A form
-// without persons has person 0 here, as the choices name it.
+// The exact and variant readings of a form, code page 1254, a form without persons with
+// person 0, as the choices name it.
+std::vector<TReading> FormReadings(const std::string &Form, const TLookupDictionary &Stems,
+                                   const TVerbUses &Uses);
+
+// The readings that count as right for an item: the readings of its form, and the item's
+// own even where the lookup should miss it.
 std::vector<TReading> RecognitionReadings(const TDrillItem &Item, const TLookupDictionary &Stems,
                                           const TVerbUses &Uses);
 
