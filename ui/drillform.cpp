@@ -3,13 +3,13 @@
 #include "engine/text.h"
 #include "letterbuttons.h"
 #include "markuptext.h"
-#include "recognitionpanel.h"
 #include "practice/scheduler.h"
 #include "present/languagedata.h"
 #include "present/recognition.h"
 #include "present/sheet.h"
 #include "present/table.h"
 #include "present/verbuse.h"
+#include "recognitionpanel.h"
 #include "tubiromain.h"
 #include "util/palette.h"
 
@@ -278,8 +278,8 @@ void TDrillForm::CheckRecognition() {
             const QString Line =
                 AnsiToWide(Present::Infinitive(Reading.Hit.Stem)).replace(u'_', u' ') +
                 QStringLiteral(" \u2014 ") +
-                QString::fromStdString(Present::FeaturesInWords(
-                    Reading.Hit.Request, Reading.Hit.Person, SheetTexts()));
+                QString::fromStdString(Present::FeaturesInWords(Reading.Hit.Request,
+                                                                Reading.Hit.Person, SheetTexts()));
             if (!Lines.contains(Line))
                 Lines << Line;
         }

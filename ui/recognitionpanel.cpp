@@ -102,9 +102,8 @@ void TRecognitionPanel::FillNames() {
         FColumn->addItem(Utf8(FSheetTexts.Columns.at(Column)), Column);
 }
 
-void TRecognitionPanel::Ask(const Present::TDrillItem &Item,
-                            const std::vector<std::string> &Verbs, Present::TDrillLevel Level,
-                            bool CommonOnly, std::mt19937 &Random) {
+void TRecognitionPanel::Ask(const Present::TDrillItem &Item, const std::vector<std::string> &Verbs,
+                            Present::TDrillLevel Level, bool CommonOnly, std::mt19937 &Random) {
     std::vector<std::string> Others;
     for (const std::string &Verb : Verbs)
         if (Verb != Item.Stem)
@@ -115,8 +114,7 @@ void TRecognitionPanel::Ask(const Present::TDrillItem &Item,
     std::shuffle(Others.begin(), Others.end(), Random);
     FVerb->clear();
     for (const std::string &Stem : Others)
-        FVerb->addItem(AnsiToWide(Present::Infinitive(Stem)).replace(u'_', u' '),
-                       AnsiToWide(Stem));
+        FVerb->addItem(AnsiToWide(Present::Infinitive(Stem)).replace(u'_', u' '), AnsiToWide(Stem));
 
     FChoices = Present::RecognitionChoices(Level, CommonOnly);
     FillNames();

@@ -80,17 +80,17 @@ TEST(RecognitionDrill, LevelOffersTheChoicesOfItsForms) {
     TConjugationRequest Mis;
     Mis.Category = Category::Participle;
     EXPECT_TRUE(Has(Advanced.Forms, Mis));
-    EXPECT_FALSE(Has(RecognitionChoices(TDrillLevel::Advanced, true).Modifiers,
-                     Modifier::RumourCondition));
+    EXPECT_FALSE(
+        Has(RecognitionChoices(TDrillLevel::Advanced, true).Modifiers, Modifier::RumourCondition));
 }
 
 TEST(RecognitionDrill, ItemsAreStoredApartFromProductionItems) {
     const std::vector<std::string> Verbs{"gel"};
     const TDrillItem Item{"gel", Finite(Tense::Future), 1};
     const auto Chosen = [&](const std::string &Features, bool Recognition) {
-        return Recognition ? ChosenRecognitionItem("gel", Features, TDrillLevel::Beginner, false,
-                                                   Verbs)
-                           : ChosenDrillItem("gel", Features, TDrillLevel::Beginner, false, Verbs);
+        return Recognition
+                   ? ChosenRecognitionItem("gel", Features, TDrillLevel::Beginner, false, Verbs)
+                   : ChosenDrillItem("gel", Features, TDrillLevel::Beginner, false, Verbs);
     };
     EXPECT_EQ(Chosen(RecognitionFeatures(Item), true), Item);
     EXPECT_FALSE(Chosen(RecognitionFeatures(Item), false));
@@ -100,7 +100,8 @@ TEST(RecognitionDrill, ItemsAreStoredApartFromProductionItems) {
 
 TEST(RecognitionDrill, ShowsTheTablesFormAndAcceptsTheItem) {
     // A form shown with its question mark and blank reads as the item.
-    const TDrillItem Item{"gel", [] {
+    const TDrillItem Item{"gel",
+                          [] {
                               TConjugationRequest R = Finite(Tense::Past);
                               R.Question = 1;
                               return R;

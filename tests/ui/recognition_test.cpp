@@ -82,7 +82,8 @@ void TestRecognition::Choose(TDrillForm *Form, const TLookupHit &Hit) {
         auto *Box = Form->findChild<QComboBox *>(QLatin1String(Name));
         const int Index = Box->findData(Value);
         if (Index < 0)
-            QFAIL(qPrintable(QStringLiteral("%1 offers no %2").arg(QLatin1String(Name), Value.toString())));
+            QFAIL(qPrintable(
+                QStringLiteral("%1 offers no %2").arg(QLatin1String(Name), Value.toString())));
         Box->setCurrentIndex(Index);
     };
     const TConjugationRequest &R = Hit.Request;
