@@ -263,4 +263,22 @@ std::string FeaturesInWords(const TConjugationRequest &Request, std::uint8_t Per
            " · " + Slot.RowLabel;
 }
 
+std::string FormInWords(const TConjugationRequest &R, const TSheetTexts &Texts) {
+    switch (R.Category) {
+    case Category::Finite:
+        return Texts.Tenses.at(R.Tense);
+    case Category::Participle:
+        return Texts.Participles.at(R.ParticipleKind);
+    case Category::VerbalNoun:
+        return Texts.VerbalNounForm;
+    default: {
+        std::string Words =
+            std::string(GerundSuffixes.at(R.GerundKind)) + ": " + Texts.Gerunds.at(R.GerundKind);
+        if (TTurkish::GerundTakesTenses(R.GerundKind))
+            Words += " · " + Texts.Tenses.at(R.Tense);
+        return Words;
+    }
+    }
+}
+
 } // namespace Present

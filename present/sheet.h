@@ -95,4 +95,8 @@ void ForEachSheetCell(const TSheet &Sheet,
 std::string FeaturesInWords(const TConjugationRequest &Request, std::uint8_t Person,
                             const TSheetTexts &Texts);
 
+// The tense or mood of a request, or its non-finite form, in words, UTF-8: without the part,
+// the modifier, the column and the person ("Future", "-ken: while · Aorist").
+std::string FormInWords(const TConjugationRequest &Request, const TSheetTexts &Texts);
+
 } // namespace Present

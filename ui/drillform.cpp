@@ -5,9 +5,11 @@
 #include "markuptext.h"
 #include "practice/scheduler.h"
 #include "present/languagedata.h"
+#include "present/recognition.h"
 #include "present/sheet.h"
 #include "present/table.h"
 #include "present/verbuse.h"
+#include "recognitionpanel.h"
 #include "tubiromain.h"
 #include "util/palette.h"
 
@@ -62,6 +64,9 @@ TDrillForm::TDrillForm(QString StorePath, QWidget *Parent)
     FMessage->setObjectName(QStringLiteral("DrillMessage"));
     FMessage->setWordWrap(true);
     FMessage->hide();
+    FKind = new QComboBox(this);
+    FKind->setObjectName(QStringLiteral("DrillKind"));
+    FKind->addItems({QString(), QString()});
     FLevel = new QComboBox(this);
     FLevel->setObjectName(QStringLiteral("DrillLevel"));
     FLevel->addItems({QString(), QString(), QString()});
@@ -76,6 +81,9 @@ TDrillForm::TDrillForm(QString StorePath, QWidget *Parent)
     FAnswer = new QLineEdit(this);
     FAnswer->setObjectName(QStringLiteral("DrillAnswer"));
     FAnswer->setFont(Larger);
+    FLetters = new TLetterButtons(FAnswer, this);
+    FRecognition = new TRecognitionPanel(this);
+    FRecognition->hide();
     FCheck = new QPushButton(this);
     FCheck->setObjectName(QStringLiteral("DrillCheck"));
     FNext = new QPushButton(this);
@@ -89,14 +97,17 @@ TDrillForm::TDrillForm(QString StorePath, QWidget *Parent)
     FRule = new QLabel(this);
     FRule->setObjectName(QStringLiteral("DrillRule"));
     FRule->setWordWrap(true);
+    FRule->setTextInteractionFlags(Qt::TextSelectableByMouse);
     FStatus = new QLabel(this);
     FStatus->setObjectName(QStringLiteral("DrillStatus"));
 
     auto *Choices = new QHBoxLayout;
+    Choices->addWidget(FKind);
     Choices->addWidget(FLevel);
     Choices->addWidget(FCommon);
     Choices->addStretch();
     auto *AnswerRow = new QHBoxLayout;
+    AnswerRow->addStretch(); // the buttons to the right when there is no answer line
     AnswerRow->addWidget(FAnswer, 1);
     AnswerRow->addWidget(FCheck);
     AnswerRow->addWidget(FNext);
@@ -105,8 +116,9 @@ TDrillForm::TDrillForm(QString StorePath, QWidget *Parent)
     Column->addLayout(Choices);
     Column->addSpacing(8);
     Column->addWidget(FPrompt);
+    Column->addWidget(FRecognition);
     Column->addLayout(AnswerRow);
-    Column->addWidget(new TLetterButtons(FAnswer, this));
+    Column->addWidget(FLetters);
     Column->addSpacing(8);
     Column->addWidget(FFeedback);
     Column->addWidget(FResult);
@@ -119,6 +131,13 @@ TDrillForm::TDrillForm(QString StorePath, QWidget *Parent)
     connect(FAnswer, &QLineEdit::returnPressed, this, [this] { FChecked ? Next() : Check(); });
     connect(FCheck, &QPushButton::clicked, this, &TDrillForm::Check);
     connect(FNext, &QPushButton::clicked, this, &TDrillForm::Next);
+    connect(FKind, &QComboBox::currentIndexChanged, this, [this] {
+        FAnswer->setVisible(!Recognition());
+        FLetters->setVisible(!Recognition());
+        FResult->setVisible(!Recognition());
+        FRecognition->setVisible(Recognition());
+        Next();
+    });
     connect(FLevel, &QComboBox::currentIndexChanged, this, &TDrillForm::Next);
     connect(FCommon, &QCheckBox::toggled, this, &TDrillForm::Next);
 }
@@ -129,9 +148,19 @@ QString TDrillForm::Text(const char *Key) const {
     return TextValue(FTexts, QLatin1String(Key));
 }
 
+Present::TSheetTexts TDrillForm::SheetTexts() const {
+    return Present::SheetTexts([this](std::string_view Key) {
+        return TextValue(FTexts,
+                         QString::fromLatin1(Key.data(), static_cast<qsizetype>(Key.size())))
+            .toStdString();
+    });
+}
+
 void TDrillForm::ApplyTexts() {
     setWindowTitle(Text("Practice1").remove(u'\u2026').trimmed());
-    const QSignalBlocker Blocker(FLevel);
+    const QSignalBlocker Blocker(FLevel), KindBlocker(FKind);
+    FKind->setItemText(0, Text("txtDrillProduction"));
+    FKind->setItemText(1, Text("txtDrillRecognition"));
     FLevel->setItemText(0, Text("txtDrillBeginner"));
     FLevel->setItemText(1, Text("txtDrillIntermediate"));
     FLevel->setItemText(2, Text("txtDrillAdvanced"));
@@ -139,6 +168,7 @@ void TDrillForm::ApplyTexts() {
     FAnswer->setPlaceholderText(Text("txtDrillAnswer"));
     FCheck->setText(Text("txtDrillCheck"));
     FNext->setText(Text("btnNext"));
+    FRecognition->SetTexts([this](const char *Key) { return Text(Key); }, SheetTexts());
 }
 
 void TDrillForm::Start(const QStringList &Texts, const Present::TLanguageData &Language,
@@ -157,6 +187,10 @@ void TDrillForm::Start(const QStringList &Texts, const Present::TLanguageData &L
     Next();
 }
 
+bool TDrillForm::Recognition() const {
+    return FKind->currentIndex() == 1;
+}
+
 Present::TDrillLevel TDrillForm::Level() const {
     return static_cast<Present::TDrillLevel>(std::clamp(FLevel->currentIndex(), 0, 2));
 }
@@ -166,9 +200,12 @@ void TDrillForm::Next() {
         return;
     std::optional<Present::TDrillItem> Item;
     for (const Practice::TItem &Due : FStore->Due(Practice::Today(), 1000)) {
-        const auto Drill =
-            Present::ChosenDrillItem(WideToAnsi(QString::fromStdString(Due.Key.Verb)),
-                                     Due.Key.Features, Level(), FCommon->isChecked(), FVerbs);
+        const std::string Stem = WideToAnsi(QString::fromStdString(Due.Key.Verb));
+        const auto Drill = Recognition()
+                               ? Present::ChosenRecognitionItem(Stem, Due.Key.Features, Level(),
+                                                                FCommon->isChecked(), FVerbs)
+                               : Present::ChosenDrillItem(Stem, Due.Key.Features, Level(),
+                                                          FCommon->isChecked(), FVerbs);
         if (Drill && Drill != FItem) {
             Item = Drill;
             break;
@@ -185,24 +222,26 @@ void TDrillForm::Next() {
     FPrompt->setText(Text("txtDrillNoItem"));
     FAnswer->setEnabled(false);
     FCheck->setEnabled(false);
+    FRecognition->setEnabled(false);
     ShowStatus();
 }
 
 void TDrillForm::Ask(const Present::TDrillItem &Item) {
     FItem = Item;
     FChecked = false;
-    const Present::TSheetTexts SheetTexts = Present::SheetTexts([this](std::string_view Key) {
-        return TextValue(FTexts,
-                         QString::fromLatin1(Key.data(), static_cast<qsizetype>(Key.size())))
-            .toStdString();
-    });
-    FPrompt->setText(
-        AnsiToWide(Present::Infinitive(Item.Stem)) + QStringLiteral(" \u2014 ") +
-        QString::fromStdString(Present::FeaturesInWords(Item.Request, Item.Person, SheetTexts)));
-    FAnswer->setEnabled(true);
+    if (Recognition()) {
+        FPrompt->setText(AnsiToWide(Present::RecognitionForm(Item, Present::TVerbUses::BuiltIn())));
+        FRecognition->Ask(Item, FVerbs, Level(), FCommon->isChecked(), FRandom);
+        FRecognition->setEnabled(true);
+    } else {
+        FPrompt->setText(AnsiToWide(Present::Infinitive(Item.Stem)) + QStringLiteral(" \u2014 ") +
+                         QString::fromStdString(
+                             Present::FeaturesInWords(Item.Request, Item.Person, SheetTexts())));
+        FAnswer->setEnabled(true);
+        FAnswer->clear();
+        FAnswer->setFocus();
+    }
     FCheck->setEnabled(true);
-    FAnswer->clear();
-    FAnswer->setFocus();
     FFeedback->clear();
     FResult->clear();
     FRule->clear();
@@ -213,15 +252,47 @@ void TDrillForm::Check() {
     if (!FItem || FChecked || !FLanguage)
         return;
     FChecked = true;
+    if (Recognition()) {
+        CheckRecognition();
+        return;
+    }
     FCheckResult =
         Present::CheckProduction(*FItem, UserTextToAnsi(FAnswer->text().trimmed()),
                                  FLanguage->LookupStems(), Present::TVerbUses::BuiltIn());
     ShowResult();
-    const Practice::TAnswer Answer{
-        {AnsiToWide(FItem->Stem).toStdString(), Present::DrillFeatures(*FItem)},
-        FCheckResult.Right,
-        Practice::GradeOf(FCheckResult.Right, true),
-        QDateTime::currentSecsSinceEpoch()};
+    Record(Present::DrillFeatures(*FItem), FCheckResult.Right);
+}
+
+// A wrong answer lists every reading of the form, so that the learner sees what it says.
+void TDrillForm::CheckRecognition() {
+    const Present::TVerbUses &Uses = Present::TVerbUses::BuiltIn();
+    const std::vector<Present::TReading> Readings =
+        Present::RecognitionReadings(*FItem, FLanguage->LookupStems(), Uses);
+    FRecognitionRight =
+        Present::RecognitionRight(Readings, Present::RecognitionHit(FRecognition->Choice()));
+    FFeedback->setText(FRecognitionRight ? Text("txtDrillRight") : Text("txtDrillReadings"));
+    FResult->clear();
+    QStringList Lines;
+    if (!FRecognitionRight)
+        for (const Present::TReading &Reading : Readings) {
+            const QString Line =
+                AnsiToWide(Present::Infinitive(Reading.Hit.Stem)).replace(u'_', u' ') +
+                QStringLiteral(" \u2014 ") +
+                QString::fromStdString(Present::FeaturesInWords(Reading.Hit.Request,
+                                                                Reading.Hit.Person, SheetTexts()));
+            if (!Lines.contains(Line))
+                Lines << Line;
+        }
+    FRule->setText(Lines.join(u'\n'));
+    FRecognition->setEnabled(false);
+    Record(Present::RecognitionFeatures(*FItem), FRecognitionRight);
+}
+
+void TDrillForm::Record(const std::string &Features, bool Right) {
+    const Practice::TAnswer Answer{{AnsiToWide(FItem->Stem).toStdString(), Features},
+                                   Right,
+                                   Practice::GradeOf(Right, true),
+                                   QDateTime::currentSecsSinceEpoch()};
     if (!FStore->Record(Answer, Practice::Today()) && !FWriteFailed) {
         FWriteFailed = true;
         FMessage->setText(Text("txtDrillNotSaved").arg(FStore->Error()));

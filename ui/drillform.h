@@ -1,11 +1,14 @@
 #pragma once
-// The production drill in a window of its own: a verb, a person and features in words; the
+// The drills in a window of its own. Production: a verb, a person and features in words; the
 // learner types the form (with the letter buttons) and checks it. The table's form comes back
-// in its class colours with the wrong morpheme marked and the rule it broke. Due items of the
-// progress store come first, then new ones; every answer is recorded at once.
+// in its class colours with the wrong morpheme marked and the rule it broke. Recognition: a
+// form; the learner names it with the choices below it, and a wrong answer lists every reading
+// of the form. Due items of the progress store come first, then new ones; every answer is
+// recorded at once.
 
 #include "practice/progressstore.h"
 #include "present/drill.h"
+#include "present/sheet.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -21,6 +24,8 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class TLetterButtons;
+class TRecognitionPanel;
 
 namespace Present {
 class TLanguageData;
@@ -41,19 +46,26 @@ public:
     // Asks Item instead of the next one.
     void Ask(const Present::TDrillItem &Item);
     const std::optional<Present::TDrillItem> &Item() const { return FItem; }
-    // Judges the answer line, shows the result and records the answer; once per item.
+    // Judges the answer (the answer line, or the recognition choices), shows the result and
+    // records the answer; once per item.
     void Check();
     // A due item of the level and the verbs, or a new one.
     void Next();
     // The last judgement; meaningful once Check ran for the item.
     const Present::TProductionCheck &LastCheck() const { return FCheckResult; }
+    // Whether the last recognition answer was right; meaningful once Check ran for the item.
+    bool LastRecognitionRight() const { return FRecognitionRight; }
 
 private:
     QString Text(const char *Key) const;
+    Present::TSheetTexts SheetTexts() const;
     void ApplyTexts();
     void ShowResult();
     void ShowStatus();
+    void CheckRecognition();
+    void Record(const std::string &Features, bool Right);
     Present::TDrillLevel Level() const;
+    bool Recognition() const;
 
     QString FStorePath;
     std::unique_ptr<Practice::TProgressStore> FStore;
@@ -64,13 +76,17 @@ private:
     std::optional<Present::TDrillItem> FItem;
     bool FChecked = false;
     Present::TProductionCheck FCheckResult;
+    bool FRecognitionRight = false;
     std::mt19937 FRandom;
 
     QLabel *FMessage = nullptr;
+    QComboBox *FKind = nullptr;
     QComboBox *FLevel = nullptr;
     QCheckBox *FCommon = nullptr;
     QLabel *FPrompt = nullptr;
     QLineEdit *FAnswer = nullptr;
+    TLetterButtons *FLetters = nullptr;
+    TRecognitionPanel *FRecognition = nullptr;
     QPushButton *FCheck = nullptr;
     QPushButton *FNext = nullptr;
     QLabel *FFeedback = nullptr;
