@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -143,6 +144,15 @@ TDrillForm::TDrillForm(QString StorePath, QWidget *Parent)
 }
 
 TDrillForm::~TDrillForm() = default;
+
+void TDrillForm::keyPressEvent(QKeyEvent *Event) {
+    const bool Enter = Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter;
+    if (Enter && Recognition() && FItem) {
+        FChecked ? Next() : Check();
+        return;
+    }
+    QDialog::keyPressEvent(Event);
+}
 
 QString TDrillForm::Text(const char *Key) const {
     return TextValue(FTexts, QLatin1String(Key));

@@ -20,6 +20,7 @@
 #include <vector>
 
 class QCheckBox;
+class QKeyEvent;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -55,6 +56,10 @@ public:
     const Present::TProductionCheck &LastCheck() const { return FCheckResult; }
     // Whether the last recognition answer was right; meaningful once Check ran for the item.
     bool LastRecognitionRight() const { return FRecognitionRight; }
+
+protected:
+    // In the recognition drill Enter checks the choices, then goes on to the next item.
+    void keyPressEvent(QKeyEvent *Event) override;
 
 private:
     QString Text(const char *Key) const;

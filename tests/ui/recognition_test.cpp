@@ -145,7 +145,9 @@ void TestRecognition::OtherReadingIsRefusedAndRecordedAsRecognition() {
         TLookupHit Past{Gelmis().Request, 3, "gel"};
         Past.Request.Tense = Tense::Past; // geldi, not gelmiş
         Choose(Form, Past);
-        Form->Check();
+        // Enter checks the choices, wherever the focus is among them.
+        Form->findChild<QComboBox *>(QStringLiteral("RecognitionPerson"))->setFocus();
+        QTest::keyClick(Form, Qt::Key_Return);
         QVERIFY(!Form->LastRecognitionRight());
         QCOMPARE(Label(Form, "DrillFeedback"), QStringLiteral("Not quite. This form reads as:"));
         // Every reading in words, the evidential and the participle among them.
