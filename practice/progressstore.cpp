@@ -176,6 +176,7 @@ TProgressStore::TOpened TProgressStore::Open() {
     if (!QSqlDatabase::isDriverAvailable(QString::fromLatin1(Driver))) {
         Result.Message = QStringLiteral("The progress cannot be saved: Qt's SQLite driver is "
                                         "not installed.");
+        Result.Fault = TFault::NoDriver;
         FError = Result.Message;
         return Result;
     }
@@ -212,6 +213,7 @@ TProgressStore::TOpened TProgressStore::Open() {
                 Result.Message = QStringLiteral("The progress file was damaged. It was kept as "
                                                 "%1, and a new one was started.")
                                      .arg(QDir::toNativeSeparators(Aside));
+                Result.Fault = TFault::KeptAside;
                 FError = Result.Message;
                 return Result;
             }
@@ -230,6 +232,10 @@ TProgressStore::TOpened TProgressStore::Open() {
             : QStringLiteral("The progress file %1 cannot be used (%2); the drills go on "
                              "without saving.")
                   .arg(Shown, Why.isEmpty() ? QStringLiteral("damaged") : Why);
+    Result.Fault = Failure == TFailure::Newer    ? TFault::Newer
+                   : Failure == TFailure::Locked ? TFault::Locked
+                                                 : TFault::Unusable;
+    Result.Detail = Why;
     FError = Result.Message;
     OpenFile(QStringLiteral(":memory:")); // the drills go on in memory
     return Result;
@@ -345,6 +351,17 @@ int TProgressStore::AnswersOn(std::int64_t Day) const {
     return Count("SELECT COUNT(*) FROM answers WHERE day = ?", Day);
 }
 
+int TProgressStore::ItemsWithRepetitions(int Repetitions) const {
+    return Count("SELECT COUNT(*) FROM items WHERE repetitions >= ?", Repetitions);
+}
+
+bool TProgressStore::Fail(TFault Fault, QString Error, QString Detail) {
+    FFault = Fault;
+    FError = std::move(Error);
+    FDetail = std::move(Detail);
+    return false;
+}
+
 int TProgressStore::Count(const char *Sql, std::int64_t Value) const {
     QSqlQuery Q(QSqlDatabase::database(FConnection, false));
     Q.prepare(QString::fromLatin1(Sql));
@@ -353,13 +370,12 @@ int TProgressStore::Count(const char *Sql, std::int64_t Value) const {
 }
 
 bool TProgressStore::Export(const QString &Path) {
+    FFault = TFault::None;
     // Each row as an object named by its columns.
     const auto Rows = [this](const char *Sql, QJsonArray &Out) {
         QSqlQuery Q(QSqlDatabase::database(FConnection, false));
-        if (!Q.exec(QString::fromLatin1(Sql))) {
-            FError = Q.lastError().text();
-            return false;
-        }
+        if (!Q.exec(QString::fromLatin1(Sql)))
+            return Fail(TFault::Database, Q.lastError().text(), Q.lastError().text());
         while (Q.next()) {
             QJsonObject Row;
             const QSqlRecord Record = Q.record();
@@ -379,30 +395,32 @@ bool TProgressStore::Export(const QString &Path) {
                            {QStringLiteral("answers"), Answers}};
     QSaveFile File(Path);
     if (!File.open(QIODevice::WriteOnly) ||
-        File.write(QJsonDocument(Root).toJson(QJsonDocument::Indented)) < 0 || !File.commit()) {
-        FError = File.errorString();
-        return false;
-    }
+        File.write(QJsonDocument(Root).toJson(QJsonDocument::Indented)) < 0 || !File.commit())
+        return Fail(TFault::FileError, File.errorString(), File.errorString());
     return true;
 }
 
 bool TProgressStore::Import(const QString &Path) {
+    FFault = TFault::None;
+    const QString Shown = QDir::toNativeSeparators(Path);
     QFile File(Path);
-    if (!File.open(QIODevice::ReadOnly)) {
-        FError = File.errorString();
-        return false;
-    }
+    if (!File.open(QIODevice::ReadOnly))
+        return Fail(TFault::FileError, File.errorString(), File.errorString());
+    if (File.size() > MaxImportBytes)
+        return Fail(TFault::TooLarge,
+                    QStringLiteral("%1 is too large to be a progress file.").arg(Shown));
     QJsonParseError Parse;
-    const QJsonDocument Doc = QJsonDocument::fromJson(File.read(64 << 20), &Parse);
+    const QJsonDocument Doc = QJsonDocument::fromJson(File.read(MaxImportBytes), &Parse);
     const QJsonObject Root = Doc.object();
     if (Parse.error != QJsonParseError::NoError ||
         Root.value(QStringLiteral("format")).toString() != QString::fromLatin1(FileFormat) ||
         Root.value(QStringLiteral("version")).toInt() < 1 ||
-        Root.value(QStringLiteral("version")).toInt() > SchemaVersion) {
-        FError = QStringLiteral("%1 is not a progress file of this version of Tubiro.")
-                     .arg(QDir::toNativeSeparators(Path));
-        return false;
-    }
+        Root.value(QStringLiteral("version")).toInt() > SchemaVersion ||
+        !Root.value(QStringLiteral("items")).isArray() ||
+        !Root.value(QStringLiteral("answers")).isArray())
+        return Fail(TFault::NotOurs,
+                    QStringLiteral("%1 is not a progress file of this version of Tubiro.")
+                        .arg(Shown));
     // Everything is checked before anything is written.
     const auto Text = [](const QJsonObject &O, const char *Name) {
         const QJsonValue V = O.value(QLatin1String(Name));
@@ -449,17 +467,14 @@ bool TProgressStore::Import(const QString &Path) {
                             static_cast<std::int64_t>(*Time)},
                            static_cast<std::int64_t>(*Day)});
     }
-    if (!Valid) {
-        FError = QStringLiteral("%1 has an entry that cannot be read; nothing was imported.")
-                     .arg(QDir::toNativeSeparators(Path));
-        return false;
-    }
+    if (!Valid)
+        return Fail(
+            TFault::BadEntry,
+            QStringLiteral("%1 has an entry that cannot be read; nothing was imported.").arg(Shown));
 
     QSqlDatabase Db = QSqlDatabase::database(FConnection, false);
-    if (!Db.transaction()) {
-        FError = Db.lastError().text();
-        return false;
-    }
+    if (!Db.transaction())
+        return Fail(TFault::Database, Db.lastError().text(), Db.lastError().text());
     bool Ok = true;
     for (const auto &[A, Day] : Answers) {
         QSqlQuery Q(Db);
@@ -491,9 +506,11 @@ bool TProgressStore::Import(const QString &Path) {
         FError = Db.lastError().text();
         Ok = false;
     }
-    if (!Ok)
+    if (!Ok) {
         Db.rollback();
-    return Ok;
+        return Fail(TFault::Database, FError, FError);
+    }
+    return true;
 }
 
 } // namespace Practice

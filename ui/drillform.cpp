@@ -8,6 +8,7 @@
 #include "present/sheet.h"
 #include "present/table.h"
 #include "present/verbuse.h"
+#include "progressview.h"
 #include "tubiromain.h"
 #include "util/palette.h"
 
@@ -23,9 +24,6 @@
 #include <algorithm>
 
 namespace {
-
-// Answers a day that keep a streak.
-constexpr int DailyGoal = 20;
 
 QString Shown(std::string Ansi) {
     std::replace(Ansi.begin(), Ansi.end(), '_', ' ');
@@ -91,6 +89,8 @@ TDrillForm::TDrillForm(QString StorePath, QWidget *Parent)
     FRule->setWordWrap(true);
     FStatus = new QLabel(this);
     FStatus->setObjectName(QStringLiteral("DrillStatus"));
+    FProgress = new QPushButton(this);
+    FProgress->setObjectName(QStringLiteral("DrillProgress"));
 
     auto *Choices = new QHBoxLayout;
     Choices->addWidget(FLevel);
@@ -112,13 +112,17 @@ TDrillForm::TDrillForm(QString StorePath, QWidget *Parent)
     Column->addWidget(FResult);
     Column->addWidget(FRule);
     Column->addStretch();
-    Column->addWidget(FStatus);
+    auto *StatusRow = new QHBoxLayout;
+    StatusRow->addWidget(FStatus, 1);
+    StatusRow->addWidget(FProgress);
+    Column->addLayout(StatusRow);
     resize(620, 380);
 
     // Enter checks the answer; once it is checked, Enter goes on to the next item.
     connect(FAnswer, &QLineEdit::returnPressed, this, [this] { FChecked ? Next() : Check(); });
     connect(FCheck, &QPushButton::clicked, this, &TDrillForm::Check);
     connect(FNext, &QPushButton::clicked, this, &TDrillForm::Next);
+    connect(FProgress, &QPushButton::clicked, this, &TDrillForm::ProgressWanted);
     connect(FLevel, &QComboBox::currentIndexChanged, this, &TDrillForm::Next);
     connect(FCommon, &QCheckBox::toggled, this, &TDrillForm::Next);
 }
@@ -139,6 +143,7 @@ void TDrillForm::ApplyTexts() {
     FAnswer->setPlaceholderText(Text("txtDrillAnswer"));
     FCheck->setText(Text("txtDrillCheck"));
     FNext->setText(Text("btnNext"));
+    FProgress->setText(Text("Progress1"));
 }
 
 void TDrillForm::Start(const QStringList &Texts, const Present::TLanguageData &Language,
@@ -151,8 +156,8 @@ void TDrillForm::Start(const QStringList &Texts, const Present::TLanguageData &L
         FStore = std::make_unique<Practice::TProgressStore>(FStorePath);
         // Said once: a damaged file put aside, or progress that cannot be saved.
         const Practice::TProgressStore::TOpened Opened = FStore->Open();
-        FMessage->setText(Opened.Message);
-        FMessage->setVisible(!Opened.Message.isEmpty());
+        FMessage->setText(OpenedMessage(Opened, FStorePath, FTexts));
+        FMessage->setVisible(!FMessage->text().isEmpty());
     }
     Next();
 }
@@ -246,9 +251,14 @@ void TDrillForm::ShowStatus() {
     const std::int64_t Day = Practice::Today();
     FStatus->setText(Text("txtDrillStatus")
                          .arg(FStore->AnswersOn(Day))
-                         .arg(DailyGoal)
+                         .arg(FDailyGoal)
                          .arg(FStore->DueCount(Day))
-                         .arg(Practice::Streak(FStore->GoalDays(DailyGoal), Day)));
+                         .arg(Practice::Streak(FStore->GoalDays(FDailyGoal), Day)));
+}
+
+void TDrillForm::SetDailyGoal(int Goal) {
+    FDailyGoal = Goal;
+    ShowStatus();
 }
 
 void TMainForm::Practice1Click() {
@@ -263,8 +273,11 @@ void TMainForm::Practice1Click() {
     }
     if (Verbs.empty())
         Verbs = FInterface.Data().Verbs();
-    if (!FDrillForm)
+    if (!FDrillForm) {
         FDrillForm = new TDrillForm(Practice::TProgressStore::DefaultPath(), this);
+        connect(FDrillForm, &TDrillForm::ProgressWanted, this, &TMainForm::Progress1Click);
+    }
+    FDrillForm->SetDailyGoal(FDailyGoal);
     FDrillForm->Start(FInterface.Texts(), FInterface.Data(), std::move(Verbs));
     FDrillForm->show();
     FDrillForm->raise();

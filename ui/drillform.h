@@ -47,6 +47,12 @@ public:
     void Next();
     // The last judgement; meaningful once Check ran for the item.
     const Present::TProductionCheck &LastCheck() const { return FCheckResult; }
+    // The answers a day that keep the streak, as the status line counts them.
+    void SetDailyGoal(int Goal);
+
+signals:
+    // The learner asked for the progress window.
+    void ProgressWanted();
 
 private:
     QString Text(const char *Key) const;
@@ -58,6 +64,7 @@ private:
     QString FStorePath;
     std::unique_ptr<Practice::TProgressStore> FStore;
     bool FWriteFailed = false;
+    int FDailyGoal = 20;
     QStringList FTexts;
     const Present::TLanguageData *FLanguage = nullptr;
     std::vector<std::string> FVerbs;
@@ -77,4 +84,5 @@ private:
     QLabel *FResult = nullptr;
     QLabel *FRule = nullptr;
     QLabel *FStatus = nullptr;
+    QPushButton *FProgress = nullptr;
 };
