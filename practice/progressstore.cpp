@@ -418,9 +418,9 @@ bool TProgressStore::Import(const QString &Path) {
         Root.value(QStringLiteral("version")).toInt() > SchemaVersion ||
         !Root.value(QStringLiteral("items")).isArray() ||
         !Root.value(QStringLiteral("answers")).isArray())
-        return Fail(TFault::NotOurs,
-                    QStringLiteral("%1 is not a progress file of this version of Tubiro.")
-                        .arg(Shown));
+        return Fail(
+            TFault::NotOurs,
+            QStringLiteral("%1 is not a progress file of this version of Tubiro.").arg(Shown));
     // Everything is checked before anything is written.
     const auto Text = [](const QJsonObject &O, const char *Name) {
         const QJsonValue V = O.value(QLatin1String(Name));
@@ -468,9 +468,9 @@ bool TProgressStore::Import(const QString &Path) {
                            static_cast<std::int64_t>(*Day)});
     }
     if (!Valid)
-        return Fail(
-            TFault::BadEntry,
-            QStringLiteral("%1 has an entry that cannot be read; nothing was imported.").arg(Shown));
+        return Fail(TFault::BadEntry,
+                    QStringLiteral("%1 has an entry that cannot be read; nothing was imported.")
+                        .arg(Shown));
 
     QSqlDatabase Db = QSqlDatabase::database(FConnection, false);
     if (!Db.transaction())

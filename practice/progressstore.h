@@ -47,16 +47,16 @@ struct TFeatureAccuracy {
 // messages (TOpened::Message, Error()) are English, for the command-line tool and the log.
 enum class TFault {
     None,
-    NoDriver,   // Qt's SQLite driver is missing
-    KeptAside,  // a damaged file was put aside and a fresh one started
-    Newer,      // written by a newer version: left as it is
-    Locked,     // in use by another program
-    Unusable,   // cannot be used for another reason (Detail says which)
-    FileError,  // a file that cannot be read or written (Detail says why)
-    TooLarge,   // an import file larger than any progress file
-    NotOurs,    // not JSON, or not a progress file of this version
-    BadEntry,   // a progress file with an entry that cannot be read
-    Database,   // the store could not read or write (Detail says why)
+    NoDriver,  // Qt's SQLite driver is missing
+    KeptAside, // a damaged file was put aside and a fresh one started
+    Newer,     // written by a newer version: left as it is
+    Locked,    // in use by another program
+    Unusable,  // cannot be used for another reason (Detail says which)
+    FileError, // a file that cannot be read or written (Detail says why)
+    TooLarge,  // an import file larger than any progress file
+    NotOurs,   // not JSON, or not a progress file of this version
+    BadEntry,  // a progress file with an entry that cannot be read
+    Database,  // the store could not read or write (Detail says why)
 };
 
 // Today in the store's days: days since 1970-01-01, by the local calendar.

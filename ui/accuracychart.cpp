@@ -31,7 +31,8 @@ void TAccuracyChart::SetBars(std::vector<TBar> Bars, const QString &LabelFormat,
 int TAccuracyChart::Percent(const TBar &Bar) {
     if (Bar.Answers <= 0)
         return 0;
-    return static_cast<int>(std::lround(100.0 * std::clamp(Bar.Right, 0, Bar.Answers) / Bar.Answers));
+    const double Share = static_cast<double>(std::clamp(Bar.Right, 0, Bar.Answers)) / Bar.Answers;
+    return static_cast<int>(std::lround(100 * Share));
 }
 
 QString TAccuracyChart::Label(std::size_t i) const {

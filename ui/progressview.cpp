@@ -225,8 +225,7 @@ void TProgressForm::Refresh() {
     const int Goal = FGoal->value();
     FDue->setText(Text("txtProgressDue").arg(FStore->DueCount(Day)));
     FToday->setText(Text("txtProgressToday").arg(FStore->AnswersOn(Day)).arg(Goal));
-    FStreak->setText(
-        Text("txtProgressStreak").arg(Practice::Streak(FStore->GoalDays(Goal), Day)));
+    FStreak->setText(Text("txtProgressStreak").arg(Practice::Streak(FStore->GoalDays(Goal), Day)));
     FLearnt->setText(Text("txtProgressLearnt")
                          .arg(FStore->ItemsWithRepetitions(LearntRepetitions))
                          .arg(FStore->ItemsWithRepetitions(0)));
@@ -246,14 +245,13 @@ void TProgressForm::ShowMessage(const QString &Message, bool Trouble) {
     FMessage->setVisible(!Message.isEmpty());
 }
 
-QString TProgressForm::FailureMessage(const QString &Path, const char *OtherKey) const {
+QString TProgressForm::FailureMessage(const QString &Path, const char *FileErrorKey) const {
     using Practice::TFault;
     const QString Shown = QDir::toNativeSeparators(Path);
     const QString Detail = FStore->FaultDetail();
     switch (FStore->Fault()) {
     case TFault::FileError:
-        return OtherKey ? Text(OtherKey).arg(Shown, Detail)
-                        : Text("txtProgressFileError").arg(Shown, Detail);
+        return Text(FileErrorKey).arg(Shown, Detail);
     case TFault::TooLarge:
         return Text("txtProgressTooLarge").arg(Shown);
     case TFault::NotOurs:
@@ -280,7 +278,7 @@ bool TProgressForm::ImportFrom(const QString &Path) {
     if (!FStore)
         return false;
     if (!FStore->Import(Path)) {
-        ShowMessage(FailureMessage(Path, nullptr), true);
+        ShowMessage(FailureMessage(Path, "txtProgressFileError"), true);
         return false;
     }
     ShowMessage(Text("txtProgressImported").arg(QDir::toNativeSeparators(Path)), false);

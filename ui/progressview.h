@@ -54,8 +54,9 @@ private:
     void ShowMessage(const QString &Message, bool Trouble);
     void ExportClick();
     void ImportClick();
-    // The store's last export or import failure, in the interface language.
-    QString FailureMessage(const QString &Path, const char *OtherKey) const;
+    // The store's last export or import failure, in the interface language; a file that
+    // cannot be read or written is said by the text of FileErrorKey.
+    QString FailureMessage(const QString &Path, const char *FileErrorKey) const;
 
     QString FStorePath;
     std::unique_ptr<Practice::TProgressStore> FStore;

@@ -174,8 +174,8 @@ private:
     TInputForm *FInputForm = nullptr;
     TVerbSheetForm *FSheetForm = nullptr; // made when first asked for
     TDrillForm *FDrillForm = nullptr;     // likewise
-    TProgressForm *FProgressForm = nullptr; // likewise
-    int FDailyGoal = 20;                    // answers a day, from the settings
+    TProgressForm *FProgressForm = nullptr;        // likewise
+    int FDailyGoal = TWindowSettings::DefaultGoal; // answers a day, from the settings
 
     QStringList FArguments;
     QString FSettingsPath;

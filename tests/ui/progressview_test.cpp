@@ -34,8 +34,11 @@ TShown ShownBy(const TProgressForm *Form) {
     const auto Label = [Form](const char *Name) {
         return Form->findChild<QLabel *>(QLatin1String(Name))->text();
     };
-    TShown S{Label("ProgressDue"), Label("ProgressToday"), Label("ProgressStreak"),
-             Label("ProgressLearnt"), {}};
+    TShown S{Label("ProgressDue"),
+             Label("ProgressToday"),
+             Label("ProgressStreak"),
+             Label("ProgressLearnt"),
+             {}};
     const auto *Chart = Form->findChild<TAccuracyChart *>(QStringLiteral("AccuracyChart"));
     for (std::size_t i = 0; i < Chart->Bars().size(); ++i)
         S.Bars[Chart->Bars()[i].Name] = Chart->Label(i);
@@ -144,11 +147,11 @@ void TestProgressView::RecordedAnswersShowAsFiguresAndBars() {
     QCOMPARE(S.Streak, QStringLiteral("Streak: 0 days"));
     QCOMPARE(S.Learnt, QStringLiteral("Learnt: 0 of 3 items"));
     const std::map<QString, QString> Bars{
-        {QStringLiteral("Past (seen)"), QStringLiteral("100% \u00B7 1 answers")},
-        {QStringLiteral("Future"), QStringLiteral("67% \u00B7 3 answers")},
-        {QStringLiteral("Negative"), QStringLiteral("0% \u00B7 1 answers")},
-        {QStringLiteral("ben"), QStringLiteral("67% \u00B7 3 answers")},
-        {QStringLiteral("sen"), QStringLiteral("100% \u00B7 1 answers")},
+        {QStringLiteral("Past (seen)"), QStringLiteral("100% \u00B7 1 answered")},
+        {QStringLiteral("Future"), QStringLiteral("67% \u00B7 3 answered")},
+        {QStringLiteral("Negative"), QStringLiteral("0% \u00B7 1 answered")},
+        {QStringLiteral("ben"), QStringLiteral("67% \u00B7 3 answered")},
+        {QStringLiteral("sen"), QStringLiteral("100% \u00B7 1 answered")},
     };
     QCOMPARE(S.Bars, Bars);
 }
@@ -173,7 +176,7 @@ void TestProgressView::FeaturesAreNamedInTheInterfaceLanguage() {
     QCOMPARE(Form->windowTitle(), QStringLiteral("Voortgang"));
     const TShown S = ShownBy(Form);
     QCOMPARE(S.Today, QStringLiteral("Vandaag beantwoord: 3 van 20"));
-    QCOMPARE(S.Bars.at(QStringLiteral("Ontkennend")), QStringLiteral("0% \u00B7 1 antwoorden"));
+    QCOMPARE(S.Bars.at(QStringLiteral("Ontkennend")), QStringLiteral("0% \u00B7 1 beantwoord"));
     QVERIFY(S.Bars.count(QStringLiteral("Toekomende tijd")));
     // A feature this program does not know keeps its own name.
     QCOMPARE(FeatureName("Xyz", P.Main->Texts()), QStringLiteral("Xyz"));
@@ -245,9 +248,17 @@ void TestProgressView::DailyGoalComesFromTheSettings() {
         const char *Saved;
         int Goal;
     } Cases[] = {
-        {"35", 35},     {"5", 5},   {"200", 200},         {"4", 20},
-        {"201", 20},    {"-20", 20}, {"abc", 20},          {"", 20},
-        {"1e3", 20},    {"20 ", 20}, {"99999999999999", 20},
+        {"35", 35},
+        {"5", 5},
+        {"200", 200},
+        {"4", 20},
+        {"201", 20},
+        {"-20", 20},
+        {"abc", 20},
+        {"", 20},
+        {"1e3", 20},
+        {"20 ", 20},
+        {"99999999999999", 20},
     };
     for (const auto &c : Cases) {
         WriteFile(Ini, QByteArray("[Options]\r\nDailyGoal=") + c.Saved + "\r\n");
