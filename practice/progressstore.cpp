@@ -220,6 +220,8 @@ TProgressStore::TOpened TProgressStore::Open() {
             Db.close();
         }
     }
+    // The database's reason is its own English text, in every interface language too.
+    Result.Detail = Why.isEmpty() ? QStringLiteral("damaged") : Why;
     Result.Message =
         Failure == TFailure::Newer
             ? QStringLiteral("The progress file %1 was written by a newer version of Tubiro. It "
@@ -231,11 +233,10 @@ TProgressStore::TOpened TProgressStore::Open() {
                   .arg(Shown)
             : QStringLiteral("The progress file %1 cannot be used (%2); the drills go on "
                              "without saving.")
-                  .arg(Shown, Why.isEmpty() ? QStringLiteral("damaged") : Why);
+                  .arg(Shown, Result.Detail);
     Result.Fault = Failure == TFailure::Newer    ? TFault::Newer
                    : Failure == TFailure::Locked ? TFault::Locked
                                                  : TFault::Unusable;
-    Result.Detail = Why;
     FError = Result.Message;
     OpenFile(QStringLiteral(":memory:")); // the drills go on in memory
     return Result;

@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -71,6 +73,7 @@ private slots:
     void ExportImportedIntoAFreshStoreGivesTheSameView();
     void BadImportFileSaysWhyAndChangesNothing();
     void DailyGoalComesFromTheSettings();
+    void TroubleWithTheFileIsSaidInTheInterfaceLanguage();
 
 private:
     // Four answers: gelmek three days ago (due again since), and three of gitmek today, one
@@ -276,6 +279,39 @@ void TestProgressView::DailyGoalComesFromTheSettings() {
     }
     TProgram P(Ini);
     QCOMPARE(Open(P)->findChild<QSpinBox *>(QStringLiteral("ProgressGoal"))->value(), 12);
+}
+
+void TestProgressView::TroubleWithTheFileIsSaidInTheInterfaceLanguage() {
+    const QString Path = Practice::TProgressStore::DefaultPath();
+    const struct {
+        const char *Name;
+        bool Newer; // a file of a newer schema, else a damaged one
+        const char16_t *Says;
+    } Cases[] = {
+        {"damaged", false, u"Het voortgangsbestand was beschadigd. Het is bewaard als "},
+        {"newer", true, u"is door een nieuwere versie van Tubiro geschreven"},
+    };
+    for (const auto &c : Cases) {
+        init();
+        QDir().mkpath(QFileInfo(Path).absolutePath());
+        if (c.Newer) {
+            {
+                QSqlDatabase Db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
+                                                            QStringLiteral("newer"));
+                Db.setDatabaseName(Path);
+                QVERIFY(Db.open());
+                QVERIFY(QSqlQuery(Db).exec(QStringLiteral("PRAGMA user_version = 99")));
+                Db.close();
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("newer"));
+        } else {
+            WriteFile(Path, QByteArray(4096, 'x'));
+        }
+        TProgram P(FDir.filePath(QStringLiteral("tubiro.ini")));
+        P.Main->SelectLanguage(3); // Dutch
+        TProgressForm *Form = Open(P);
+        QVERIFY2(Message(Form).contains(QString::fromUtf16(c.Says)), c.Name);
+    }
 }
 
 QTEST_MAIN(TestProgressView)
