@@ -176,6 +176,7 @@ TProgressStore::TOpened TProgressStore::Open() {
     if (!QSqlDatabase::isDriverAvailable(QString::fromLatin1(Driver))) {
         Result.Message = QStringLiteral("The progress cannot be saved: Qt's SQLite driver is "
                                         "not installed.");
+        Result.Fault = TFault::NoDriver;
         FError = Result.Message;
         return Result;
     }
@@ -212,12 +213,15 @@ TProgressStore::TOpened TProgressStore::Open() {
                 Result.Message = QStringLiteral("The progress file was damaged. It was kept as "
                                                 "%1, and a new one was started.")
                                      .arg(QDir::toNativeSeparators(Aside));
+                Result.Fault = TFault::KeptAside;
                 FError = Result.Message;
                 return Result;
             }
             Db.close();
         }
     }
+    // The database's reason is its own English text, in every interface language too.
+    Result.Detail = Why.isEmpty() ? QStringLiteral("damaged") : Why;
     Result.Message =
         Failure == TFailure::Newer
             ? QStringLiteral("The progress file %1 was written by a newer version of Tubiro. It "
@@ -229,7 +233,10 @@ TProgressStore::TOpened TProgressStore::Open() {
                   .arg(Shown)
             : QStringLiteral("The progress file %1 cannot be used (%2); the drills go on "
                              "without saving.")
-                  .arg(Shown, Why.isEmpty() ? QStringLiteral("damaged") : Why);
+                  .arg(Shown, Result.Detail);
+    Result.Fault = Failure == TFailure::Newer    ? TFault::Newer
+                   : Failure == TFailure::Locked ? TFault::Locked
+                                                 : TFault::Unusable;
     FError = Result.Message;
     OpenFile(QStringLiteral(":memory:")); // the drills go on in memory
     return Result;
@@ -317,13 +324,17 @@ std::vector<TFeatureAccuracy> TProgressStore::AccuracyByFeature() const {
     std::map<std::string, TFeatureAccuracy> ByFeature;
     if (Q.exec(
             QStringLiteral("SELECT features, SUM(right), COUNT(*) FROM answers GROUP BY features")))
-        while (Q.next())
-            for (const QString &Feature : Q.value(0).toString().split(u'+', Qt::SkipEmptyParts)) {
+        while (Q.next()) {
+            // A drill's kind before a colon ("R:Past+sg3") is no feature: both drills count.
+            QString Features = Q.value(0).toString();
+            Features.remove(0, Features.indexOf(u':') + 1);
+            for (const QString &Feature : Features.split(u'+', Qt::SkipEmptyParts)) {
                 TFeatureAccuracy &A = ByFeature[Utf8(Feature)];
                 A.Feature = Utf8(Feature);
                 A.Right += Q.value(1).toInt();
                 A.Answers += Q.value(2).toInt();
             }
+        }
     std::vector<TFeatureAccuracy> Out;
     for (auto &[Name, A] : ByFeature)
         Out.push_back(A);
@@ -345,6 +356,17 @@ int TProgressStore::AnswersOn(std::int64_t Day) const {
     return Count("SELECT COUNT(*) FROM answers WHERE day = ?", Day);
 }
 
+int TProgressStore::ItemsWithRepetitions(int Repetitions) const {
+    return Count("SELECT COUNT(*) FROM items WHERE repetitions >= ?", Repetitions);
+}
+
+bool TProgressStore::Fail(TFault Fault, QString Error, QString Detail) {
+    FFault = Fault;
+    FError = std::move(Error);
+    FDetail = std::move(Detail);
+    return false;
+}
+
 int TProgressStore::Count(const char *Sql, std::int64_t Value) const {
     QSqlQuery Q(QSqlDatabase::database(FConnection, false));
     Q.prepare(QString::fromLatin1(Sql));
@@ -353,13 +375,12 @@ int TProgressStore::Count(const char *Sql, std::int64_t Value) const {
 }
 
 bool TProgressStore::Export(const QString &Path) {
+    FFault = TFault::None;
     // Each row as an object named by its columns.
     const auto Rows = [this](const char *Sql, QJsonArray &Out) {
         QSqlQuery Q(QSqlDatabase::database(FConnection, false));
-        if (!Q.exec(QString::fromLatin1(Sql))) {
-            FError = Q.lastError().text();
-            return false;
-        }
+        if (!Q.exec(QString::fromLatin1(Sql)))
+            return Fail(TFault::Database, Q.lastError().text(), Q.lastError().text());
         while (Q.next()) {
             QJsonObject Row;
             const QSqlRecord Record = Q.record();
@@ -379,30 +400,32 @@ bool TProgressStore::Export(const QString &Path) {
                            {QStringLiteral("answers"), Answers}};
     QSaveFile File(Path);
     if (!File.open(QIODevice::WriteOnly) ||
-        File.write(QJsonDocument(Root).toJson(QJsonDocument::Indented)) < 0 || !File.commit()) {
-        FError = File.errorString();
-        return false;
-    }
+        File.write(QJsonDocument(Root).toJson(QJsonDocument::Indented)) < 0 || !File.commit())
+        return Fail(TFault::FileError, File.errorString(), File.errorString());
     return true;
 }
 
 bool TProgressStore::Import(const QString &Path) {
+    FFault = TFault::None;
+    const QString Shown = QDir::toNativeSeparators(Path);
     QFile File(Path);
-    if (!File.open(QIODevice::ReadOnly)) {
-        FError = File.errorString();
-        return false;
-    }
+    if (!File.open(QIODevice::ReadOnly))
+        return Fail(TFault::FileError, File.errorString(), File.errorString());
+    if (File.size() > MaxImportBytes)
+        return Fail(TFault::TooLarge,
+                    QStringLiteral("%1 is too large to be a progress file.").arg(Shown));
     QJsonParseError Parse;
-    const QJsonDocument Doc = QJsonDocument::fromJson(File.read(64 << 20), &Parse);
+    const QJsonDocument Doc = QJsonDocument::fromJson(File.read(MaxImportBytes), &Parse);
     const QJsonObject Root = Doc.object();
     if (Parse.error != QJsonParseError::NoError ||
         Root.value(QStringLiteral("format")).toString() != QString::fromLatin1(FileFormat) ||
         Root.value(QStringLiteral("version")).toInt() < 1 ||
-        Root.value(QStringLiteral("version")).toInt() > SchemaVersion) {
-        FError = QStringLiteral("%1 is not a progress file of this version of Tubiro.")
-                     .arg(QDir::toNativeSeparators(Path));
-        return false;
-    }
+        Root.value(QStringLiteral("version")).toInt() > SchemaVersion ||
+        !Root.value(QStringLiteral("items")).isArray() ||
+        !Root.value(QStringLiteral("answers")).isArray())
+        return Fail(
+            TFault::NotOurs,
+            QStringLiteral("%1 is not a progress file of this version of Tubiro.").arg(Shown));
     // Everything is checked before anything is written.
     const auto Text = [](const QJsonObject &O, const char *Name) {
         const QJsonValue V = O.value(QLatin1String(Name));
@@ -449,17 +472,14 @@ bool TProgressStore::Import(const QString &Path) {
                             static_cast<std::int64_t>(*Time)},
                            static_cast<std::int64_t>(*Day)});
     }
-    if (!Valid) {
-        FError = QStringLiteral("%1 has an entry that cannot be read; nothing was imported.")
-                     .arg(QDir::toNativeSeparators(Path));
-        return false;
-    }
+    if (!Valid)
+        return Fail(TFault::BadEntry,
+                    QStringLiteral("%1 has an entry that cannot be read; nothing was imported.")
+                        .arg(Shown));
 
     QSqlDatabase Db = QSqlDatabase::database(FConnection, false);
-    if (!Db.transaction()) {
-        FError = Db.lastError().text();
-        return false;
-    }
+    if (!Db.transaction())
+        return Fail(TFault::Database, Db.lastError().text(), Db.lastError().text());
     bool Ok = true;
     for (const auto &[A, Day] : Answers) {
         QSqlQuery Q(Db);
@@ -491,9 +511,11 @@ bool TProgressStore::Import(const QString &Path) {
         FError = Db.lastError().text();
         Ok = false;
     }
-    if (!Ok)
+    if (!Ok) {
         Db.rollback();
-    return Ok;
+        return Fail(TFault::Database, FError, FError);
+    }
+    return true;
 }
 
 } // namespace Practice

@@ -9,7 +9,7 @@ namespace Present {
 
 // The captions, in the order the main window applies them. Controls not listed keep their
 // captions (suffix labels, "mi", Font, Interface Language, the development tools).
-inline constexpr std::array<std::string_view, 66> CaptionKeys{{
+inline constexpr std::array<std::string_view, 67> CaptionKeys{{
     "cbaPassive",
     "cbaAbilitative",
     "cbaNegative",
@@ -76,12 +76,14 @@ inline constexpr std::array<std::string_view, 66> CaptionKeys{{
     "About1",
     "lblEnterVerb",
     "btnNext",
+    "Progress1",
 }};
 
 // The footnotes and messages of the table, the verb box and the lookup, the notes that name
 // the variant or the slip behind a reading the lookup found (%1 stands for the table's form),
-// the dialogs' captions, and the practice window's texts.
-inline constexpr std::array<std::string_view, 64> OtherTextKeys{{
+// the dialogs' captions, the practice window's texts, and those of the progress window and
+// the progress store's messages.
+inline constexpr std::array<std::string_view, 87> OtherTextKeys{{
     "txtNoHarmony",
     "txtNotTranslated",
     "txtUseToWrite",
@@ -146,6 +148,29 @@ inline constexpr std::array<std::string_view, 64> OtherTextKeys{{
     "txtDrillPerson",
     "txtDrillPolarity",
     "txtDrillReadings",
+    "txtProgressDue",
+    "txtProgressToday",
+    "txtProgressStreak",
+    "txtProgressLearnt",
+    "txtProgressGoal",
+    "txtProgressAccuracy",
+    "txtProgressNothing",
+    "txtProgressBar",
+    "txtProgressExport",
+    "txtProgressImport",
+    "txtProgressImportAsk",
+    "txtProgressImported",
+    "txtProgressExportFailed",
+    "txtProgressFileError",
+    "txtProgressTooLarge",
+    "txtProgressNotOurs",
+    "txtProgressBadEntry",
+    "txtProgressStoreFailed",
+    "txtProgressNoDriver",
+    "txtProgressKeptAside",
+    "txtProgressNewer",
+    "txtProgressLocked",
+    "txtProgressUnusable",
 }};
 
 } // namespace Present

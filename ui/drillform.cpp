@@ -10,6 +10,7 @@
 #include "present/table.h"
 #include "present/verbuse.h"
 #include "recognitionpanel.h"
+#include "progressview.h"
 #include "tubiromain.h"
 #include "util/palette.h"
 
@@ -26,9 +27,6 @@
 #include <algorithm>
 
 namespace {
-
-// Answers a day that keep a streak.
-constexpr int DailyGoal = 20;
 
 QString Shown(std::string Ansi) {
     std::replace(Ansi.begin(), Ansi.end(), '_', ' ');
@@ -101,6 +99,8 @@ TDrillForm::TDrillForm(QString StorePath, QWidget *Parent)
     FRule->setTextInteractionFlags(Qt::TextSelectableByMouse);
     FStatus = new QLabel(this);
     FStatus->setObjectName(QStringLiteral("DrillStatus"));
+    FProgress = new QPushButton(this);
+    FProgress->setObjectName(QStringLiteral("DrillProgress"));
 
     auto *Choices = new QHBoxLayout;
     Choices->addWidget(FKind);
@@ -125,7 +125,10 @@ TDrillForm::TDrillForm(QString StorePath, QWidget *Parent)
     Column->addWidget(FResult);
     Column->addWidget(FRule);
     Column->addStretch();
-    Column->addWidget(FStatus);
+    auto *StatusRow = new QHBoxLayout;
+    StatusRow->addWidget(FStatus, 1);
+    StatusRow->addWidget(FProgress);
+    Column->addLayout(StatusRow);
     resize(620, 380);
 
     // Enter checks the answer; once it is checked, Enter goes on to the next item.
@@ -139,6 +142,7 @@ TDrillForm::TDrillForm(QString StorePath, QWidget *Parent)
         FRecognition->setVisible(Recognition());
         Next();
     });
+    connect(FProgress, &QPushButton::clicked, this, &TDrillForm::ProgressWanted);
     connect(FLevel, &QComboBox::currentIndexChanged, this, &TDrillForm::Next);
     connect(FCommon, &QCheckBox::toggled, this, &TDrillForm::Next);
 }
@@ -179,6 +183,7 @@ void TDrillForm::ApplyTexts() {
     FCheck->setText(Text("txtDrillCheck"));
     FNext->setText(Text("btnNext"));
     FRecognition->SetTexts([this](const char *Key) { return Text(Key); }, SheetTexts());
+    FProgress->setText(Text("Progress1"));
 }
 
 void TDrillForm::Start(const QStringList &Texts, const Present::TLanguageData &Language,
@@ -191,8 +196,8 @@ void TDrillForm::Start(const QStringList &Texts, const Present::TLanguageData &L
         FStore = std::make_unique<Practice::TProgressStore>(FStorePath);
         // Said once: a damaged file put aside, or progress that cannot be saved.
         const Practice::TProgressStore::TOpened Opened = FStore->Open();
-        FMessage->setText(Opened.Message);
-        FMessage->setVisible(!Opened.Message.isEmpty());
+        FMessage->setText(OpenedMessage(Opened, FStorePath, FTexts));
+        FMessage->setVisible(!FMessage->text().isEmpty());
     }
     Next();
 }
@@ -327,9 +332,14 @@ void TDrillForm::ShowStatus() {
     const std::int64_t Day = Practice::Today();
     FStatus->setText(Text("txtDrillStatus")
                          .arg(FStore->AnswersOn(Day))
-                         .arg(DailyGoal)
+                         .arg(FDailyGoal)
                          .arg(FStore->DueCount(Day))
-                         .arg(Practice::Streak(FStore->GoalDays(DailyGoal), Day)));
+                         .arg(Practice::Streak(FStore->GoalDays(FDailyGoal), Day)));
+}
+
+void TDrillForm::SetDailyGoal(int Goal) {
+    FDailyGoal = Goal;
+    ShowStatus();
 }
 
 void TMainForm::Practice1Click() {
@@ -344,8 +354,11 @@ void TMainForm::Practice1Click() {
     }
     if (Verbs.empty())
         Verbs = FInterface.Data().Verbs();
-    if (!FDrillForm)
+    if (!FDrillForm) {
         FDrillForm = new TDrillForm(Practice::TProgressStore::DefaultPath(), this);
+        connect(FDrillForm, &TDrillForm::ProgressWanted, this, &TMainForm::Progress1Click);
+    }
+    FDrillForm->SetDailyGoal(FDailyGoal);
     FDrillForm->Start(FInterface.Texts(), FInterface.Data(), std::move(Verbs));
     FDrillForm->show();
     FDrillForm->raise();

@@ -56,6 +56,12 @@ public:
     const Present::TProductionCheck &LastCheck() const { return FCheckResult; }
     // Whether the last recognition answer was right; meaningful once Check ran for the item.
     bool LastRecognitionRight() const { return FRecognitionRight; }
+    // The answers a day that keep the streak, as the status line counts them.
+    void SetDailyGoal(int Goal);
+
+signals:
+    // The learner asked for the progress window.
+    void ProgressWanted();
 
 protected:
     // In the recognition drill Enter checks the choices, then goes on to the next item.
@@ -75,6 +81,7 @@ private:
     QString FStorePath;
     std::unique_ptr<Practice::TProgressStore> FStore;
     bool FWriteFailed = false;
+    int FDailyGoal = 20;
     QStringList FTexts;
     const Present::TLanguageData *FLanguage = nullptr;
     std::vector<std::string> FVerbs;
@@ -98,4 +105,5 @@ private:
     QLabel *FResult = nullptr;
     QLabel *FRule = nullptr;
     QLabel *FStatus = nullptr;
+    QPushButton *FProgress = nullptr;
 };

@@ -57,6 +57,7 @@ TMainMenu TMainMenu::Create(QMenuBar *Bar) {
     M.ReverseLookup1 = AddItem(M.Tools1, "ReverseLookup1", "Reverse Lookup", Qt::Key_F3);
     M.Sheet1 = AddItem(M.Tools1, "Sheet1", "Verb Sheet", Qt::CTRL | Qt::SHIFT | Qt::Key_S);
     M.Practice1 = AddItem(M.Tools1, "Practice1", "Practice…", Qt::CTRL | Qt::SHIFT | Qt::Key_P);
+    M.Progress1 = AddItem(M.Tools1, "Progress1", "Progress…");
     // The verbs themselves come first; the window fills them in.
     M.RecentVerbs1 = M.Tools1->addMenu(QStringLiteral("Recent Verbs"));
     M.RecentVerbs1->setObjectName(QStringLiteral("RecentVerbs1"));

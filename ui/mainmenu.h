@@ -26,6 +26,7 @@ struct TMainMenu {
     QAction *ReverseLookup1 = nullptr;
     QAction *Sheet1 = nullptr;
     QAction *Practice1 = nullptr;
+    QAction *Progress1 = nullptr;
     QAction *ClearRecent1 = nullptr;
     QAction *Next1 = nullptr;
     QAction *VerbList1 = nullptr;

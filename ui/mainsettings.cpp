@@ -29,6 +29,7 @@ TWindowSettings TMainForm::LoadSettings() {
     for (int i = 0; i < static_cast<int>(FontNames.size()); ++i)
         FFontItems[i]->setChecked(i == Chosen);
     ApplyFont();
+    FDailyGoal = S.DailyGoal;
     return S;
 }
 
@@ -46,6 +47,7 @@ QString TMainForm::SaveSettings() {
         if (Item->isChecked())
             S.Display += QChar(Letter);
     S.Font = FFonts.Name();
+    S.DailyGoal = FDailyGoal;
     return S.Write(FSettingsPath);
 }
 

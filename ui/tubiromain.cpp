@@ -210,6 +210,7 @@ void TMainForm::CreateMenus() {
     connect(Menu.About1, &QAction::triggered, this, &TMainForm::About1Click);
     connect(Menu.Sheet1, &QAction::triggered, this, &TMainForm::Sheet1Click);
     connect(Menu.Practice1, &QAction::triggered, this, &TMainForm::Practice1Click);
+    connect(Menu.Progress1, &QAction::triggered, this, &TMainForm::Progress1Click);
     connect(Menu.ClearRecent1, &QAction::triggered, this, &TMainForm::ClearRecent1Click);
 }
 

@@ -34,6 +34,7 @@ class TDrillForm;
 class TInfoForm;
 class TInputForm;
 class TOptionPanel;
+class TProgressForm;
 class TRichView;
 class TVerbSheetForm;
 
@@ -104,6 +105,7 @@ public slots:
     void ReverseLookup1Click();
     void Sheet1Click();
     void Practice1Click();
+    void Progress1Click();
     void btnNextClick();
     void VerbList1Click();
     void VerbConjugate1Click();
@@ -172,6 +174,8 @@ private:
     TInputForm *FInputForm = nullptr;
     TVerbSheetForm *FSheetForm = nullptr; // made when first asked for
     TDrillForm *FDrillForm = nullptr;     // likewise
+    TProgressForm *FProgressForm = nullptr;        // likewise
+    int FDailyGoal = TWindowSettings::DefaultGoal; // answers a day, from the settings
 
     QStringList FArguments;
     QString FSettingsPath;

@@ -80,6 +80,9 @@ TWindowSettings TWindowSettings::Read(const QString &Path) {
     S.Language = Ini.ReadString(Options, QStringLiteral("Interfacelanguage"), S.Language);
     S.Display = Ini.ReadString(Options, QStringLiteral("Display"), S.Display);
     S.Font = Ini.ReadString(Options, QStringLiteral("Font"), S.Font);
+    S.DailyGoal = Ini.ReadInteger(Options, QStringLiteral("DailyGoal"), DefaultGoal);
+    if (S.DailyGoal < LeastGoal || S.DailyGoal > MostGoal)
+        S.DailyGoal = DefaultGoal;
     // The extended layout starts taller. Bounded here so that no sum below can overflow;
     // the screens bound them further.
     auto Read = [&Ini](const char *Key, int Default, int Limit) {
@@ -102,6 +105,7 @@ QString TWindowSettings::Write(const QString &Path) const {
     Ini.WriteString(Options, QStringLiteral("InterfaceLanguage"), Language);
     Ini.WriteString(Options, QStringLiteral("Display"), Display);
     Ini.WriteString(Options, QStringLiteral("Font"), Font);
+    Ini.WriteInteger(Options, QStringLiteral("DailyGoal"), DailyGoal);
     return Ini.Flush();
 }
 

@@ -25,6 +25,9 @@ struct TWindowSettings {
     // The verbs that last gave a table, newest first (see WithRecentVerb); empty when the
     // saved list was damaged.
     QStringList RecentVerbs;
+    // Answers a day that keep the practice streak going; a value out of bounds gives 20.
+    static constexpr int LeastGoal = 5, MostGoal = 200, DefaultGoal = 20;
+    int DailyGoal = DefaultGoal;
 
     // The settings of the file at Path; a missing or damaged value gives its default.
     static TWindowSettings Read(const QString &Path);

@@ -100,6 +100,18 @@ TEST_F(ProgressStore, AnswersAndSchedulesSurviveARestart) {
     EXPECT_EQ(Accuracy["sg1"], std::pair(0, 1));
 }
 
+TEST_F(ProgressStore, AccuracyCountsAFeatureOfEitherDrill) {
+    TProgressStore Store(Path());
+    ASSERT_TRUE(Store.Open().Saving);
+    ASSERT_TRUE(Store.Record(Answer("gelmek", "Past+sg3", false, 1), Today));
+    ASSERT_TRUE(Store.Record(Answer("gelmek", "R:Past+sg3", true, 2), Today));
+    std::map<std::string, std::pair<int, int>> Accuracy;
+    for (const TFeatureAccuracy &A : Store.AccuracyByFeature())
+        Accuracy[A.Feature] = {A.Right, A.Answers};
+    EXPECT_EQ(Accuracy, (std::map<std::string, std::pair<int, int>>{{"Past", {1, 2}},
+                                                                   {"sg3", {1, 2}}}));
+}
+
 TEST_F(ProgressStore, AnAnswerRecordedSurvivesAKilledProcess) {
     const pid_t Child = fork();
     ASSERT_GE(Child, 0);
@@ -202,6 +214,48 @@ TEST_F(ProgressStore, ExportAndImportMergeProgress) {
     }
     EXPECT_EQ(Store.AnswersOn(Today), 2);
     EXPECT_FALSE(Store.Import(Dir.filePath(QStringLiteral("missing.json"))));
+}
+
+TEST_F(ProgressStore, ABadImportFileSaysWhatIsWrongAndChangesNothing) {
+    TProgressStore Store(Dir.filePath(QStringLiteral("a.sqlite")));
+    ASSERT_TRUE(Store.Open().Saving);
+    ASSERT_TRUE(Store.Record(Answer("gitmek", "Fut+sg1", true, 1), Today));
+    const struct {
+        const char *Name;
+        QByteArray Text;
+        TFault Fault;
+    } Cases[] = {
+        {"not JSON", "PK\x03\x04 zip", TFault::NotOurs},
+        {"another program's JSON", R"({"format":"other","version":1,"items":[],"answers":[]})",
+         TFault::NotOurs},
+        {"a newer version", R"({"format":"tubiro-progress","version":2,"items":[],"answers":[]})",
+         TFault::NotOurs},
+        {"items not a list", R"({"format":"tubiro-progress","version":1,"items":5,"answers":[]})",
+         TFault::NotOurs},
+        {"no answers", R"({"format":"tubiro-progress","version":1,"items":[]})", TFault::NotOurs},
+        {"an answer not an object",
+         R"({"format":"tubiro-progress","version":1,"items":[],"answers":[7]})", TFault::BadEntry},
+        // Larger than any progress file: refused before it is read (grown below).
+        {"too large", R"({"format":"tubiro-progress","version":1,"items":[],"answers":[]})",
+         TFault::TooLarge},
+    };
+    const QString Bad = Dir.filePath(QStringLiteral("bad.json"));
+    for (const auto &c : Cases) {
+        SCOPED_TRACE(c.Name);
+        QFile File(Bad);
+        ASSERT_TRUE(File.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        File.write(c.Text);
+        if (c.Fault == TFault::TooLarge) {
+            ASSERT_TRUE(File.resize(TProgressStore::MaxImportBytes + 1));
+        }
+        File.close();
+        EXPECT_FALSE(Store.Import(Bad));
+        EXPECT_EQ(Store.Fault(), c.Fault);
+        EXPECT_EQ(Store.AnswersOn(Today), 1);
+    }
+    EXPECT_FALSE(Store.Import(Dir.filePath(QStringLiteral("missing.json"))));
+    EXPECT_EQ(Store.Fault(), TFault::FileError);
+    EXPECT_FALSE(Store.FaultDetail().isEmpty());
 }
 
 } // namespace
