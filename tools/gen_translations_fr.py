@@ -108,6 +108,8 @@ EXPECTED = [
     ("Neg+Nec", 1, "inviter_quelqu'un", "Je ne dois inviter personne."),
     ("Passive+Past", 1, "prendre_quelqu'un_au_sérieux", "J'ai été pris au sérieux."),
     ("Passive+Past", 1, "pardonner_à_quelqu'un", "J'ai été pardonné."),
+    ("Neg+Past", 1, "visiter_un_lieu", "Je n'ai visité aucun lieu."),
+    ("Passive+Past", 3, "visiter_un_lieu", "Il a été visité."),
     ("Potential+Mekte", 3, "écrire", "Il peut écrire."),
 ]
 

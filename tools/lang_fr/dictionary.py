@@ -183,9 +183,10 @@ SUBSTITUTES = """; Possessive and reflexive words inside multi-word entries foll
 """
 
 
-# The objects an entry may hold after its verb (prendre_quelqu'un_au_sérieux), and the word
-# that stands for each after a negation (je ne prends personne au sérieux).
-OBJECTS = {"quelque chose": "rien", "quelqu'un": "personne"}
+# The objects an entry may hold after its verb (prendre_quelqu'un_au_sérieux, visiter_un_lieu),
+# and the words that stand for each after a negation (je ne prends personne au sérieux, je
+# n'ai visité aucun lieu).
+OBJECTS = {"quelque chose": "rien", "quelqu'un": "personne", "un lieu": "aucun lieu"}
 PREPOSITIONS = ("à", "de", "sur", "avec", "pour", "vers", "contre")
 
 
@@ -219,7 +220,7 @@ def object_lines(entries):
         # An indefinite article after pas becomes de like a partitive: je n'ai pas tendu
         # d'embuscade (not after être: je ne suis pas un ami).
         partitive = re.match(r"(du |de la |de l'|des |un |une )(.*)", rest)
-        if base == "être":
+        if base == "être" or rest.startswith(tuple(OBJECTS)):
             partitive = None
         if partitive:
             article, noun = partitive.groups()

@@ -284,7 +284,7 @@ def thing_lines(entries, data):
             f = forms[k]
             hidden = f[0] + "_" + f[1:]
             for end in ends:
-                marks[f + end] = f'{{~passive}}"{" ".join(filter(None, [f, after]))}{end}" ' \
+                marks[(f, after, end)] = f'{{~passive}}"{" ".join(filter(None, [f, after]))}{end}" ' \
                     f'"{" ".join(filter(None, [THING_MARK, hidden, after]))}{end}"'
             back[hidden] = f'"{hidden}" "{f}"'
             forms_seen.add(f)
@@ -334,12 +334,19 @@ def substitutes(entries, data):
     lines.append("; The third person of a thing is det (see thing_lines).")
     lines += thing_marks
     lines.append("; A passive has no reflexive: jag tvättas.")
-    passives = set()
+    passives, own_objects = set(), {}
     for _, entry in entries:
-        word, refl, _ = split_entry(entry)
+        word, refl, rest = split_entry(entry)
         if refl:
             forms = dict(zip(data.themes, data.expand_word(word)))
             passives.update(forms[k] for k in ("spres", "spret", "sinf", "ssup"))
+            if object_at(rest) is not None and not causative_kind(word, rest):
+                # Its object is the passive's subject: föreställa sig något, det föreställs.
+                for k in ("spres", "spret", "sinf", "ssup"):
+                    for f in (forms[k], forms[k][0].upper() + forms[k][1:]):
+                        own_objects[" ".join([f, "sig"] + rest)] = \
+                            " ".join([f] + without_object(word, rest))
+    lines += [f'{{passive}}"{old}" "{new}"' for old, new in sorted(own_objects.items())]
     for f in sorted(passives):
         lines.append(f'{{passive}}"{f} sig" "{f}"')
         if f[:1] in ("å", "ä", "ö"):

@@ -42,6 +42,8 @@ AUX = {
     "bruka": ({"pres": "brukar", "pret": "brukade", "inf": "bruka", "sup": "brukat"}, "inf"),
     "få": ({"pres": "får", "pret": "fick", "inf": "få", "sup": "fått"}, "inf"),
     "komma": ({"pres": "kommer", "pret": "kom", "inf": "komma", "sup": "kommit"}, "att"),
+    "hålla": ({"pres": "håller", "pret": "höll", "inf": "hålla", "sup": "hållit"}, "på"),
+    "på": ({"på": "på"}, "att"),
     "att": ({"att": "att"}, "inf"),
 }
 
@@ -134,6 +136,9 @@ def group_for(aspect, able, passive, neg=False):
     if aspect == "used" and able:
         aspect = "past"  # yazabilirdim: jag kunde skriva, not "brukade kunna"
     finite, items, end = ASPECT[aspect]
+    if aspect == "past_prog" and passive and not able:
+        # "det skrevs just då" tells of one moment; what went on is "höll på att skrivas".
+        items, end = ["hålla", "på", "att"], []
     if aspect == "will":
         items = ["komma", "att"]
     if neg:
