@@ -5,6 +5,7 @@
 #include "present/sheet.h"
 
 #include <array>
+#include <string_view>
 #include <string>
 
 namespace Present {
@@ -12,7 +13,15 @@ namespace Present {
 struct TSheetHtmlOptions {
     std::array<bool, 4> Parts{true, true, true, true}; // by SheetPart
     bool Sentences = true;
+    // Under each form its syllables with the stressed one marked, and a speaker link
+    // (SpeakerHref) after it: for the window, not for a file.
+    bool Speech = false;
 };
+
+// The link of a speaker that says Form (plain UTF-8): "say:" and the form, percent-encoded.
+std::string SpeakerHref(std::string_view Form);
+// The image the window shows as a speaker.
+inline constexpr std::string_view SpeakerImage = "tubiro:speaker";
 
 // A whole HTML page in UTF-8, in the subset of HTML that Qt's rich text renders: the
 // morphemes in the window's colours, the footnote marks as superscripts.

@@ -2,6 +2,7 @@
 
 #include "engine/turkish.h"
 #include "present/cell.h"
+#include "present/pronunciation.h"
 #include "util/utf8.h"
 
 #include <algorithm>
@@ -131,6 +132,7 @@ void FillLines(TTable &Table, const TTableInput &Input, const std::string &Verb)
             return;
         }
         L.Form = FormText(std::move(Cell.Form), Input.Modes);
+        L.Syllables = CellSyllables(Verb, Use, R, Person);
         Table.NotTranslated |= Cell.Sentences.NotTranslated;
         if (Input.Language)
             L.Sentences = SentenceTexts(Cell.Sentences.Text, Input.Language->CodeTable());

@@ -8,6 +8,7 @@
 #include "lookup/lookup_hit.h"
 #include "present/languagedata.h"
 #include "present/verbuse.h"
+#include "speech/syllables.h"
 
 #include <array>
 #include <cstdint>
@@ -63,6 +64,8 @@ struct TTableLine {
     bool Used = false;                  // the line holds a form or its model sentences
     TConjugationRequest Request;        // the request of the model sentences
     std::uint8_t Person = 0;            // their person: 0 for a line without a pronoun
+    std::vector<Speech::TWord> Syllables; // of the form without the pronoun, the stress
+                                          // marked; none for a line without a form
 };
 
 struct TFootnote {

@@ -81,7 +81,7 @@ inline constexpr std::array<std::string_view, 66> CaptionKeys{{
 // The footnotes and messages of the table, the verb box and the lookup, the notes that name
 // the variant or the slip behind a reading the lookup found (%1 stands for the table's form),
 // the dialogs' captions, and the practice window's texts.
-inline constexpr std::array<std::string_view, 59> OtherTextKeys{{
+inline constexpr std::array<std::string_view, 63> OtherTextKeys{{
     "txtNoHarmony",
     "txtNotTranslated",
     "txtUseToWrite",
@@ -141,6 +141,10 @@ inline constexpr std::array<std::string_view, 59> OtherTextKeys{{
     "txtDrillStatus",
     "txtDrillNoItem",
     "txtDrillNotSaved",
+    "txtSay",
+    "txtSaySlowly",
+    "txtNoAudioDevice",
+    "txtNoSound",
 }};
 
 } // namespace Present

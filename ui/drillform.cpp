@@ -5,9 +5,11 @@
 #include "markuptext.h"
 #include "practice/scheduler.h"
 #include "present/languagedata.h"
+#include "present/pronunciation.h"
 #include "present/sheet.h"
 #include "present/table.h"
 #include "present/verbuse.h"
+#include "speaker.h"
 #include "tubiromain.h"
 #include "util/palette.h"
 
@@ -86,6 +88,8 @@ TDrillForm::TDrillForm(QString StorePath, QWidget *Parent)
     FResult->setObjectName(QStringLiteral("DrillResult"));
     FResult->setTextFormat(Qt::RichText);
     FResult->setFont(Larger);
+    FSay = new TSpeakerButton(this);
+    FSay->setObjectName(QStringLiteral("DrillSay"));
     FRule = new QLabel(this);
     FRule->setObjectName(QStringLiteral("DrillRule"));
     FRule->setWordWrap(true);
@@ -109,7 +113,11 @@ TDrillForm::TDrillForm(QString StorePath, QWidget *Parent)
     Column->addWidget(new TLetterButtons(FAnswer, this));
     Column->addSpacing(8);
     Column->addWidget(FFeedback);
-    Column->addWidget(FResult);
+    auto *ResultRow = new QHBoxLayout;
+    ResultRow->addWidget(FResult);
+    ResultRow->addWidget(FSay);
+    ResultRow->addStretch();
+    Column->addLayout(ResultRow);
     Column->addWidget(FRule);
     Column->addStretch();
     Column->addWidget(FStatus);
@@ -205,6 +213,7 @@ void TDrillForm::Ask(const Present::TDrillItem &Item) {
     FAnswer->setFocus();
     FFeedback->clear();
     FResult->clear();
+    FSay->SetForm({});
     FRule->clear();
     ShowStatus();
 }
@@ -235,7 +244,13 @@ void TDrillForm::ShowResult() {
     FFeedback->setText(!C.Right    ? Text("txtDrillWrong")
                        : C.Variant ? Text("txtDrillVariant")
                                    : Text("txtDrillRight"));
-    FResult->setText(FormHtml(C));
+    const std::vector<Speech::TWord> Syllables = Present::CellSyllables(
+        FItem->Stem, Present::TVerbUses::BuiltIn().Find(FItem->Stem), FItem->Request,
+        FItem->Person);
+    FResult->setText(FormHtml(C) + QStringLiteral("<br><small>") +
+                     QString::fromStdString(Present::SyllableHtml(Syllables)) +
+                     QStringLiteral("</small>"));
+    FSay->SetForm(SpokenText(Syllables));
     const char *Key = Present::DrillRuleKey(C.Rule);
     FRule->setText(Key ? Text(Key) : QString());
 }

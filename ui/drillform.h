@@ -21,6 +21,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class TSpeakerButton;
 
 namespace Present {
 class TLanguageData;
@@ -75,6 +76,7 @@ private:
     QPushButton *FNext = nullptr;
     QLabel *FFeedback = nullptr;
     QLabel *FResult = nullptr;
+    TSpeakerButton *FSay = nullptr; // says the table's form
     QLabel *FRule = nullptr;
     QLabel *FStatus = nullptr;
 };
