@@ -39,9 +39,10 @@ QList<TSpeakerLink> SpeakerLinks(const QTextBrowser &View) {
         for (auto It = Block.begin(); !It.atEnd(); ++It) {
             const QTextFragment Fragment = It.fragment();
             const QString Form = SpokenForm(QUrl(Fragment.charFormat().anchorHref()));
+            // The text before it on its line (the table's lines are one block).
+            const QString Before = Block.text().left(Fragment.position() - Block.position());
             if (!Form.isEmpty())
-                Links.append({Form,
-                              Block.text().left(Fragment.position() - Block.position()).trimmed(),
+                Links.append({Form, Before.section(QChar::LineSeparator, -1).trimmed(),
                               Fragment.position()});
         }
     return Links;
@@ -105,13 +106,13 @@ void TestSpeak::SheetCellHasASpeakerAndMarkedSyllables() {
     for (const TSpeakerLink &Link : SpeakerLinks(*View))
         Said += Link.Form;
     struct TCase {
-        const char *Form;
+        const char *Form;      // as the sheet writes it
         const char *Syllables; // as the sheet writes them under the form
         const char *Stressed;  // the marked syllable
     } const Cases[] = {
         {"geliyorum", "ge·li·yo·rum", "li"},         // before -yor
         {"gelmiyor", "gel·mi·yor", "gel"},           // before the negative -me
-        {"geliyor musun", "ge·li·yor mu·sun", "li"}, // the question particle takes none
+        {"geliyor musun?", "ge·li·yor mu·sun", "li"}, // the question particle takes none
         {"gelmedi", "gel·me·di", "gel"},             // before the negative, also in the past
         {"geldi", "gel·di", "di"},                   // the last syllable otherwise
     };
