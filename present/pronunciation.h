@@ -7,7 +7,6 @@
 #include "speech/syllables.h"
 
 #include <cstdint>
-
 #include <string>
 #include <vector>
 
@@ -27,7 +26,7 @@ std::vector<Speech::TWord> CellSyllables(const std::string &Verb, const TVerbUse
                                          const TConjugationRequest &Request, std::uint8_t Person);
 
 // Syllables for a rich-text view, UTF-8 HTML: syllables joined by a middle dot, the stressed
-// one bold and underlined, words by a blank ("ge·li·<b><u>yor</u></b>·um").
+// one bold and underlined, words by a blank ("ge·<b><u>li</u></b>·yo·rum").
 std::string SyllableHtml(const std::vector<Speech::TWord> &Words);
 
 } // namespace Present

@@ -74,10 +74,11 @@ std::string MarkupHtml(std::string_view Markup) {
 
 std::string CellHtml(const TSheetCell &Cell, const TSheetHtmlOptions &Options) {
     std::string Out = MarkupHtml(Cell.Markup);
-    if (Options.Speech && !Cell.Syllables.empty())
+    if (Options.Speakers && !Cell.Syllables.empty())
         Out += " <a href=\"" + SpeakerHref(Cell.Form) + "\"><img src=\"" +
-               std::string(SpeakerImage) + "\"></a><br><small>" + SyllableHtml(Cell.Syllables) +
-               "</small>";
+               std::string(SpeakerImage) + "\"></a>";
+    if (Options.Syllables && !Cell.Syllables.empty())
+        Out += "<br><small>" + SyllableHtml(Cell.Syllables) + "</small>";
     if (!Options.Sentences)
         return Out;
     const std::string Colour = Hex(Util::ClassColour(Markup::Example));

@@ -13,9 +13,8 @@ namespace Present {
 struct TSheetHtmlOptions {
     std::array<bool, 4> Parts{true, true, true, true}; // by SheetPart
     bool Sentences = true;
-    // Under each form its syllables with the stressed one marked, and a speaker link
-    // (SpeakerHref) after it: for the window, not for a file.
-    bool Speech = false;
+    bool Syllables = false; // under each form its syllables, the stressed one marked
+    bool Speakers = false;  // after each form a speaker link (SpeakerHref): for the window
 };
 
 // The link of a speaker that says Form (plain UTF-8): "say:" and the form, percent-encoded.

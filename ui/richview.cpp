@@ -7,6 +7,7 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMimeData>
 #include <QStyle>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -110,4 +111,13 @@ void TRichView::contextMenuEvent(QContextMenuEvent *Event) {
                    [this, Link] { Say(Link, false); });
     Menu.addAction(Speaker.Text("txtSaySlowly"), this, [this, Link] { Say(Link, true); });
     Menu.exec(Event->globalPos());
+}
+
+QMimeData *TRichView::createMimeDataFromSelection() const {
+    QMimeData *Data = QTextBrowser::createMimeDataFromSelection();
+    QString Text = Data->text();
+    // The image before it is a blank the speaker brought.
+    Text.remove(QStringLiteral(" \uFFFC")).remove(QChar::ObjectReplacementCharacter);
+    Data->setText(Text);
+    return Data;
 }

@@ -35,4 +35,6 @@ public:
 protected:
     QVariant loadResource(int Type, const QUrl &Name) override;
     void contextMenuEvent(QContextMenuEvent *Event) override;
+    // Copied text without the speakers' images.
+    QMimeData *createMimeDataFromSelection() const override;
 };

@@ -97,13 +97,14 @@ Present::TSheetHtmlOptions TVerbSheetForm::Shown() const {
     Options.Parts = {};
     Options.Parts[Present::SheetPart(FPassive->isChecked(), FAbilitative->isChecked())] = true;
     Options.Sentences = FSentences->isChecked();
-    Options.Speech = true;
+    Options.Syllables = true;
+    Options.Speakers = true;
     return Options;
 }
 
 Present::TSheetHtmlOptions TVerbSheetForm::OnPaper() const {
     Present::TSheetHtmlOptions Options = Shown();
-    Options.Speech = false;
+    Options.Speakers = false;
     return Options;
 }
 

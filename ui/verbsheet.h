@@ -35,7 +35,7 @@ public:
 
 private:
     void Render();
-    // The sheet as printed and exported: what is shown, without speakers.
+    // The sheet as printed and exported: what is shown, without the speakers.
     Present::TSheetHtmlOptions OnPaper() const;
     void Print();
     void ExportClick();

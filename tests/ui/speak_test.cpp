@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QAudioDevice>
+#include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -58,6 +59,7 @@ private slots:
     void SheetCellHasASpeakerAndMarkedSyllables();
     void ClickWithoutSoundDeviceReportsOnce();
     void DrillResultShowsSyllablesAndASpeaker();
+    void CopiedTableHasNoSpeakers();
 
 private:
     TVerbSheetForm *OpenSheet(TProgram &P, const QString &Verb);
@@ -115,6 +117,7 @@ void TestSpeak::SheetCellHasASpeakerAndMarkedSyllables() {
         {"geliyor musun?", "ge·li·yor mu·sun", "li"}, // the question particle takes none
         {"gelmedi", "gel·me·di", "gel"},             // before the negative, also in the past
         {"geldi", "gel·di", "di"},                   // the last syllable otherwise
+        {"gelmişim", "gel·mi·şim", "mi"},            // a letter outside ASCII in the link
     };
     for (const TCase &c : Cases) {
         QVERIFY2(Said.contains(QString::fromUtf8(c.Form)), c.Form);
@@ -131,12 +134,14 @@ void TestSpeak::SheetCellHasASpeakerAndMarkedSyllables() {
         }
         QVERIFY2(Marked == QString::fromUtf8(c.Stressed), c.Form);
     }
-    // A file of the sheet has the syllables of the window but no speakers.
+    // A file of the sheet has the syllables of the window, not its speakers.
     const QString Path = FDir.filePath(QStringLiteral("gelmek.html"));
     QCOMPARE(Form->Export(Path), QString());
     QFile File(Path);
     QVERIFY(File.open(QIODevice::ReadOnly));
-    QVERIFY(!File.readAll().contains("say:"));
+    const QByteArray Html = File.readAll();
+    QVERIFY(Html.contains("ge\xC2\xB7<b><u>li</u></b>\xC2\xB7yo\xC2\xB7rum"));
+    QVERIFY(!Html.contains("say:"));
 }
 
 void TestSpeak::ClickWithoutSoundDeviceReportsOnce() {
@@ -186,6 +191,17 @@ void TestSpeak::DrillResultShowsSyllablesAndASpeaker() {
     Form->Ask(*Item);
     QVERIFY(Say->isHidden());
     QDir(QFileInfo(Practice::TProgressStore::DefaultPath()).absolutePath()).removeRecursively();
+}
+
+void TestSpeak::CopiedTableHasNoSpeakers() {
+    TProgram P(FDir.filePath(QStringLiteral("tubiro.ini")));
+    P.Find<QLineEdit>("VerbEdit")->setText(QStringLiteral("gelmek"));
+    auto *View = P.Find<TRichView>("re");
+    View->selectAll();
+    View->copy();
+    const QString Copied = QGuiApplication::clipboard()->text();
+    QVERIFY2(Copied.contains(QStringLiteral("ben geliyorum\n")), qPrintable(Copied));
+    QVERIFY(!Copied.contains(QChar::ObjectReplacementCharacter));
 }
 
 QTEST_MAIN(TestSpeak)
