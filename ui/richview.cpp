@@ -75,6 +75,7 @@ void TRichView::AddSpeakers(const QStringList &Forms) {
         if (n >= Forms.size())
             continue;
         QTextImageFormat Image;
+        Image.merge(Found.charFormat()); // the font of the text around it
         Image.setName(SpeakerImage());
         Image.setAnchor(true);
         Image.setAnchorHref(QString::fromStdString(Present::SpeakerHref(Forms[n].toStdString())));
