@@ -2,6 +2,7 @@
 
 #include "engine/turkish.h"
 #include "present/analysis.h"
+#include "util/utf8.h"
 
 #include <algorithm>
 #include <optional>
@@ -29,16 +30,37 @@ std::vector<Speech::TWord> FormSyllables(const std::string &Form, const TLookupD
         if (Bare(Reading.Form) != Typed)
             continue;
         const TLookupHit &Hit = Reading.Hit;
-        const TEngineCall Call =
-            EngineCall(Uses.Find(Hit.Stem), {}, Hit.Stem, Hit.Request, Hit.Person);
-        const std::vector<Speech::TWord> Words = Speech::StressedSyllables(
-            TTurkish().Conjugate({}, Call.Verb, Hit.Request, Call.Person, false), Hit.Request);
+        const std::vector<Speech::TWord> Words =
+            CellSyllables(Hit.Stem, Uses.Find(Hit.Stem), Hit.Request, Hit.Person);
         if (!Agreed)
             Agreed = Words;
         else if (*Agreed != Words)
             return Speech::Syllables(Typed);
     }
     return Agreed ? *Agreed : Speech::Syllables(Typed);
+}
+
+std::vector<Speech::TWord> CellSyllables(const std::string &Verb, const TVerbUse *Use,
+                                         const TConjugationRequest &Request, std::uint8_t Person) {
+    const TEngineCall Call = EngineCall(Use, {}, Verb, Request, Person);
+    return Speech::StressedSyllables(
+        TTurkish().Conjugate({}, Call.Verb, Request, Call.Person, false), Request);
+}
+
+std::string SyllableHtml(const std::vector<Speech::TWord> &Words) {
+    std::string Out;
+    for (const Speech::TWord &Word : Words) {
+        if (!Out.empty())
+            Out += ' ';
+        for (std::size_t s = 0; s < Word.size(); ++s) {
+            if (s > 0)
+                Out += "\xC2\xB7"; // a middle dot
+            // Syllables are letters only: nothing to escape.
+            const std::string Text = Util::AnsiToUtf8(Word[s].Text);
+            Out += Word[s].Stressed ? "<b><u>" + Text + "</u></b>" : Text;
+        }
+    }
+    return Out;
 }
 
 } // namespace Present

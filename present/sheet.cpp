@@ -3,6 +3,7 @@
 #include "engine/language.h"
 #include "engine/turkish.h"
 #include "present/cell.h"
+#include "present/pronunciation.h"
 #include "util/utf8.h"
 
 #include <algorithm>
@@ -231,6 +232,7 @@ TSheet BuildSheet(const TSheetInput &Input, const TSheetTexts &Texts) {
             return;
         }
         std::erase(Engine.Form, '-');
+        Cell.Syllables = CellSyllables(Verb, Use, R, Person);
         Cell.Markup = Util::AnsiToUtf8(Shown(std::move(Engine.Form)));
         NotRecommended |= Cell.Markup.find(Markup::NotRecommended) != std::string::npos;
         if (Language) {

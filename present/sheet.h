@@ -8,6 +8,7 @@
 #include "present/languagedata.h"
 #include "present/table.h"
 #include "present/verbuse.h"
+#include "speech/syllables.h"
 
 #include <array>
 #include <functional>
@@ -43,7 +44,8 @@ struct TSheetCell {
     std::string Markup; // UTF-8 markup as the table shows the cell (no dashes), with the
                         // footnote marks; for a masked cell a grey dash and the mark
     TCellUse Use = TCellUse::Form;
-    std::vector<std::string> Sentences; // UTF-8; none for a masked cell
+    std::vector<std::string> Sentences;   // UTF-8; none for a masked cell
+    std::vector<Speech::TWord> Syllables; // of Form, the stress marked; none for a masked cell
 };
 
 struct TSheetRow {

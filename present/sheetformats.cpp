@@ -2,6 +2,7 @@
 
 #include "engine/markup_tags.h"
 #include "engine/request.h"
+#include "present/pronunciation.h"
 #include "util/palette.h"
 
 #include <cstdio>
@@ -71,9 +72,14 @@ std::string MarkupHtml(std::string_view Markup) {
     return Out;
 }
 
-std::string CellHtml(const TSheetCell &Cell, bool Sentences) {
+std::string CellHtml(const TSheetCell &Cell, const TSheetHtmlOptions &Options) {
     std::string Out = MarkupHtml(Cell.Markup);
-    if (!Sentences)
+    if (Options.Speakers && !Cell.Syllables.empty())
+        Out += " <a href=\"" + SpeakerHref(Cell.Form) + "\"><img src=\"" +
+               std::string(SpeakerImage) + "\"></a>";
+    if (Options.Syllables && !Cell.Syllables.empty())
+        Out += "<br><small>" + SyllableHtml(Cell.Syllables) + "</small>";
+    if (!Options.Sentences)
         return Out;
     const std::string Colour = Hex(Util::ClassColour(Markup::Example));
     for (const std::string &Sentence : Cell.Sentences)
@@ -81,7 +87,7 @@ std::string CellHtml(const TSheetCell &Cell, bool Sentences) {
     return Out;
 }
 
-std::string GridHtml(const TSheetGrid &Grid, bool Sentences) {
+std::string GridHtml(const TSheetGrid &Grid, const TSheetHtmlOptions &Options) {
     std::string Out = "<h3>" + Escaped(Grid.Title) + "</h3>\n" +
                       "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"98%\">"
                       "<tr><th></th>";
@@ -91,7 +97,7 @@ std::string GridHtml(const TSheetGrid &Grid, bool Sentences) {
     for (const TSheetRow &Row : Grid.Rows) {
         Out += "<tr><th align=\"left\">" + Escaped(Row.Label) + "</th>";
         for (const TSheetCell &Cell : Row.Cells)
-            Out += "<td>" + CellHtml(Cell, Sentences) + "</td>";
+            Out += "<td>" + CellHtml(Cell, Options) + "</td>";
         Out += "</tr>\n";
     }
     return Out + "</table>\n";
@@ -118,6 +124,23 @@ std::string Sentences(const TSheet &Sheet, const TSheetCell &Cell, const char *S
 
 } // namespace
 
+std::string SpeakerHref(std::string_view Form) {
+    // Letters, digits and the unreserved marks stay; every other byte is written %XX.
+    std::string Out = "say:";
+    for (const char c : Form) {
+        const auto b = static_cast<unsigned char>(c);
+        if ((b >= '0' && b <= '9') || (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') ||
+            c == '-' || c == '.' || c == '_' || c == '~') {
+            Out += c;
+        } else {
+            char Buf[4];
+            std::snprintf(Buf, sizeof Buf, "%%%02X", b);
+            Out += Buf;
+        }
+    }
+    return Out;
+}
+
 std::string SheetHtml(const TSheet &Sheet, const TSheetHtmlOptions &Options) {
     std::string Out = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" +
                       Escaped(Sheet.Infinitive) + "</title></head>\n<body>\n<h1>" +
@@ -131,7 +154,7 @@ std::string SheetHtml(const TSheet &Sheet, const TSheetHtmlOptions &Options) {
         if (!Part.Title.empty())
             Out += "<h2>" + Escaped(Part.Title) + "</h2>\n";
         for (const TSheetGrid &Grid : Part.Grids)
-            Out += GridHtml(Grid, Options.Sentences);
+            Out += GridHtml(Grid, Options);
     }
     for (const TFootnote &Note : Sheet.Notes)
         Out += "<p><sup>" + std::to_string(Markup::NoteNumber(Note.Mark)) + "</sup> " +

@@ -6,13 +6,21 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace Present {
 
 struct TSheetHtmlOptions {
     std::array<bool, 4> Parts{true, true, true, true}; // by SheetPart
     bool Sentences = true;
+    bool Syllables = false; // under each form its syllables, the stressed one marked
+    bool Speakers = false;  // after each form a speaker link (SpeakerHref): for the window
 };
+
+// The link of a speaker that says Form (plain UTF-8): "say:" and the form, percent-encoded.
+std::string SpeakerHref(std::string_view Form);
+// The image the window shows as a speaker.
+inline constexpr std::string_view SpeakerImage = "tubiro:speaker";
 
 // A whole HTML page in UTF-8, in the subset of HTML that Qt's rich text renders: the
 // morphemes in the window's colours, the footnote marks as superscripts.

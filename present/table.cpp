@@ -2,6 +2,7 @@
 
 #include "engine/turkish.h"
 #include "present/cell.h"
+#include "present/pronunciation.h"
 #include "util/utf8.h"
 
 #include <algorithm>
@@ -121,7 +122,7 @@ void FillLines(TTable &Table, const TTableInput &Input, const std::string &Verb)
         TCell Cell = BuildCell({Verb, Use, R, Person, SentencePerson, PersonWord, Highlight,
                                 Input.Modes.Sentences ? Input.Language : nullptr});
         TTableLine &L = Table.Lines[Slot];
-        L = {{}, {}, true, R, SentencePerson};
+        L = {{}, {}, true, R, SentencePerson, {}};
         if (Cell.Use != TCellUse::Form) {
             // Shown as a person without a form, marked for the footnote that says why.
             Table.Unused = Cell.Use;
@@ -131,6 +132,7 @@ void FillLines(TTable &Table, const TTableInput &Input, const std::string &Verb)
             return;
         }
         L.Form = FormText(std::move(Cell.Form), Input.Modes);
+        L.Syllables = CellSyllables(Verb, Use, R, Person);
         Table.NotTranslated |= Cell.Sentences.NotTranslated;
         if (Input.Language)
             L.Sentences = SentenceTexts(Cell.Sentences.Text, Input.Language->CodeTable());

@@ -8,6 +8,7 @@
 #include "lookup/lookup_hit.h"
 #include "present/languagedata.h"
 #include "present/verbuse.h"
+#include "speech/syllables.h"
 
 #include <array>
 #include <cstdint>
@@ -58,11 +59,13 @@ struct TTableTexts {
 };
 
 struct TTableLine {
-    std::string Form;                   // UTF-8 markup; empty for an unused line or no form
-    std::vector<std::string> Sentences; // UTF-8 plain text, one per model sentence
-    bool Used = false;                  // the line holds a form or its model sentences
-    TConjugationRequest Request;        // the request of the model sentences
-    std::uint8_t Person = 0;            // their person: 0 for a line without a pronoun
+    std::string Form;                     // UTF-8 markup; empty for an unused line or no form
+    std::vector<std::string> Sentences;   // UTF-8 plain text, one per model sentence
+    bool Used = false;                    // the line holds a form or its model sentences
+    TConjugationRequest Request;          // the request of the model sentences
+    std::uint8_t Person = 0;              // their person: 0 for a line without a pronoun
+    std::vector<Speech::TWord> Syllables; // of the form without the pronoun, the stress
+                                          // marked; none for a line without a form
 };
 
 struct TFootnote {

@@ -82,8 +82,8 @@ inline constexpr std::array<std::string_view, 67> CaptionKeys{{
 // The footnotes and messages of the table, the verb box and the lookup, the notes that name
 // the variant or the slip behind a reading the lookup found (%1 stands for the table's form),
 // the dialogs' captions, the practice window's texts, and those of the progress window and
-// the progress store's messages.
-inline constexpr std::array<std::string_view, 87> OtherTextKeys{{
+// the progress store's messages, and the speakers' texts.
+inline constexpr std::array<std::string_view, 91> OtherTextKeys{{
     "txtNoHarmony",
     "txtNotTranslated",
     "txtUseToWrite",
@@ -171,6 +171,10 @@ inline constexpr std::array<std::string_view, 87> OtherTextKeys{{
     "txtProgressNewer",
     "txtProgressLocked",
     "txtProgressUnusable",
+    "txtSay",
+    "txtSaySlowly",
+    "txtNoAudioDevice",
+    "txtNoSound",
 }};
 
 } // namespace Present

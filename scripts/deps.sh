@@ -9,6 +9,7 @@ packages=(
   xvfb xauth fonts-dejavu-core
   python3 hunspell hunspell-tr
   libespeak-ng-dev espeak-ng-data pkg-config
+  qt6-multimedia-dev libqt6multimedia6
 )
 missing=()
 for p in "${packages[@]}"; do

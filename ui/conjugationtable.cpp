@@ -5,6 +5,7 @@
 #include "optionpanel.h"
 #include "present/table.h"
 #include "richview.h"
+#include "speaker.h"
 #include "util/rtf.h"
 
 #include <QAction>
@@ -84,13 +85,36 @@ void TMainForm::ShowConjugation() {
                                      Utf8Text(FInterface.Texts(), "txtPlural"),
                                      Utf8Text(FInterface.Texts(), "txtImpersonalPassive"),
                                      Utf8Text(FInterface.Texts(), "txtIdiomPassive")};
-    ShowMarkup(Present::BuildTable(Input, Texts).Markup);
+    TSpeaker::Shared().SetTexts(FInterface.Texts());
+    const Present::TTable Table = Present::BuildTable(Input, Texts);
+    ShowMarkup(Table.Markup, &Table);
 }
 
-void TMainForm::ShowMarkup(const std::string &Markup) {
+void TMainForm::ShowMarkup(const std::string &Markup, const Present::TTable *Table) {
     FLastMarkup = Markup;
-    re->LoadRtf(Util::MarkupToRtf(Markup, Util::ConjugationCodes, Util::ConjugationColours,
+    // The speaker mark after each form with syllables; the lines are in the markup in order.
+    std::string Shown = Markup;
+    QStringList Forms;
+    if (Table) {
+        const QString Mark(QChar(TRichView::SpeakerMark));
+        const std::string MarkUtf8 = Mark.toStdString();
+        std::size_t At = 0;
+        for (const Present::TTableLine &Line : Table->Lines) {
+            if (Line.Syllables.empty() || Line.Form.empty())
+                continue;
+            const std::size_t Found = Shown.find(Line.Form, At);
+            if (Found == std::string::npos)
+                break;
+            At = Found + Line.Form.size();
+            Shown.insert(At, MarkUtf8);
+            At += MarkUtf8.size();
+            Forms += SpokenText(Line.Syllables);
+        }
+    }
+    re->LoadRtf(Util::MarkupToRtf(Shown, Util::ConjugationCodes, Util::ConjugationColours,
                                   WideToAnsi(FFonts.Name()), FFonts.Charset()));
+    if (!Forms.isEmpty())
+        re->AddSpeakers(Forms);
 }
 
 std::string TMainForm::ShowTenseLabel(const QString &Gloss) {

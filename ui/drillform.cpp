@@ -5,12 +5,14 @@
 #include "markuptext.h"
 #include "practice/scheduler.h"
 #include "present/languagedata.h"
+#include "present/pronunciation.h"
 #include "present/recognition.h"
 #include "present/sheet.h"
 #include "present/table.h"
 #include "present/verbuse.h"
-#include "recognitionpanel.h"
 #include "progressview.h"
+#include "recognitionpanel.h"
+#include "speaker.h"
 #include "tubiromain.h"
 #include "util/palette.h"
 
@@ -93,6 +95,8 @@ TDrillForm::TDrillForm(QString StorePath, QWidget *Parent)
     FResult->setObjectName(QStringLiteral("DrillResult"));
     FResult->setTextFormat(Qt::RichText);
     FResult->setFont(Larger);
+    FSay = new TSpeakerButton(this);
+    FSay->setObjectName(QStringLiteral("DrillSay"));
     FRule = new QLabel(this);
     FRule->setObjectName(QStringLiteral("DrillRule"));
     FRule->setWordWrap(true);
@@ -122,7 +126,11 @@ TDrillForm::TDrillForm(QString StorePath, QWidget *Parent)
     Column->addWidget(FLetters);
     Column->addSpacing(8);
     Column->addWidget(FFeedback);
-    Column->addWidget(FResult);
+    auto *ResultRow = new QHBoxLayout;
+    ResultRow->addWidget(FResult);
+    ResultRow->addWidget(FSay);
+    ResultRow->addStretch();
+    Column->addLayout(ResultRow);
     Column->addWidget(FRule);
     Column->addStretch();
     auto *StatusRow = new QHBoxLayout;
@@ -138,7 +146,6 @@ TDrillForm::TDrillForm(QString StorePath, QWidget *Parent)
     connect(FKind, &QComboBox::currentIndexChanged, this, [this] {
         FAnswer->setVisible(!Recognition());
         FLetters->setVisible(!Recognition());
-        FResult->setVisible(!Recognition());
         FRecognition->setVisible(Recognition());
         Next();
     });
@@ -259,7 +266,17 @@ void TDrillForm::Ask(const Present::TDrillItem &Item) {
     FCheck->setEnabled(true);
     FFeedback->clear();
     FResult->clear();
+    FSay->SetForm({});
     FRule->clear();
+    if (Recognition()) {
+        // The form shown can be heard and read by syllables before it is named.
+        const std::vector<Speech::TWord> Syllables = Present::CellSyllables(
+            Item.Stem, Present::TVerbUses::BuiltIn().Find(Item.Stem), Item.Request, Item.Person);
+        FResult->setText(QStringLiteral("<small>") +
+                         QString::fromStdString(Present::SyllableHtml(Syllables)) +
+                         QStringLiteral("</small>"));
+        FSay->SetForm(SpokenText(Syllables));
+    }
     ShowStatus();
 }
 
@@ -286,7 +303,6 @@ void TDrillForm::CheckRecognition() {
     FRecognitionRight =
         Present::RecognitionRight(Readings, Present::RecognitionHit(FRecognition->Choice()));
     FFeedback->setText(FRecognitionRight ? Text("txtDrillRight") : Text("txtDrillReadings"));
-    FResult->clear();
     QStringList Lines;
     if (!FRecognitionRight)
         for (const Present::TReading &Reading : Readings) {
@@ -321,7 +337,13 @@ void TDrillForm::ShowResult() {
     FFeedback->setText(!C.Right    ? Text("txtDrillWrong")
                        : C.Variant ? Text("txtDrillVariant")
                                    : Text("txtDrillRight"));
-    FResult->setText(FormHtml(C));
+    const std::vector<Speech::TWord> Syllables =
+        Present::CellSyllables(FItem->Stem, Present::TVerbUses::BuiltIn().Find(FItem->Stem),
+                               FItem->Request, FItem->Person);
+    FResult->setText(FormHtml(C) + QStringLiteral("<br><small>") +
+                     QString::fromStdString(Present::SyllableHtml(Syllables)) +
+                     QStringLiteral("</small>"));
+    FSay->SetForm(SpokenText(Syllables));
     const char *Key = Present::DrillRuleKey(C.Rule);
     FRule->setText(Key ? Text(Key) : QString());
 }

@@ -27,6 +27,7 @@ class QLineEdit;
 class QPushButton;
 class TLetterButtons;
 class TRecognitionPanel;
+class TSpeakerButton;
 
 namespace Present {
 class TLanguageData;
@@ -103,6 +104,7 @@ private:
     QPushButton *FNext = nullptr;
     QLabel *FFeedback = nullptr;
     QLabel *FResult = nullptr;
+    TSpeakerButton *FSay = nullptr; // says the table's form
     QLabel *FRule = nullptr;
     QLabel *FStatus = nullptr;
     QPushButton *FProgress = nullptr;

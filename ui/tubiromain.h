@@ -29,6 +29,9 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 class QUrl;
+namespace Present {
+struct TTable;
+}
 class TAboutForm;
 class TDrillForm;
 class TInfoForm;
@@ -81,7 +84,8 @@ public:
 
     // Part of the window that other windows and the reverse lookup use.
     void ShowConjugation();
-    void ShowMarkup(const std::string &Markup);
+    // Shows Markup in the view; with the Table it was built from, a speaker after each form.
+    void ShowMarkup(const std::string &Markup, const Present::TTable *Table = nullptr);
     void SetExtendedLayout(bool On);
     void SelectLanguage(std::uint8_t Index);
     void ApplyLanguage();
@@ -172,8 +176,8 @@ private:
     TInfoForm *FInfoForm = nullptr;
     TAboutForm *FAboutForm = nullptr;
     TInputForm *FInputForm = nullptr;
-    TVerbSheetForm *FSheetForm = nullptr; // made when first asked for
-    TDrillForm *FDrillForm = nullptr;     // likewise
+    TVerbSheetForm *FSheetForm = nullptr;          // made when first asked for
+    TDrillForm *FDrillForm = nullptr;              // likewise
     TProgressForm *FProgressForm = nullptr;        // likewise
     int FDailyGoal = TWindowSettings::DefaultGoal; // answers a day, from the settings
 

@@ -3,6 +3,8 @@
 #include "atomicfile.h"
 #include "markuptext.h"
 #include "present/sheetformats.h"
+#include "richview.h"
+#include "speaker.h"
 #include "tubiromain.h"
 
 #include <QApplication>
@@ -53,9 +55,9 @@ TVerbSheetForm::TVerbSheetForm(QWidget *Parent) : QDialog(Parent) {
     FPrint->setObjectName(QStringLiteral("SheetPrint"));
     FExport = new QPushButton(this);
     FExport->setObjectName(QStringLiteral("SheetExport"));
-    FView = new QTextBrowser(this);
+    FView = new TRichView(this);
     FView->setObjectName(QStringLiteral("SheetView"));
-    FView->setOpenLinks(false);
+    FView->setFocusPolicy(Qt::StrongFocus); // the find box moves through it
 
     auto *Bar = new QHBoxLayout;
     for (QWidget *W : {static_cast<QWidget *>(FAbilitative), static_cast<QWidget *>(FPassive),
@@ -95,6 +97,14 @@ Present::TSheetHtmlOptions TVerbSheetForm::Shown() const {
     Options.Parts = {};
     Options.Parts[Present::SheetPart(FPassive->isChecked(), FAbilitative->isChecked())] = true;
     Options.Sentences = FSentences->isChecked();
+    Options.Syllables = true;
+    Options.Speakers = true;
+    return Options;
+}
+
+Present::TSheetHtmlOptions TVerbSheetForm::OnPaper() const {
+    Present::TSheetHtmlOptions Options = Shown();
+    Options.Speakers = false;
     return Options;
 }
 
@@ -115,8 +125,11 @@ bool TVerbSheetForm::FindNext() {
 void TVerbSheetForm::Print() {
     QPrinter Printer;
     QPrintDialog Dialog(&Printer, this);
-    if (Dialog.exec() == QDialog::Accepted)
-        FView->document()->print(&Printer);
+    if (Dialog.exec() != QDialog::Accepted)
+        return;
+    QTextDocument Doc;
+    Doc.setHtml(QString::fromStdString(Present::SheetHtml(FSheet, OnPaper())));
+    Doc.print(&Printer);
 }
 
 QString TVerbSheetForm::Export(const QString &Path) {
@@ -129,10 +142,12 @@ QString TVerbSheetForm::Export(const QString &Path) {
         Writer.setTitle(QString::fromStdString(FSheet.Infinitive));
         Writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
-        FView->document()->print(&Writer);
+        QTextDocument Doc;
+        Doc.setHtml(QString::fromStdString(Present::SheetHtml(FSheet, OnPaper())));
+        Doc.print(&Writer);
     } else {
         const std::string Text = Suffix == u"html" || Suffix == u"htm"
-                                     ? Present::SheetHtml(FSheet, Shown())
+                                     ? Present::SheetHtml(FSheet, OnPaper())
                                  : Suffix == u"csv" ? Present::SheetCsv(FSheet)
                                                     : Present::SheetAnki(FSheet);
         Data = QByteArray::fromStdString(Text);
@@ -170,6 +185,7 @@ void TMainForm::Sheet1Click() {
         return TextValue(Texts, QString::fromLatin1(Key.data(), static_cast<qsizetype>(Key.size())))
             .toStdString();
     });
+    TSpeaker::Shared().SetTexts(Texts);
     if (!FSheetForm)
         FSheetForm = new TVerbSheetForm(this);
     FSheetForm->ShowSheet(Present::BuildSheet({Verb, &FInterface.Data()}, SheetTexts), Texts);

@@ -11,7 +11,7 @@
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
-class QTextBrowser;
+class TRichView;
 
 class TVerbSheetForm : public QDialog {
     Q_OBJECT
@@ -21,8 +21,9 @@ public:
     // Shows Sheet, with the captions of the interface texts Texts.
     void ShowSheet(Present::TSheet Sheet, const QStringList &Texts);
 
-    // The sheet as shown: one part, with or without sentences. Printing and the export as
-    // HTML or PDF follow it; CSV and the flashcard file hold every form.
+    // The sheet as shown: one part, with or without sentences, the syllables and speakers.
+    // Printing and the export as HTML or PDF follow it without the speakers; CSV and the
+    // flashcard file hold every form.
     Present::TSheetHtmlOptions Shown() const;
 
     // Finds the text of the find box after the selection, from the start again at the end;
@@ -34,6 +35,8 @@ public:
 
 private:
     void Render();
+    // The sheet as printed and exported: what is shown, without the speakers.
+    Present::TSheetHtmlOptions OnPaper() const;
     void Print();
     void ExportClick();
 
@@ -44,5 +47,5 @@ private:
     QLineEdit *FFind = nullptr;
     QPushButton *FPrint = nullptr;
     QPushButton *FExport = nullptr;
-    QTextBrowser *FView = nullptr;
+    TRichView *FView = nullptr;
 };

@@ -122,7 +122,8 @@ const Language &Dutch() {
                 // state has no progressive.
                 {"alay etmek", Finite(Past, 0, 0, false, true), 3,
                  "Hij werd bespot.|Hij werd voor de gek gehouden."},
-                {"yazmak", Finite(Future, 3, 0, false, true), 3, "Als het zal worden geschreven ..."},
+                {"yazmak", Finite(Future, 3, 0, false, true), 3,
+                 "Als het zal worden geschreven ..."},
                 {"bilmek", Finite(Mekte), 1, "Ik weet.|Ik ken iemand."},
                 // "niet" follows a definite complement and precedes one of direction.
                 {"sofra kurmak", Finite(Pres, 0, 1), 1, "Ik dek de tafel niet."},

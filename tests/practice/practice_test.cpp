@@ -108,8 +108,8 @@ TEST_F(ProgressStore, AccuracyCountsAFeatureOfEitherDrill) {
     std::map<std::string, std::pair<int, int>> Accuracy;
     for (const TFeatureAccuracy &A : Store.AccuracyByFeature())
         Accuracy[A.Feature] = {A.Right, A.Answers};
-    EXPECT_EQ(Accuracy, (std::map<std::string, std::pair<int, int>>{{"Past", {1, 2}},
-                                                                   {"sg3", {1, 2}}}));
+    EXPECT_EQ(Accuracy,
+              (std::map<std::string, std::pair<int, int>>{{"Past", {1, 2}}, {"sg3", {1, 2}}}));
 }
 
 TEST_F(ProgressStore, AnAnswerRecordedSurvivesAKilledProcess) {

@@ -134,9 +134,9 @@ TSheet Awkward() {
     TSheet Sheet;
     Sheet.Infinitive = "a<b";
     Present::TSheetGrid Grid{"Tense, \"quoted\"", {"pos", "neg"}, {}};
-    Present::TSheetCell Shown{"Pres",     "sg1",          "form",
-                              "fo\x15rm", TCellUse::Form, {"He said \"come, now\"", "x\ty"}};
-    Present::TSheetCell Masked{"Neg+Pres", "sg1", "masked", "m", TCellUse::Impersonal, {}};
+    Present::TSheetCell Shown{
+        "Pres", "sg1", "form", "fo\x15rm", TCellUse::Form, {"He said \"come, now\"", "x\ty"}, {}};
+    Present::TSheetCell Masked{"Neg+Pres", "sg1", "masked", "m", TCellUse::Impersonal, {}, {}};
     Grid.Rows.push_back({"ben & sen", {Shown, Masked}});
     Sheet.Parts[0].Grids.push_back(Grid);
     return Sheet;

@@ -296,8 +296,8 @@ void TestProgressView::TroubleWithTheFileIsSaidInTheInterfaceLanguage() {
         QDir().mkpath(QFileInfo(Path).absolutePath());
         if (c.Newer) {
             {
-                QSqlDatabase Db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
-                                                            QStringLiteral("newer"));
+                QSqlDatabase Db =
+                    QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("newer"));
                 Db.setDatabaseName(Path);
                 QVERIFY(Db.open());
                 QVERIFY(QSqlQuery(Db).exec(QStringLiteral("PRAGMA user_version = 99")));
