@@ -425,7 +425,10 @@ def gerund(r, verb):
             # French "avant qu'il ne parte"); "without not writing" says nothing.
             return "before " + " ".join(nonfinite("ing", items, verb, False))
         if neg and name == "Meksizin_Gerund":
-            # The written -meksizin keeps both negations: never leaving it undone.
+            # The written -meksizin keeps both negations: never leaving it undone, whether
+            # by choice or for want of the ability ("without failing to be able to" says
+            # the same twice).
+            _, items = chain_for("bare", False, passive)
             return "without failing to " + " ".join(nonfinite("base", items, verb, False))
         return GERUND_ING[name] + " " + " ".join(nonfinite("ing", items, verb, neg))
     if name == "Ip_Gerund":

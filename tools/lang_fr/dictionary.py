@@ -243,12 +243,13 @@ def object_lines(entries):
                 passive.append(f'{{passive}}"{form}{middle} {obj}" "{form}{kept}"')
             for form in negation_forms(base):
                 words = (form + middle).strip()
-                if none == "rien" and not prepositional:
-                    # rien comes before the participle or the infinitive: je n'étais en
-                    # train de rien prendre.
-                    lead = re.match(r"en train d(e |')", words)
-                    cut = lead.end() if lead else 0
-                    negated = ("en train de " if lead else "") + f"{none} {words[cut:]}"
+                if none == "rien" and not prepositional and words.startswith("en train"):
+                    # After en train de, pas stays and the object reads quoi que ce soit:
+                    # je n'étais pas en train de prendre quoi que ce soit.
+                    negated = f"pas {words} quoi que ce soit"
+                elif none == "rien" and not prepositional:
+                    # rien comes before the participle or the infinitive: je n'ai rien pris.
+                    negated = f"{none} {words}"
                 else:
                     negated = f"{words} {none}"
                 negative.append(f'"{" ".join(["pas", words, obj]).replace("  ", " ")}" '
@@ -269,17 +270,22 @@ PLURAL_PERSONS = {"pl1": ("ons", ["ions"], ["ons", "ions"]),
                   "pl3": ("ent", ["aient"], ["ont", "aient"])}
 
 
+# Words after a verb with être that are not adjectives and so do not agree (aller_mieux).
+NOT_ADJECTIVE = {"bien", "mal", "mieux", "tard", "tôt", "loin"}
+
+
 def adjective_lines(entries):
-    """Substitution lines for devenir with an adjective (devenir_fou): the adjective agrees
-    with a plural subject (nous sommes devenus fous, vous deviendrez fous). Each line names
-    the form of devenir before it, since the same adjective stays singular elsewhere
-    (rendre_quelqu'un_fou)."""
-    forms = CORE_FORMS.get("devenir")
+    """Substitution lines for a verb with être and an adjective (devenir_fou, tomber_malade,
+    rester_fidèle): the adjective agrees with a plural subject (nous sommes devenus fous,
+    vous tomberez malades). Each line names the form of the verb before it, since the same
+    adjective stays singular elsewhere (rendre_quelqu'un_fou)."""
     lines = []
     for _, entry in entries:
-        base, _ = word_and_tag(entry)
+        base, tag = word_and_tag(entry)
         words = entry.split("_")
-        if base != "devenir" or len(words) != 2 or words[1][-1] in "sx" or forms is None:
+        forms = CORE_FORMS.get(base)
+        if ("ê" not in tag or len(words) != 2 or words[1][-1] in "sx" or forms is None
+                or words[1] in NOT_ADJECTIVE or words[1] in CORE_FORMS):
             continue
         adjective = words[1]
         shared = {forms["inf"], forms["ppr"], forms["pp"] + "s"}
@@ -290,7 +296,7 @@ def adjective_lines(entries):
             heads = sorted(finite | shared) + sorted(f + " pas" for f in finite)
             for head in heads:
                 lines.append(f'{{{person}}}"{head} {adjective}" "{head} {adjective}s"')
-    return ("; devenir with an adjective: the adjective agrees with a plural subject.\n" +
+    return ("; A verb with être and an adjective: the adjective agrees with a plural subject.\n" +
             "\n".join(dict.fromkeys(lines)) + "\n")
 
 

@@ -308,12 +308,10 @@ def gerund(r):
     name, able, passive, neg = r["gerund"], r["able"], r["passive"], r["neg"]
     if name in ("Meden_Gerund", "Meksizin_Gerund"):
         # yazmadan: sans écrire. The negated verb says "without not writing", which French
-        # puts as "without failing to write"; yazamadan "without being unable to write".
-        if neg and able:
-            return "sans être incapable " + render(nonfinite(dict(r, neg=False, able=False),
-                                                             de=True))
+        # puts as "without failing to write"; the negated ability says the same, since
+        # failing covers not being able to.
         if neg:
-            return "sans manquer " + render(nonfinite(dict(r, neg=False), de=True))
+            return "sans manquer " + render(nonfinite(dict(r, neg=False, able=False), de=True))
         return "sans " + render(nonfinite(r))
     if name in GERUND_DE:
         return GERUND_DE[name] + " " + render(nonfinite(r, de=True))
