@@ -758,31 +758,33 @@ def impersonal_pairs(sections):
 
 
 # The ability of an entry with "be" (be_applauded, be_honest) in the simple tenses and the
-# present perfect reads with can and could: "he could be applauded", not "he has been able
-# to be applauded".
+# perfects reads with can and could: "he could be applauded", not "he has been able to be
+# applauded"; "I could not have been applauded", not "I had not been able to be applauded".
 BE_ABILITY_START = "; -- ability of the entries with be, written by tools/gen_translations_en.py --\n"
 BE_ABILITY_END = "; -- end of the ability of the entries with be --\n"
-BE_MODAL = {"am": "can", "is": "can", "are": "can", "was": "could", "were": "could",
-            "have been": "could", "has been": "could"}
+BE_MODAL = {"am": ("can", "be"), "is": ("can", "be"), "are": ("can", "be"),
+            "was": ("could", "be"), "were": ("could", "be"), "have been": ("could", "be"),
+            "has been": ("could", "be"), "had been": ("could", "have been")}
 
 
 def be_ability_pairs():
     """(old, new) of the lines that turn "was able to be" into "could be" in statements,
-    negations and questions, longer ones first. The perfect needs its subject before
-    "have" (not "Should we have been able to be"), which the first lines hide from the
-    others ("h_ave") and the last write back."""
+    negations and questions, longer ones first. The present perfect needs its subject
+    before "have" (not "Should we have been able to be"), which the first lines hide from
+    the others ("h_ave") and the last write back."""
     pairs, hide = [], []
-    for be, modal in BE_MODAL.items():
+    for be, (modal, after) in BE_MODAL.items():
         aux, _, been = be.partition(" ")
         rest = f"{been} able to be".strip()
         for subject in SUBJECTS:
             word = "I" if subject == "i" else subject
-            pairs.append((f"{aux}n't {subject} {rest}", f"{modal}n't {word} be"))
-            pairs.append((f"{aux} {subject} not {rest}", f"{modal}n't {word} be"))
-            pairs.append((f"{aux} {subject} {rest}", f"{modal} {word} be"))
+            pairs.append((f"{aux}n't {subject} {rest}", f"{modal}n't {word} {after}"))
+            pairs.append((f"{aux} {subject} not {rest}", f"{modal}n't {word} {after}"))
+            pairs.append((f"{aux} {subject} {rest}", f"{modal} {word} {after}"))
             if been:
-                pairs.append((f"{subject} {aux} not {rest}", f"{word} {modal} not be"))
-                pairs.append((f"{subject} {aux} {rest}", f"{word} {modal} be"))
+                pairs.append((f"{subject} {aux} not {rest}", f"{word} {modal} not {after}"))
+                pairs.append((f"{subject} {aux} {rest}", f"{word} {modal} {after}"))
+            if aux in ("have", "has"):
                 hide += [(f"{m} {subject} {aux} {rest}", f"{m} {word} h_{aux[1:]} {rest}")
                          for m in MODALS]
         if not been:
