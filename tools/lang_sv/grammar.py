@@ -277,8 +277,8 @@ def gerund(r, verb):
     if neg and name == "Meksizin_Gerund":
         # The written -meksizin keeps both negations: never leaving it undone, whether by
         # choice or for want of the ability; "utan att inte (kunna) skriva" reads as a slip.
-        return "utan att underlåta att " + " ".join(nonfinite(group_for("bare", False, passive),
-                                                              verb, False))
+        return "utan att underlåta " + " ".join(nonfinite(group_for("bare", False, passive),
+                                                          verb, False))
     if name in GERUND_ATT:
         return GERUND_ATT[name] + " " + " ".join(nonfinite(group_for("bare", able, passive),
                                                            verb, neg))
