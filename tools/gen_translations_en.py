@@ -424,11 +424,14 @@ def gerund(r, verb):
             # yazmamadan is the spoken "before writing" with a second, empty negation (as
             # French "avant qu'il ne parte"); "without not writing" says nothing.
             return "before " + " ".join(nonfinite("ing", items, verb, False))
-        if neg and name == "Meksizin_Gerund":
-            # The written -meksizin keeps both negations: never leaving it undone, whether
-            # by choice or for want of the ability ("without failing to be able to" says
-            # the same twice).
+        if neg and name == "Meksizin_Gerund" and able:
+            # yazamamaksızın: never once unable to write ("without failing to be able to"
+            # stacks the negations).
             _, items = chain_for("bare", False, passive)
+            return "without ever being unable to " + " ".join(nonfinite("base", items, verb,
+                                                                        False))
+        if neg and name == "Meksizin_Gerund":
+            # The written -meksizin keeps both negations: never leaving it undone.
             return "without failing to " + " ".join(nonfinite("base", items, verb, False))
         return GERUND_ING[name] + " " + " ".join(nonfinite("ing", items, verb, neg))
     if name == "Ip_Gerund":

@@ -103,7 +103,7 @@ EXPECTED = [
     ("Pres", 1, "asseoir<se>", "Je m'assieds."),
     ("Imp", 2, "asseoir<se>", "Assieds-toi !"),
     ("Neg+Meden_Gerund", 0, "écrire", "sans manquer d'écrire"),
-    ("Impotential+Meden_Gerund", 0, "écrire", "sans manquer d'écrire"),
+    ("Impotential+Meden_Gerund", 0, "écrire", "sans jamais cesser de pouvoir écrire"),
     ("Neg+Past", 1, "prendre_quelque_chose", "Je n'ai rien pris."),
     ("Neg+Nec", 1, "inviter_quelqu'un", "Je ne dois inviter personne."),
     ("Passive+Past", 1, "prendre_quelqu'un_au_sérieux", "J'ai été pris au sérieux."),

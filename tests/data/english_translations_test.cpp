@@ -172,10 +172,11 @@ TEST(EnglishTranslations, EveryFormHasItsSentence) {
             EXPECT_TRUE(has({"able", "can", "could", "manage", "possible"})) << lower;
         }
         // yazmamadan is the spoken "before writing", whose second negation says nothing;
-        // yazmamaksızın is "without failing to write".
+        // yazmamaksızın is "without failing to write", yazamamaksızın "without ever being
+        // unable to write".
         if ((f.request.Voice == 1 || f.request.Voice == 3) &&
             gloss.find("Meden_Gerund") == std::string::npos) {
-            EXPECT_TRUE(has({"not", "n't", "failing"})) << lower;
+            EXPECT_TRUE(has({"not", "n't", "failing", "unable"})) << lower;
         }
         if (f.request.Passive) {
             // or "it will be possible to write me", a passive ability.

@@ -308,10 +308,12 @@ def gerund(r):
     name, able, passive, neg = r["gerund"], r["able"], r["passive"], r["neg"]
     if name in ("Meden_Gerund", "Meksizin_Gerund"):
         # yazmadan: sans écrire. The negated verb says "without not writing", which French
-        # puts as "without failing to write"; the negated ability says the same, since
-        # failing covers not being able to.
+        # puts as "without failing to write"; yazamadan "without ever ceasing to be able to
+        # write" ("sans être incapable de" stacks the negations).
+        if neg and able:
+            return "sans jamais cesser " + render(nonfinite(dict(r, neg=False), de=True))
         if neg:
-            return "sans manquer " + render(nonfinite(dict(r, neg=False, able=False), de=True))
+            return "sans manquer " + render(nonfinite(dict(r, neg=False), de=True))
         return "sans " + render(nonfinite(r))
     if name in GERUND_DE:
         return GERUND_DE[name] + " " + render(nonfinite(r, de=True))

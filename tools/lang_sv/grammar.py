@@ -275,8 +275,12 @@ def gerund(r, verb):
         return " ".join(["innan"] + clause("sub", "det" if passive else "man",
                                            group_for("pres", able, passive), verb, False)) + " ..."
     if neg and name == "Meksizin_Gerund":
-        # The written -meksizin keeps both negations: never leaving it undone, whether by
-        # choice or for want of the ability; "utan att inte (kunna) skriva" reads as a slip.
+        # The written -meksizin keeps both negations: never leaving it undone, or never
+        # ceasing to be able to; "utan att inte (kunna) skriva" reads as a slip.
+        if able:
+            return "utan att någonsin sluta " + " ".join(nonfinite(group_for("bare", True,
+                                                                             passive),
+                                                                   verb, False)[1:])
         return "utan att underlåta " + " ".join(nonfinite(group_for("bare", False, passive),
                                                           verb, False))
     if name in GERUND_ATT:
