@@ -261,6 +261,9 @@ TEST(EnglishSentences, RealVerbsReadRight) {
         // yazamamalı: not supposed to be able to; yazabilirdi: could.
         {"gelmek", Finite(Nec, 0, 3), 3, "He is not supposed to be able to come."},
         {"gelmek", Finite(Aorist, 1, 2), 1, "I could come."},
+        // The past perfect ability of an entry with be: could have been.
+        {"alkışlanmak", Finite(Past, 1, 3), 1, "I could not have been applauded."},
+        {"alkışlanmak", Finite(Past, 1, 2, true), 2, "Could you have been applauded?"},
     };
     const std::string translations = EnglishData::Translations();
     for (const Case &c : cases) {

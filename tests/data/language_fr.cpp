@@ -94,6 +94,13 @@ const Language &French() {
                  "Je n'ai rien pris.|Je n'ai rien acheté.|Je n'ai rien reçu."},
                 {"ciddiye almak", Finite(Pres, 0, 1), 1, "Je ne prends personne au sérieux."},
                 {"ciddiye almak", Finite(Past, 0, 0, false, true), 1, "J'ai été pris au sérieux."},
+                // The adjective after a verb with être agrees like its participle.
+                {"hastalanmak", Finite(Past, 1), 4, "Nous étions tombés malades."},
+                // The negated progressive keeps pas: en train de rien nettoyer is no French.
+                {"temizlemek", Finite(Mekte, 1, 1), 1,
+                 "Je n'étais pas en train de nettoyer quoi que ce soit."},
+                {"akla gelmek", Finite(Past, 0, 1), 4,
+                 "Nous ne sommes venus à l'esprit de personne."},
                 // yazsa mıymış: is it said that one should write?
                 {"yazmak", Finite(Cond, 2, 0, true), 1, "Est-il vrai que je devrais écrire ?"},
             },

@@ -121,6 +121,10 @@ const Language &Swedish() {
                 // An object inside the entry: the passive leaves it out there too.
                 {"hastaneye kaldırmak", Finite(Past, 0, 0, true, true), 1,
                  "Fördes jag till sjukhus?"},
+                // A thing aches (det gör ont); one treats a person (han behandlades).
+                {"ağrımak", Finite(Aorist), 3, "Det värker.|Det gör ont."},
+                {"tedavi etmek", Finite(Past, 0, 0, false, true), 3,
+                 "Han behandlades.|Han botades."},
                 // The future is kommer att; the must of an ability is borde inte kunna.
                 {"sağır olmak", Finite(Future, 0, 1), 2, "Du kommer inte att bli döv."},
                 {"gelmek", Finite(Future, 0, 3), 3, "Han kommer inte att kunna komma."},
