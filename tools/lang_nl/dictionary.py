@@ -48,6 +48,7 @@ THEMES = [
     ("cmp", "{cmp}"),         # complement before the verbs that close a clause: "_de_tafel"
     ("hij", "hij"),           # subject of the third person: het for IT_SUBJECT
     ("het", "h{}et"),         # subject of a passive: hij for a person object (iemand%kwetsen)
+    ("men", "m{}en"),         # subject of a gerund: het for IT_SUBJECT
 ]
 THEME_NAMES = [t for t, _ in THEMES]
 
@@ -186,14 +187,24 @@ glanzen golven hagelen in#storten in~stukken%breken koken koud%worden lekken mot
 ontkiemen ontploffen onweren ontstaan op~een~kier%gaan pijn%doen plaats#vinden regenen
 rijpen rinkelen roesten rotten samen#smelten smelten sneeuwen spuiten stoffig%worden
 stromen verdampen verstopt%raken vol#lopen volstaan vriezen waaien weergalmen weerklinken
-zeer%doen
+zeer%doen gekreukt%raken
+beantwoord%worden beëindigd%worden begonnen%worden bekendgemaakt%worden bepaald%worden
+berekend%worden bereikt%worden betaald%worden bevestigd%worden bewezen%worden
+gedaan%worden gedronken%worden gedrukt%worden gekookt%worden gelezen%worden
+gemaakt%worden geannuleerd%worden gepubliceerd%worden geproduceerd%worden
+gerepareerd%worden geschreven%worden gevierd%worden gewist%worden goedgekeurd%worden
+ingevroren%worden ondertekend%worden opgericht%worden toegevoegd%worden
+uitgedeeld%worden uitgelegd%worden uitgesteld%worden uitgezonden%worden verbeterd%worden
+verhuurd%worden verkocht%worden vernieuwd%worden verwijderd%worden vastgesteld%worden
+voltooid%worden
 """.split()
 
 
-def subject_rule():
-    """het for the verbs of IT_SUBJECT, hij for the rest (up to MAX_BLANKS blanks)."""
+def subject_rule(word="hij"):
+    """het for the verbs of IT_SUBJECT, hij (or men) for the rest (up to MAX_BLANKS
+    blanks)."""
     it = ["-" + w + "+het" for w in sorted(IT_SUBJECT, key=len, reverse=True)]
-    return " : ".join(it + ["-{~*}" + "~{~*}" * k + "+hij" for k in range(MAX_BLANKS + 1)])
+    return " : ".join(it + ["-{~*}" + "~{~*}" * k + "+" + word for k in range(MAX_BLANKS + 1)])
 
 
 def passive_subject_rule():
@@ -241,6 +252,7 @@ def rules_for(tags):
         "sw": "<cw>" + join_particle(),
         "hij": subject_rule(),
         "het": passive_subject_rule(),
+        "men": subject_rule("men"),
         "n1": "<c1>" + strip_particle(),
         "n2": "<c2>" + strip_particle(),
         "n3": "<c3>" + strip_particle(),
