@@ -1,5 +1,6 @@
 """The generated sections of the German dictionary: the rules of regular verbs, the irregular
 lines of strong, mixed and marked verbs, and the substitution lines."""
+import re
 import sys
 from pathlib import Path
 
@@ -288,7 +289,8 @@ def substitutes(particles, phrases):
     # Every new text starts with a blank (the program drops the second one), so that the
     # program's "keep a leading capital" never capitalises the subject moved in front of a
     # noun: Treibst du Sport?
-    lines = ['; "sich" has no place in the passive: ich wurde gewaschen.',
+    lines = ['{passive}"gewesen worden" " geworden"',
+             '; "sich" has no place in the passive: ich wurde gewaschen.',
              '{passive}"sich" ""',
              "; A verb group of werden reads as its present at the end of a subordinate clause",
              "; where it would meet the werden of the future (wenn es beendet wird, not beendet",
@@ -479,6 +481,10 @@ def dictionary_text(text, data):
         apart = e["apart"]
         if apart:
             passive_lines += object_lines(apart, e["particle"] + core[11])
+        if verb == "sein" and re.fullmatch(r"[a-zäöüß]+", apart):
+            # Being curious has no passive: its passive reads as becoming so (ich werde
+            # neugierig, ich bin neugierig geworden), not ich werde neugierig gewesen.
+            passive_lines.append(f'{{passive}}"{apart} gewesen" " {apart}"')
         if e["pass"] and apart.split()[-1] not in STATE_PARTICIPLES:
             # A passive template has its own "worden": es ist erklärt worden.
             passive_lines.append(f'{{passive}}"{apart.lower()} worden{MARK}" " {apart}"')

@@ -269,9 +269,13 @@ ABLE = {
 
 def chain(aspect, able, passive, neg=False):
     """Operators, finite tense and middle-field adverbs of an aspect. "nicht müssen" is
-    "need not"; what must not happen is "nicht dürfen". A passive is not "going to" happen
+    "need not"; what must not happen is "nicht dürfen", what ought not to be possible
+    "sollte nicht können". A passive is not "going to" happen
     by its own will: wollte becomes sollte."""
     ops, tense, mid = (ABLE if able else ASPECT)[aspect]
+    if able and neg and "must" in ops:
+        # yazamamalı: er sollte nicht schreiben können, not darf nicht schreiben können.
+        ops, tense = ["shall" if op == "must" else op for op in ops], "k2"
     ops = ["may" if op == "must" and neg else op for op in ops]
     if passive:
         ops = ["shall" if op == "want" else op for op in ops]

@@ -496,6 +496,11 @@ def substitutes(words=()):
             "; vertrapt) and in the passive keeps one worden.",
             *passive_perfect_lines(words),
             '{passive}"geworden worden" "worden"', '{passive}"geweest worden" "worden"',
+            "; Being curious has no passive: it reads as becoming so (ik werd nieuwsgierig,",
+            "; not ik werd nieuwsgierig geweest).",
+            *[f'{{passive}}"{a} geweest" "{a}"' for a in sorted(
+                {w.partition("<")[0][:-len("%zijn")] for w in words
+                 if re.fullmatch(r"[a-z]+%zijn", w.partition("<")[0])})],
             "; The reflexive pronoun follows the person; hij, ze and men keep zich.",
             '{sg1}"zich" "me"', '{sg2}"zich" "je"', '{pl1}"zich" "ons"', '{pl2}"zich" "je"',
             "; elkaar of a reciprocal verb is someone in the singular (ik kus iemand, ik kus",
