@@ -496,6 +496,8 @@ def substitutes(words=()):
             "; vertrapt) and in the passive keeps one worden.",
             *passive_perfect_lines(words),
             '{passive}"geworden worden" "worden"', '{passive}"geweest worden" "worden"',
+            *[f'{{passive}}"{w} {pp}" "{w}"' for pp in ("geworden", "geweest")
+              for w in ("word", "wordt", "worden", "werd", "werden")],
             "; Being curious has no passive: it reads as becoming so (ik werd nieuwsgierig,",
             "; not ik werd nieuwsgierig geweest).",
             *[f'{{passive}}"{a} geweest" "{a}"' for a in sorted(

@@ -307,7 +307,8 @@ def finite_sentence(r, person):
             chain = chain_for("pres", False, passive)[1]
             c = Clause(person, "pres", [modal] + chain, neg, [], passive)
             return sentence(c.question(), "?")
-        chain = chain_for("pres", able, passive)[1]
+        # yazabilsin: moge hij schrijven (mogen is the permission, no kunnen after it)
+        chain = chain_for("pres", False, passive)[1]
         c = Clause(person, "pres", ["mogen"] + chain, neg, [], passive)
         words = c.cluster()
         if person == 1:
