@@ -346,8 +346,10 @@ def finite_sentence(r, person, v):
             g = Group(ops, v)
             words = (["nicht"] if neg else []) + g.infinitive(v) if g.head != "lex" else \
                 (["nicht"] if neg else []) + [v.inf]
-            return sentence(["lass", "mich" if person == 1 else "uns"] +
-                            words_with_tail(words, g.tail), ".")
+            # yazabileyim: ich möchte schreiben können, not lass mich schreiben können.
+            lead = ["ich möchte" if person == 1 else "wir möchten"] if able else \
+                ["lass", "mich" if person == 1 else "uns"]
+            return sentence(lead + words_with_tail(words, g.tail), ".")
         return sentence(clause("main", subj, Group(ops, v), v, t, person, neg, mid), ".")
     (sw, sa), (qw, qa) = FINITE[(tense, m)]
     wrapper, aspect = (qw, qa) if q else (sw, sa)
