@@ -250,7 +250,8 @@ ASPECT = {
 
 # Ability on each aspect: können, with the infinitive for its participle in a perfect (er
 # hatte schreiben können), also under a future or a modal at the end of a clause (dass er
-# schreiben können wird) and under a modal perfect (er hätte schreiben können sollen).
+# schreiben können wird); what one should have been able to do is "in der Lage" (er hätte
+# in der Lage sein sollen, zu schreiben), not a stack of können and sollen.
 # What one was going to be able to do is what one could have done (yazabilecekti: er hätte
 # schreiben können); an ability in progress has no "gerade" (just now). A wish or a request
 # that one be able to do something is a permission (yazabilsin: er darf schreiben), not a
@@ -262,7 +263,7 @@ ABLE = {
     "perf": (["able"], "pret", []), "plusq": (["able", "perf"], "pret", []),
     "k2": (["able"], "k2", []), "k2perf": (["able", "perf"], "k2", []),
     "fut": (["able", "fut"], "pres", []), "wollte": (["able", "perf"], "k2", []),
-    "muss": (["able", "must"], "pres", []), "nec_past": (["able", "shall", "perf"], "k2", []),
+    "muss": (["able", "must"], "pres", []), "nec_past": (["lage", "shall", "perf"], "k2", []),
     "soll": (["may"], "pres", []), "sollte": (["able", "shall"], "k2", []),
 }
 
