@@ -119,8 +119,9 @@ const Language &German() {
                  "Wenn ich geschehen würde ..."},
                 {"anlamak", Finite(Past, 0, 1), 3, "Er hat nicht verstanden."},
                 {"yorulmak", Finite(Aorist, 0, 1), 1, "Ich werde nicht müde.|Ich ermüde nicht."},
+                // A thing that is done is "es", a person "er" (verspottet).
                 {"açıklanmak", Finite(Past), 3,
-                 "Er ist erklärt worden.|Er ist bekanntgegeben worden."},
+                 "Es ist erklärt worden.|Es ist bekanntgegeben worden."},
                 {"gelmek", Finite(Nec, 1), 1, "Ich hätte kommen sollen."},
                 {"gelmek", Finite(Nec, 0, 1), 6, "Sie dürfen nicht kommen."},
                 {"spor yapmak", Finite(Aorist, 0, 0, true), 2, "Treibst du Sport?|Trainierst du?"},
@@ -137,13 +138,24 @@ const Language &German() {
                 {"yazmak", Finite(Aorist, 0, 1, true), 4, "Schreiben wir nicht?"},
                 {"açıklanmak", Finite(Aorist, 0, 1, true), 2,
                  "Wirst du nicht erklärt?|Wirst du nicht bekanntgegeben?"},
-                // Ability under a future keeps können at the end of the clause; a person is
-                // "er" in the passive; a verb of a state has no progressive.
+                // Ability under a future puts wird before the verbs that close the clause,
+                // behind the object; a person is "er" in the passive; a verb of a state has
+                // no progressive.
                 {"tamir etmek", Finite(Future, 2, 2, true), 3,
-                 "Stimmt es, dass er etwas reparieren können wird?|"
-                 "Stimmt es, dass er etwas flicken können wird?"},
+                 "Stimmt es, dass er etwas wird reparieren können?|"
+                 "Stimmt es, dass er etwas wird flicken können?"},
                 {"alay etmek", Finite(Past, 0, 0, false, true), 3, "Er ist verspottet worden."},
                 {"bilmek", Finite(Mekte), 1, "Ich weiß.|Ich kenne etwas."},
+                // The future of a werden group in a wenn-clause is its present; a wished
+                // ability is a permission; what one should have been able to do takes "in
+                // der Lage"; recht geben needs its person.
+                {"açıklanmak", Finite(Future, 3), 5,
+                 "Wenn ihr erklärt werdet ...|Wenn ihr bekanntgegeben werdet ..."},
+                {"yazmak", Finite(Opt, 0, 2, true), 4, "Dürfen wir schreiben?"},
+                {"hesaplamak", Finite(Nec, 1, 2), 3,
+                 "Er hätte in der Lage sein sollen, etwas zu berechnen.|"
+                 "Er hätte in der Lage sein sollen, etwas auszurechnen."},
+                {"hak vermek", Finite(Aorist), 1, "Ich gebe jemandem recht.|Ich stimme zu."},
             },
         .modelValue = "schreiben",
         .modelPiece = "chr",

@@ -141,6 +141,9 @@ const Language &Dutch() {
                 {"yazmak", Finite(Cond, 2, 0, true), 1, "Is het waar dat ik zou moeten schrijven?"},
                 // yazabilir: an ability, not a habit.
                 {"yazmak", Finite(Aorist, 0, 2), 3, "Hij kan schrijven."},
+                // A wished ability is a permission; an entry that needs an object has it.
+                {"yazmak", Finite(Opt, 0, 2, true), 1, "Mag ik schrijven?"},
+                {"parmaklamak", Finite(Aorist), 3, "Hij raakt gewoonlijk iets met de vinger aan."},
             },
         .modelValue = "schrijven",
         .modelPiece = "chr",

@@ -1,5 +1,6 @@
 """The generated sections of the German dictionary: the rules of regular verbs, the irregular
 lines of strong, mixed and marked verbs, and the substitution lines."""
+import re
 import sys
 from pathlib import Path
 
@@ -127,6 +128,7 @@ def template_forms(e, core):
     forms = {"Infinitiv": join(c["inf"]), "Imperativ": c["imp"] + split,
              "Er": "es" if e["es"] else "er",
              "Es": "er" if e["apart"].split()[:1] == ["jemanden"] else "es",
+             "Man": "es" if e["es"] or e["pass"] else "man",
              "Gerade": "gerade" + (MARK if e["particle"] + e["verb"] in STATIVE else ""),
              "Zu": before + (e["particle"] + "zu" + c["inf"] if e["particle"]
                              else "zu_" + c["inf"]),
@@ -153,7 +155,7 @@ def template_rules():
     """Rules of the template forms of a plain verb: its core forms, the perfect with haben."""
     rules = {"Infinitiv": "<inf>*", "Partizip": "<pp>*", "Imperativ": "<imp>*",
              "Zu": "<inf>+zu_*", "Er": "-{~*}+er",
-             "Es": "-{~*}+es", "Gerade": "-{~*}+gerade"}
+             "Es": "-{~*}+es", "Gerade": "-{~*}+gerade", "Man": "-{~*}+man"}
     for p, k in ((1, "p1"), (2, "p2"), (3, "p3"), (4, "p4"), (5, "p5")):
         rules[MAIN_THEME[p]] = rules[SUB_THEME[p]] = f"<{k}>*"
     for p, k in ((1, "t1"), (2, "t2"), (4, "t4"), (5, "t5")):
@@ -263,13 +265,16 @@ def object_lines(phrase, participle):
 def cluster_heads(framed=False):
     """The words before the haben of a modal perfect, which opens the verbs of a verb-final
     clause (wenn ich hätte schreiben sollen, wenn ich hatte schreiben können), and that
-    haben: a conjunction with the subject, or a relative pronoun; framed adds the wenn of a
+    haben or werden: a conjunction with the subject, or a relative pronoun; framed adds the wenn of a
     wish and of hearsay with the words after the subject."""
     persons = [("ich", 0), ("du", 1), ("er", 2), ("es", 2), ("man", 2), ("wir", 3),
                ("ihr", 4), ("sie", 5)]
     heads = []
-    for tense in ("k2", "pret", "pres"):
-        forms = FIXED["haben"][tense].split()
+    # The werden of a future over a modal opens them too: wenn ich etwas werde schreiben
+    # können.
+    for verb, tense in (("haben", "k2"), ("haben", "pret"), ("haben", "pres"),
+                        ("werden", "pres")):
+        forms = FIXED[verb][tense].split()
         heads += [(f"{conj} {subject}", forms[i]) for subject, i in persons
                   for conj in ("wenn", "dass", "als")]
         if framed:
@@ -284,8 +289,16 @@ def substitutes(particles, phrases):
     # Every new text starts with a blank (the program drops the second one), so that the
     # program's "keep a leading capital" never capitalises the subject moved in front of a
     # noun: Treibst du Sport?
-    lines = ['; "sich" has no place in the passive: ich wurde gewaschen.',
+    lines = ['{passive}"gewesen worden" " geworden"',
+             '; "sich" has no place in the passive: ich wurde gewaschen.',
              '{passive}"sich" ""',
+             "; A verb group of werden reads as its present at the end of a subordinate clause",
+             "; where it would meet the werden of the future (wenn es beendet wird, not beendet",
+             "; werden wird), and what is about to be done is meant to be done, not wanted",
+             "; (als es gerade beendet werden sollte).",
+             '"werden werde" " werde"', '"werden wirst" " wirst"', '"werden wird" " wird"',
+             '"werden werden" " werden"', '"werden werdet" " werdet"',
+             '"werden wollte" " werden sollte"',
 
              "; A split particle goes to the end of the clause, behind the subject, the",
              "; adverbs and nicht: Fängst du nicht an?"]
@@ -468,6 +481,10 @@ def dictionary_text(text, data):
         apart = e["apart"]
         if apart:
             passive_lines += object_lines(apart, e["particle"] + core[11])
+        if verb == "sein" and re.fullmatch(r"[a-zäöüß]+", apart):
+            # Being curious has no passive: its passive reads as becoming so (ich werde
+            # neugierig, ich bin neugierig geworden), not ich werde neugierig gewesen.
+            passive_lines.append(f'{{passive}}"{apart} gewesen" " {apart}"')
         if e["pass"] and apart.split()[-1] not in STATE_PARTICIPLES:
             # A passive template has its own "worden": es ist erklärt worden.
             passive_lines.append(f'{{passive}}"{apart.lower()} worden{MARK}" " {apart}"')

@@ -46,11 +46,13 @@ def aux_theme(tense, person):
 # "Es" is the subject of the third person of a passive, a thing (es wird erklärt), which an
 # entry whose object is a person makes "er" (er wird verspottet); the "_" keeps it apart
 # from the "es" of the frames (stimmt es, dass ...).
+# "Man" is the subject of a gerund, which an entry that is a passive or whose subject is a
+# thing makes "es" (während es erklärt wird, not während man erklärt werden kann).
 # "Gerade" is the "just now" of a progressive, which a verb of a state has not (du ziehst
 # etwas vor, not du ziehst gerade etwas vor).
 DEFAULTS = {"Infinitiv": "schreiben", "Zu": "zu schreiben", "Partizip": "geschrieben",
             "Imperativ": "schreib", "Er": "er", "Es": "es_",
-            "Gerade": "gerade"}
+            "Gerade": "gerade", "Man": "man_"}
 for _p in range(1, 7):
     DEFAULTS[MAIN_THEME[_p]] = MAIN[_p]
     DEFAULTS[PRET_THEME[_p]] = PRET[_p]
@@ -61,7 +63,7 @@ for _p in range(1, 7):
 TEMPLATE_THEMES = (["Zu", "Infinitiv", "Partizip", "Imperativ", "M1", "M2", "M3", "M4", "M5",
                     "N1", "N2", "N4", "N5", "S1", "S2", "S3", "S4", "S5", "SN1", "SN2", "SN4",
                     "SN5"] + [l + n for l in "A" for n in "12345"] +
-                   [l + n for l in "BC" for n in "1245"] + ["Er", "Gerade", "Es"])
+                   [l + n for l in "BC" for n in "1245"] + ["Er", "Gerade", "Es", "Man"])
 assert set(TEMPLATE_THEMES) == set(DEFAULTS)
 
 # Fixed verbs of the verb group: present, preterite and Konjunktiv II by person (0 is "man").
@@ -126,6 +128,7 @@ MODEL = Model()
 
 # The operators of the verb group, from the main verb outwards. Each turns the element
 # below it into a non-finite form at the end of the clause and becomes the new head.
+MODALS = ("können", "müssen", "sollen", "dürfen", "wollen")
 OP_VERB = {"pass": "werden", "able": "können", "fut": "werden", "k2": "werden",
            "must": "müssen", "may": "dürfen", "shall": "sollen", "want": "wollen"}
 
@@ -137,6 +140,10 @@ class Group:
     def __init__(self, ops, v):
         self.ops = list(ops)
         self.head, self.rest, self.tail, self.ersatz = "lex", [], None, False
+        # A future over a modal puts its werden before the infinitives at the end of a
+        # subordinate clause (dass er wird schreiben können); one over a passive reads as
+        # its present there (wenn ihr gefragt werdet, not gefragt werden werdet).
+        self.fut_front = self.fut_present = False
         for op in ops:
             if op == "lage":
                 self.tail = self.zu(v)
@@ -157,6 +164,9 @@ class Group:
                     self.rest.append(FIXED[self.head]["inf"])
                     self.head, self.ersatz = "haben", True
             else:
+                if op == "fut":
+                    self.fut_front = self.head in MODALS
+                    self.fut_present = self.head == "werden"
                 self.rest.append(self.nonfinite(v, "pp" if op == "pass" else "inf"))
                 self.head = OP_VERB[op]
 
@@ -204,7 +214,11 @@ def clause(order, subject, group, v, tense, person, neg, mid=()):
     fin = group.finite(v, tense, person, order == "sub")
     middle = list(mid) + (["nicht"] if neg else [])
     if order == "sub":
-        if group.ersatz:
+        if group.fut_present:
+            words = [subject] + middle + group.rest[:-1] + [fixed("werden", tense, person)]
+        elif group.fut_front:
+            words = [subject] + middle + [fin] + group.rest
+        elif group.ersatz:
             # "in der Lage" stays before the haben that opens the verbs: wenn ich in der
             # Lage hätte sein sollen.
             lead = group.rest[:1] if group.rest[:1] == ["in der Lage"] else []
@@ -231,30 +245,38 @@ ASPECT = {
     "k2": (["k2"], "k2", []), "k2perf": (["perf"], "k2", []),
     "fut": (["fut"], "pres", []), "wollte": (["want"], "pret", []),
     "muss": (["must"], "pres", []), "nec_past": (["shall", "perf"], "k2", []),
-    "soll": (["shall"], "pres", []),
+    "soll": (["shall"], "pres", []), "sollte": (["shall"], "k2", []),
 }
 
 # Ability on each aspect: können, with the infinitive for its participle in a perfect (er
 # hatte schreiben können), also under a future or a modal at the end of a clause (dass er
-# schreiben können wird) and under a modal perfect (er hätte schreiben können sollen).
+# schreiben können wird); what one should have been able to do is "in der Lage" (er hätte
+# in der Lage sein sollen, zu schreiben), not a stack of können and sollen.
 # What one was going to be able to do is what one could have done (yazabilecekti: er hätte
-# schreiben können); an ability in progress has no "gerade" (just now).
+# schreiben können); an ability in progress has no "gerade" (just now). A wish or a request
+# that one be able to do something is a permission (yazabilsin: er darf schreiben), not a
+# stack of sollen and können; what one ought to be able to do keeps both (er sollte
+# schreiben können).
 ABLE = {
     "praes": (["able"], "pres", []), "gerade": (["able"], "pres", []),
     "praet_gerade": (["able"], "pret", []), "frueher": (["able"], "pret", ["früher"]),
     "perf": (["able"], "pret", []), "plusq": (["able", "perf"], "pret", []),
     "k2": (["able"], "k2", []), "k2perf": (["able", "perf"], "k2", []),
     "fut": (["able", "fut"], "pres", []), "wollte": (["able", "perf"], "k2", []),
-    "muss": (["able", "must"], "pres", []), "nec_past": (["able", "shall", "perf"], "k2", []),
-    "soll": (["able", "shall"], "pres", []),
+    "muss": (["able", "must"], "pres", []), "nec_past": (["lage", "shall", "perf"], "k2", []),
+    "soll": (["may"], "pres", []), "sollte": (["able", "shall"], "k2", []),
 }
 
 
 def chain(aspect, able, passive, neg=False):
     """Operators, finite tense and middle-field adverbs of an aspect. "nicht müssen" is
-    "need not"; what must not happen is "nicht dürfen". A passive is not "going to" happen
+    "need not"; what must not happen is "nicht dürfen", what ought not to be possible
+    "sollte nicht können". A passive is not "going to" happen
     by its own will: wollte becomes sollte."""
     ops, tense, mid = (ABLE if able else ASPECT)[aspect]
+    if able and neg and "must" in ops:
+        # yazamamalı: er sollte nicht schreiben können, not darf nicht schreiben können.
+        ops, tense = ["shall" if op == "must" else op for op in ops], "k2"
     ops = ["may" if op == "must" and neg else op for op in ops]
     if passive:
         ops = ["shall" if op == "want" else op for op in ops]
@@ -325,8 +347,10 @@ def finite_sentence(r, person, v):
             g = Group(ops, v)
             words = (["nicht"] if neg else []) + g.infinitive(v) if g.head != "lex" else \
                 (["nicht"] if neg else []) + [v.inf]
-            return sentence(["lass", "mich" if person == 1 else "uns"] +
-                            words_with_tail(words, g.tail), ".")
+            # yazabileyim: ich möchte schreiben können, not lass mich schreiben können.
+            lead = ["ich möchte" if person == 1 else "wir möchten"] if able else \
+                ["lass", "mich" if person == 1 else "uns"]
+            return sentence(lead + words_with_tail(words, g.tail), ".")
         return sentence(clause("main", subj, Group(ops, v), v, t, person, neg, mid), ".")
     (sw, sa), (qw, qa) = FINITE[(tense, m)]
     wrapper, aspect = (qw, qa) if q else (sw, sa)
@@ -404,15 +428,16 @@ GERUND_SUB = {"Erek_Gerund": ("indem", "praes", ""), "Ip_Gerund": ("nachdem", "p
               "Mezden_Gerund": ("bevor", "praes", ""),
               "Dikçe_Gerund": ("je mehr", "praes", " ..."),
               "Meksizin_Gerund": ("ohne dass", "praes", ""),
-              "Mekle_Gerund": ("dadurch, dass", "praes", "")}
+              "Mekle_Gerund": ("dadurch, dass", "praes", ""),
+              "Esiye_Gerund": ("bis", "praes", "")}
 GERUND_ZU = {"Meden_Gerund": "ohne", "Mektense_Gerund": "anstatt"}
 KEN = {"PastIndef": ("jetzt, wo", "perf"), "Aorist": ("während", "praes"),
-       "Pres": ("während", "gerade"), "Future": ("als", "wollte"), "Nec": ("obwohl", "soll_k2")}
+       "Pres": ("während", "gerade"), "Future": ("als", "wollte"), "Nec": ("obwohl", "sollte")}
 
 
 def gerund(r, v):
     name, able, passive, neg = r["gerund"], r["able"], r["passive"], r["neg"]
-    subj = "es" if passive else "man"
+    subj = "es" if passive else "man_"
     if name in ("Meden_Gerund", "Meksizin_Gerund") and neg and not passive:
         # yazmamadan, "without not writing", and yazamamadan, "without being unable to
         # write": a negation word before the verb would meet nichts or keinen of an entry
@@ -424,18 +449,12 @@ def gerund(r, v):
         ops, _, _ = chain("praes", able, passive)
         g = Group(ops, v)
         return GERUND_ZU[name] + " " + " ".join((["nicht"] if neg else []) + g.zu_infinitive(v))
-    if name == "Esiye_Gerund":
-        return "bis zum " + nominal(r, v)
     if name in GERUND_SUB:
         word, aspect, end = GERUND_SUB[name]
     else:
         word, aspect = KEN.get(r["tense"], ("während", "praes"))
         end = " ..."
-    if aspect == "soll_k2":
-        ops, t, mid = chain("soll", able, passive)
-        t = "k2"
-    else:
-        ops, t, mid = chain(aspect, able, passive)
+    ops, t, mid = chain(aspect, able, passive)
     if aspect == "wollte" and not able:
         mid = ["gerade"] + mid
     return word + " " + " ".join(clause("sub", subj, Group(ops, v), v, t, 0, neg, mid)) + end

@@ -48,6 +48,7 @@ THEMES = [
     ("cmp", "{cmp}"),         # complement before the verbs that close a clause: "_de_tafel"
     ("hij", "hij"),           # subject of the third person: het for IT_SUBJECT
     ("het", "h{}et"),         # subject of a passive: hij for a person object (iemand%kwetsen)
+    ("men", "m{}en"),         # subject of a gerund: het for IT_SUBJECT
 ]
 THEME_NAMES = [t for t, _ in THEMES]
 
@@ -186,14 +187,24 @@ glanzen golven hagelen in#storten in~stukken%breken koken koud%worden lekken mot
 ontkiemen ontploffen onweren ontstaan op~een~kier%gaan pijn%doen plaats#vinden regenen
 rijpen rinkelen roesten rotten samen#smelten smelten sneeuwen spuiten stoffig%worden
 stromen verdampen verstopt%raken vol#lopen volstaan vriezen waaien weergalmen weerklinken
-zeer%doen
+zeer%doen gekreukt%raken
+beantwoord%worden beëindigd%worden begonnen%worden bekendgemaakt%worden bepaald%worden
+berekend%worden bereikt%worden betaald%worden bevestigd%worden bewezen%worden
+gedaan%worden gedronken%worden gedrukt%worden gekookt%worden gelezen%worden
+gemaakt%worden geannuleerd%worden gepubliceerd%worden geproduceerd%worden
+gerepareerd%worden geschreven%worden gevierd%worden gewist%worden goedgekeurd%worden
+ingevroren%worden ondertekend%worden opgericht%worden toegevoegd%worden
+uitgedeeld%worden uitgelegd%worden uitgesteld%worden uitgezonden%worden verbeterd%worden
+verhuurd%worden verkocht%worden vernieuwd%worden verwijderd%worden vastgesteld%worden
+voltooid%worden
 """.split()
 
 
-def subject_rule():
-    """het for the verbs of IT_SUBJECT, hij for the rest (up to MAX_BLANKS blanks)."""
+def subject_rule(word="hij"):
+    """het for the verbs of IT_SUBJECT, hij (or men) for the rest (up to MAX_BLANKS
+    blanks)."""
     it = ["-" + w + "+het" for w in sorted(IT_SUBJECT, key=len, reverse=True)]
-    return " : ".join(it + ["-{~*}" + "~{~*}" * k + "+hij" for k in range(MAX_BLANKS + 1)])
+    return " : ".join(it + ["-{~*}" + "~{~*}" * k + "+" + word for k in range(MAX_BLANKS + 1)])
 
 
 def passive_subject_rule():
@@ -241,6 +252,7 @@ def rules_for(tags):
         "sw": "<cw>" + join_particle(),
         "hij": subject_rule(),
         "het": passive_subject_rule(),
+        "men": subject_rule("men"),
         "n1": "<c1>" + strip_particle(),
         "n2": "<c2>" + strip_particle(),
         "n3": "<c3>" + strip_particle(),
@@ -472,7 +484,9 @@ def substitutes(words=()):
             *definite_lines(words),
             "; The passive has no reflexive pronoun (er wordt gewassen) and no object: the",
             "; object is its subject (iets vertellen: het wordt verteld).",
-            "; An object after a preposition stays (ik word aan iets herinnerd).",
+            "; An object after a preposition stays (ik word aan iets herinnerd), but not the",
+            "; one after the van of in plaats van (in plaats van geschreven te worden).",
+            '{passive}"plaats van iets" "plaats van"', '{passive}"plaats van iemand" "plaats van"',
             *[f'{{passive}}"{c}" "{c}{MARK}"' for c in prepositional_objects(words)],
             '{passive}"zich" ""', '{passive}"iets" ""', '{passive}"iemand" ""',
             *[f'"{w}{MARK}" "{w}"' for w in ("iets", "iemand")],
@@ -482,6 +496,13 @@ def substitutes(words=()):
             "; vertrapt) and in the passive keeps one worden.",
             *passive_perfect_lines(words),
             '{passive}"geworden worden" "worden"', '{passive}"geweest worden" "worden"',
+            *[f'{{passive}}"{w} {pp}" "{w}"' for pp in ("geworden", "geweest")
+              for w in ("word", "wordt", "worden", "werd", "werden")],
+            "; Being curious has no passive: it reads as becoming so (ik werd nieuwsgierig,",
+            "; not ik werd nieuwsgierig geweest).",
+            *[f'{{passive}}"{a} geweest" "{a}"' for a in sorted(
+                {w.partition("<")[0][:-len("%zijn")] for w in words
+                 if re.fullmatch(r"[a-z]+%zijn", w.partition("<")[0])})],
             "; The reflexive pronoun follows the person; hij, ze and men keep zich.",
             '{sg1}"zich" "me"', '{sg2}"zich" "je"', '{pl1}"zich" "ons"', '{pl2}"zich" "je"',
             "; elkaar of a reciprocal verb is someone in the singular (ik kus iemand, ik kus",

@@ -4,7 +4,9 @@ import re
 
 from rule_model import finite_parts
 
-SUBJECT = {0: "men", 1: "ik", 2: "je", 3: "hij", 4: "we", 5: "jullie", 6: "ze"}
+# "m{}en", the "men" of a gerund, is "het" for a verb whose subject is a thing (terwijl het
+# regent, terwijl het wordt gedrukt).
+SUBJECT = {0: "m{}en", 1: "ik", 2: "je", 3: "hij", 4: "we", 5: "jullie", 6: "ze"}
 OBJECT = {1: "me", 2: "je", 3: "hem", 4: "ons", 5: "jullie", 6: "ze"}
 
 # Finite forms: present by person (7 is the second person after the verb: "schrijf je"),
@@ -55,7 +57,8 @@ class Clause:
         self.neg, self.adverbs, self.passive = neg, list(adverbs), passive
 
     def subject(self):
-        return "h{}et" if self.passive and self.person == 3 else SUBJECT[self.person]
+        # The subject of a passive gerund is its object too: terwijl het wordt gelezen.
+        return "h{}et" if self.passive and self.person in (0, 3) else SUBJECT[self.person]
 
     def cluster(self, subordinate=False):
         """The non-finite verbs, in the order they close the clause. A main clause puts the
@@ -299,11 +302,13 @@ def finite_sentence(r, person):
         return sentence(head + ["{zich}"] + extra + ["{prt}"], "!")
     if tense == "Opt" and m == 0:
         if q:
-            modal = "zullen" if person in (1, 4) else "moeten"
-            chain = chain_for("pres", able, passive)[1]
+            # yazabileyim mi? mag ik schrijven? (a permission, not zal ik kunnen schrijven)
+            modal = "mogen" if able else "zullen" if person in (1, 4) else "moeten"
+            chain = chain_for("pres", False, passive)[1]
             c = Clause(person, "pres", [modal] + chain, neg, [], passive)
             return sentence(c.question(), "?")
-        chain = chain_for("pres", able, passive)[1]
+        # yazabilsin: moge hij schrijven (mogen is the permission, no kunnen after it)
+        chain = chain_for("pres", False, passive)[1]
         c = Clause(person, "pres", ["mogen"] + chain, neg, [], passive)
         words = c.cluster()
         if person == 1:
