@@ -489,13 +489,14 @@ void TDrillForm::SetDailyGoal(int Goal) {
 }
 
 void TMainForm::Practice1Click() {
-    std::vector<std::string> Verbs;
-    for (const QString &Recent : FRecentVerbs) {
-        std::string Stem = Present::NormaliseVerb(UserTextToAnsi(Recent));
+    // The recent verbs as stems, for the learner who chooses them.
+    std::vector<std::string> Recent;
+    for (const QString &Verb : FRecentVerbs) {
+        std::string Stem = Present::NormaliseVerb(UserTextToAnsi(Verb));
         if (Text::EndsInInfinitive(Stem))
             Stem.resize(Stem.size() - 3);
-        if (!Stem.empty() && std::find(Verbs.begin(), Verbs.end(), Stem) == Verbs.end())
-            Verbs.push_back(Stem);
+        if (!Stem.empty() && std::find(Recent.begin(), Recent.end(), Stem) == Recent.end())
+            Recent.push_back(Stem);
     }
     if (!FDrillForm) {
         FDrillForm = new TDrillForm(Practice::TProgressStore::DefaultPath(), this);
@@ -503,7 +504,7 @@ void TMainForm::Practice1Click() {
         connect(FDrillForm, &TDrillForm::ProgressWanted, this, &TMainForm::Progress1Click);
     }
     FDrillForm->SetDailyGoal(FDailyGoal);
-    FDrillForm->Start(FInterface.Texts(), FInterface.Data(), std::move(Verbs));
+    FDrillForm->Start(FInterface.Texts(), FInterface.Data(), std::move(Recent));
     FDrillForm->show();
     FDrillForm->raise();
 }

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStandardItemModel>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -33,6 +34,7 @@ private slots:
     void TypedListAsksItsVerbsNamesTheRestAndSurvivesARestart();
     void ListWithoutADictionaryVerbKeepsThePreviousVerbs();
     void DamagedVerbSettingsGiveTheMostUsefulVerbs();
+    void RecentVerbsCanBeChosenOnceThereAreSome();
 
 private:
     TDrillForm *Open(TProgram &P);
@@ -275,6 +277,24 @@ void TestDrill::DamagedVerbSettingsGiveTheMostUsefulVerbs() {
         QVERIFY2(Form->Verbs() == Present::UsefulVerbs(), Text);
         QVERIFY2(Form->VerbChoice() == TDrillVerbs::Useful, Text);
     }
+}
+
+void TestDrill::RecentVerbsCanBeChosenOnceThereAreSome() {
+    auto RecentItem = [](TDrillForm *Form) {
+        auto *Choice = Form->findChild<QComboBox *>(QStringLiteral("DrillVerbs"));
+        return qobject_cast<QStandardItemModel *>(Choice->model())->item(1);
+    };
+    {
+        WriteSettings({});
+        TProgram P(FDir.filePath(QStringLiteral("tubiro.ini")));
+        QVERIFY(!RecentItem(Open(P))->isEnabled());
+    }
+    WriteSettings("[Options]\r\nDrillVerbs=Recent\r\nRecentVerbs=okumak|yaz\r\n");
+    TProgram P(FDir.filePath(QStringLiteral("tubiro.ini")));
+    TDrillForm *Form = Open(P);
+    QVERIFY(RecentItem(Form)->isEnabled());
+    QCOMPARE(Form->VerbChoice(), TDrillVerbs::Recent);
+    QVERIFY(AsksOnly(Form, {"oku", "yaz"}));
 }
 
 QTEST_MAIN(TestDrill)
