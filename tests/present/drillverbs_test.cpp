@@ -38,7 +38,7 @@ TEST(UsefulVerbs, StartWithTheCommonestAndKeepCompoundsWhole) {
 }
 
 TEST(UsefulVerbStems, SkipBlankAndCommentLines) {
-    EXPECT_EQ(UsefulVerbStems("; a comment\n\ngelmek\r\n  Yardım Etmek \ngitmek"),
+    EXPECT_EQ(UsefulVerbStems(Ansi("; a comment\n\ngelmek\r\n  Yardım Etmek \ngitmek")),
               (std::vector<std::string>{"gel", Ansi("yardım_et"), "git"}));
 }
 
