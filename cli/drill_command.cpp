@@ -8,6 +8,7 @@
 #include "engine/text.h"
 #include "practice/progressstore.h"
 #include "present/drill.h"
+#include "present/drillverbs.h"
 #include "present/sheet.h"
 #include "present/table.h"
 
@@ -64,7 +65,10 @@ CLI::App *AddDrillCommand(CLI::App &App, TDrillOptions &Options) {
         ->check(CLI::IsMember({"beginner", "intermediate", "advanced"}));
     Command->add_flag("--common", Options.Common, "Common forms only");
     Command->add_option("--verb", Options.Verbs,
-                        "A dictionary verb to practise (repeatable); without it, any");
+                        "A dictionary verb to practise (repeatable); wins over --verbs");
+    Command->add_option("--verbs", Options.VerbSet,
+                        "Without --verb: useful (the 300 most useful verbs, default) or all")
+        ->check(CLI::IsMember({"useful", "all"}));
     Command->add_option("--count", Options.Count, "How many forms to ask (default 10)")
         ->check(CLI::Range(1, 1000));
     Command->add_option("--database", Options.Database,
@@ -105,7 +109,9 @@ int RunDrill(const TDrillOptions &Options, std::istream &In, std::ostream &Out, 
         }
         Verbs.push_back(Stem);
     }
-    const std::vector<std::string> &Chosen = Verbs.empty() ? All : Verbs;
+    const std::vector<std::string> &Chosen = !Verbs.empty()             ? Verbs
+                                             : Options.VerbSet == "all" ? All
+                                                                        : Present::UsefulVerbs();
     const Present::TDrillLevel Level = LevelOf(Options.Level);
 
     if (QCoreApplication::applicationName().isEmpty() ||

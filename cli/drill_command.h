@@ -16,7 +16,8 @@ namespace Cli {
 struct TDrillOptions {
     std::string Level = "beginner"; // beginner, intermediate, advanced
     bool Common = false;            // common forms only
-    std::vector<std::string> Verbs; // dictionary verbs to practise; none: all of them
+    std::vector<std::string> Verbs; // dictionary verbs to practise; they win over VerbSet
+    std::string VerbSet = "useful"; // without Verbs: useful (the most useful), all
     int Count = 10;                 // items to ask
     int Goal = 20;                  // answers a day that keep a streak
     std::string Database;           // the progress file; empty: the learner's own

@@ -4,6 +4,7 @@
 #include "letterbuttons.h"
 #include "markuptext.h"
 #include "practice/scheduler.h"
+#include "present/drillverbs.h"
 #include "present/languagedata.h"
 #include "present/pronunciation.h"
 #include "present/recognition.h"
@@ -24,11 +25,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace {
+
+// The words a typed list left out that the note names; the rest are "…".
+constexpr qsizetype MaxNamedWords = 10;
 
 QString Shown(std::string Ansi) {
     std::replace(Ansi.begin(), Ansi.end(), '_', ' ');
@@ -73,6 +78,16 @@ TDrillForm::TDrillForm(QString StorePath, QWidget *Parent)
     FLevel->addItems({QString(), QString(), QString()});
     FCommon = new QCheckBox(this);
     FCommon->setObjectName(QStringLiteral("DrillCommon"));
+    FVerbChoice = new QComboBox(this);
+    FVerbChoice->setObjectName(QStringLiteral("DrillVerbs"));
+    FVerbChoice->addItems({QString(), QString(), QString(), QString()});
+    FListEdit = new QLineEdit(this);
+    FListEdit->setObjectName(QStringLiteral("DrillList"));
+    FListEdit->hide();
+    FVerbNote = new QLabel(this);
+    FVerbNote->setObjectName(QStringLiteral("DrillVerbNote"));
+    FVerbNote->setWordWrap(true);
+    FVerbNote->hide();
     FPrompt = new QLabel(this);
     FPrompt->setObjectName(QStringLiteral("DrillPrompt"));
     FPrompt->setWordWrap(true);
@@ -111,6 +126,10 @@ TDrillForm::TDrillForm(QString StorePath, QWidget *Parent)
     Choices->addWidget(FLevel);
     Choices->addWidget(FCommon);
     Choices->addStretch();
+    auto *VerbRow = new QHBoxLayout;
+    VerbRow->addWidget(FVerbChoice);
+    VerbRow->addWidget(FListEdit, 1);
+    VerbRow->addStretch();
     auto *AnswerRow = new QHBoxLayout;
     AnswerRow->addStretch(); // the buttons to the right when there is no answer line
     AnswerRow->addWidget(FAnswer, 1);
@@ -119,6 +138,8 @@ TDrillForm::TDrillForm(QString StorePath, QWidget *Parent)
     auto *Column = new QVBoxLayout(this);
     Column->addWidget(FMessage);
     Column->addLayout(Choices);
+    Column->addLayout(VerbRow);
+    Column->addWidget(FVerbNote);
     Column->addSpacing(8);
     Column->addWidget(FPrompt);
     Column->addWidget(FRecognition);
@@ -152,6 +173,8 @@ TDrillForm::TDrillForm(QString StorePath, QWidget *Parent)
     connect(FProgress, &QPushButton::clicked, this, &TDrillForm::ProgressWanted);
     connect(FLevel, &QComboBox::currentIndexChanged, this, &TDrillForm::Next);
     connect(FCommon, &QCheckBox::toggled, this, &TDrillForm::Next);
+    connect(FVerbChoice, &QComboBox::currentIndexChanged, this, &TDrillForm::VerbChoiceChanged);
+    FListEdit->installEventFilter(this);
 }
 
 TDrillForm::~TDrillForm() = default;
@@ -163,6 +186,19 @@ void TDrillForm::keyPressEvent(QKeyEvent *Event) {
         return;
     }
     QDialog::keyPressEvent(Event);
+}
+
+// Enter in the list line takes the list; the dialog never sees it, so it checks no answer.
+bool TDrillForm::eventFilter(QObject *Watched, QEvent *Event) {
+    if (Watched == FListEdit && Event->type() == QEvent::KeyPress) {
+        const int Key = static_cast<QKeyEvent *>(Event)->key();
+        if (Key == Qt::Key_Return || Key == Qt::Key_Enter) {
+            if (ApplyList())
+                Next();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(Watched, Event);
 }
 
 QString TDrillForm::Text(const char *Key) const {
@@ -186,6 +222,12 @@ void TDrillForm::ApplyTexts() {
     FLevel->setItemText(1, Text("txtDrillIntermediate"));
     FLevel->setItemText(2, Text("txtDrillAdvanced"));
     FCommon->setText(Text("txtDrillCommon"));
+    const QSignalBlocker VerbBlocker(FVerbChoice);
+    FVerbChoice->setItemText(0, Text("txtDrillVerbsUseful"));
+    FVerbChoice->setItemText(1, Text("txtDrillVerbsRecent"));
+    FVerbChoice->setItemText(2, Text("txtDrillVerbsAll"));
+    FVerbChoice->setItemText(3, Text("txtDrillVerbsList"));
+    FListEdit->setPlaceholderText(Text("txtDrillListHint"));
     FAnswer->setPlaceholderText(Text("txtDrillAnswer"));
     FCheck->setText(Text("txtDrillCheck"));
     FNext->setText(Text("btnNext"));
@@ -194,11 +236,34 @@ void TDrillForm::ApplyTexts() {
 }
 
 void TDrillForm::Start(const QStringList &Texts, const Present::TLanguageData &Language,
-                       std::vector<std::string> Verbs) {
+                       std::vector<std::string> Recent) {
     FTexts = Texts;
     FLanguage = &Language;
-    FVerbs = std::move(Verbs);
+    FRecent = std::move(Recent);
     ApplyTexts();
+    // Recent verbs can be chosen once there are some.
+    if (auto *Model = qobject_cast<QStandardItemModel *>(FVerbChoice->model())) {
+        QStandardItem *RecentItem = Model->item(static_cast<int>(TDrillVerbs::Recent));
+        RecentItem->setEnabled(!FRecent.empty());
+        RecentItem->setToolTip(FRecent.empty() ? Text("txtDrillNoRecent") : QString());
+    }
+    if (FChoice == TDrillVerbs::Recent && FRecent.empty())
+        FChoice = TDrillVerbs::Useful;
+    {
+        const QSignalBlocker Blocker(FVerbChoice);
+        FVerbChoice->setCurrentIndex(static_cast<int>(FChoice));
+        FListEdit->setVisible(FChoice == TDrillVerbs::List);
+        FListEdit->setText(FList);
+    }
+    FVerbNote->clear();
+    FVerbNote->hide();
+    if (FChoice == TDrillVerbs::List) {
+        FVerbs = VerbsOf(TDrillVerbs::Useful);
+        FChoice = TDrillVerbs::Useful;
+        ApplyList();
+    } else {
+        FVerbs = VerbsOf(FChoice);
+    }
     if (!FStore) {
         FStore = std::make_unique<Practice::TProgressStore>(FStorePath);
         // Said once: a damaged file put aside, or progress that cannot be saved.
@@ -207,6 +272,65 @@ void TDrillForm::Start(const QStringList &Texts, const Present::TLanguageData &L
         FMessage->setVisible(!FMessage->text().isEmpty());
     }
     Next();
+}
+
+void TDrillForm::SetVerbChoice(TDrillVerbs Choice, const QString &List) {
+    FChoice = Choice;
+    FList = List;
+}
+
+std::vector<std::string> TDrillForm::VerbsOf(TDrillVerbs Choice) const {
+    if (Choice == TDrillVerbs::All && FLanguage)
+        return FLanguage->Verbs();
+    if (Choice == TDrillVerbs::Recent && !FRecent.empty())
+        return FRecent;
+    return Present::UsefulVerbs();
+}
+
+void TDrillForm::VerbChoiceChanged() {
+    const auto Choice = static_cast<TDrillVerbs>(std::clamp(FVerbChoice->currentIndex(), 0, 3));
+    FListEdit->setVisible(Choice == TDrillVerbs::List);
+    FVerbNote->clear();
+    FVerbNote->hide();
+    if (Choice == TDrillVerbs::List) {
+        // The list is taken once the learner has typed one.
+        FListEdit->setFocus();
+        if (!FListEdit->text().trimmed().isEmpty() && ApplyList())
+            Next();
+        return;
+    }
+    FChoice = Choice;
+    FVerbs = VerbsOf(Choice);
+    Next();
+}
+
+bool TDrillForm::ApplyList() {
+    if (!FLanguage)
+        return false;
+    const QString Typed = FListEdit->text();
+    const Present::TTypedVerbs List =
+        Present::TypedVerbs(UserTextToAnsi(Typed), FLanguage->Verbs());
+    QStringList Notes;
+    if (!List.Unknown.empty()) {
+        QStringList Words;
+        for (const std::string &Word : List.Unknown)
+            Words << AnsiToWide(Word);
+        if (Words.size() > MaxNamedWords) {
+            Words.resize(MaxNamedWords);
+            Words << QStringLiteral("\u2026");
+        }
+        Notes << Text("txtDrillUnknown").arg(Words.join(QStringLiteral(", ")));
+    }
+    if (List.Stems.empty())
+        Notes << Text("txtDrillListEmpty");
+    FVerbNote->setText(Notes.join(u' '));
+    FVerbNote->setVisible(!Notes.isEmpty());
+    if (List.Stems.empty())
+        return false;
+    FChoice = TDrillVerbs::List;
+    FList = Typed;
+    FVerbs = List.Stems;
+    return true;
 }
 
 bool TDrillForm::Recognition() const {
@@ -365,23 +489,22 @@ void TDrillForm::SetDailyGoal(int Goal) {
 }
 
 void TMainForm::Practice1Click() {
-    // The recent verbs when there are some, else every verb of the dictionary.
-    std::vector<std::string> Verbs;
-    for (const QString &Recent : FRecentVerbs) {
-        std::string Stem = Present::NormaliseVerb(UserTextToAnsi(Recent));
+    // The recent verbs as stems, for the learner who chooses them.
+    std::vector<std::string> Recent;
+    for (const QString &Verb : FRecentVerbs) {
+        std::string Stem = Present::NormaliseVerb(UserTextToAnsi(Verb));
         if (Text::EndsInInfinitive(Stem))
             Stem.resize(Stem.size() - 3);
-        if (!Stem.empty() && std::find(Verbs.begin(), Verbs.end(), Stem) == Verbs.end())
-            Verbs.push_back(Stem);
+        if (!Stem.empty() && std::find(Recent.begin(), Recent.end(), Stem) == Recent.end())
+            Recent.push_back(Stem);
     }
-    if (Verbs.empty())
-        Verbs = FInterface.Data().Verbs();
     if (!FDrillForm) {
         FDrillForm = new TDrillForm(Practice::TProgressStore::DefaultPath(), this);
+        FDrillForm->SetVerbChoice(FDrillVerbs, FDrillList);
         connect(FDrillForm, &TDrillForm::ProgressWanted, this, &TMainForm::Progress1Click);
     }
     FDrillForm->SetDailyGoal(FDailyGoal);
-    FDrillForm->Start(FInterface.Texts(), FInterface.Data(), std::move(Verbs));
+    FDrillForm->Start(FInterface.Texts(), FInterface.Data(), std::move(Recent));
     FDrillForm->show();
     FDrillForm->raise();
 }

@@ -4,11 +4,13 @@
 // in its class colours with the wrong morpheme marked and the rule it broke. Recognition: a
 // form; the learner names it with the choices below it, and a wrong answer lists every reading
 // of the form. Due items of the progress store come first, then new ones; every answer is
-// recorded at once.
+// recorded at once. The learner chooses the verbs: the most useful ones, the recent verbs, all
+// of them, or a typed list.
 
 #include "practice/progressstore.h"
 #include "present/drill.h"
 #include "present/sheet.h"
+#include "windowsettings.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -41,9 +43,16 @@ public:
     ~TDrillForm() override;
 
     // Takes the interface texts, the language's data (kept; it must outlive the window) and
-    // the verbs to ask (dictionary stems, code page 1254), and asks the next item.
+    // the recent verbs (dictionary stems, code page 1254), and asks the next item.
     void Start(const QStringList &Texts, const Present::TLanguageData &Language,
-               std::vector<std::string> Verbs);
+               std::vector<std::string> Recent);
+
+    // The verbs to ask and the typed list (see TDrillVerbs); takes effect at the next Start.
+    void SetVerbChoice(TDrillVerbs Choice, const QString &List);
+    TDrillVerbs VerbChoice() const { return FChoice; }
+    const QString &VerbList() const { return FList; }
+    // The verbs asked now: dictionary stems, code page 1254.
+    const std::vector<std::string> &Verbs() const { return FVerbs; }
 
     // Asks Item instead of the next one.
     void Ask(const Present::TDrillItem &Item);
@@ -67,6 +76,7 @@ signals:
 protected:
     // In the recognition drill Enter checks the choices, then goes on to the next item.
     void keyPressEvent(QKeyEvent *Event) override;
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
     QString Text(const char *Key) const;
@@ -78,6 +88,13 @@ private:
     void Record(const std::string &Features, bool Right);
     Present::TDrillLevel Level() const;
     bool Recognition() const;
+    // The verbs of Choice (not the list); the most useful ones for recent verbs when there
+    // are none.
+    std::vector<std::string> VerbsOf(TDrillVerbs Choice) const;
+    void VerbChoiceChanged();
+    // Takes the typed list when it names a dictionary verb (true), and says which words it
+    // left out; an empty result keeps the verbs as they are.
+    bool ApplyList();
 
     QString FStorePath;
     std::unique_ptr<Practice::TProgressStore> FStore;
@@ -86,6 +103,9 @@ private:
     QStringList FTexts;
     const Present::TLanguageData *FLanguage = nullptr;
     std::vector<std::string> FVerbs;
+    std::vector<std::string> FRecent;
+    TDrillVerbs FChoice = TDrillVerbs::Useful;
+    QString FList;
     std::optional<Present::TDrillItem> FItem;
     bool FChecked = false;
     Present::TProductionCheck FCheckResult;
@@ -96,6 +116,9 @@ private:
     QComboBox *FKind = nullptr;
     QComboBox *FLevel = nullptr;
     QCheckBox *FCommon = nullptr;
+    QComboBox *FVerbChoice = nullptr;
+    QLineEdit *FListEdit = nullptr;
+    QLabel *FVerbNote = nullptr; // the words a typed list left out
     QLabel *FPrompt = nullptr;
     QLineEdit *FAnswer = nullptr;
     TLetterButtons *FLetters = nullptr;

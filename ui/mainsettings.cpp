@@ -1,5 +1,6 @@
 #include "tubiromain.h"
 
+#include "drillform.h"
 #include "info.h"
 #include "markuptext.h"
 #include "windowsettings.h"
@@ -30,6 +31,8 @@ TWindowSettings TMainForm::LoadSettings() {
         FFontItems[i]->setChecked(i == Chosen);
     ApplyFont();
     FDailyGoal = S.DailyGoal;
+    FDrillVerbs = S.DrillVerbs;
+    FDrillList = S.DrillList;
     return S;
 }
 
@@ -48,6 +51,8 @@ QString TMainForm::SaveSettings() {
             S.Display += QChar(Letter);
     S.Font = FFonts.Name();
     S.DailyGoal = FDailyGoal;
+    S.DrillVerbs = FDrillForm ? FDrillForm->VerbChoice() : FDrillVerbs;
+    S.DrillList = FDrillForm ? FDrillForm->VerbList() : FDrillList;
     return S.Write(FSettingsPath);
 }
 

@@ -180,6 +180,9 @@ private:
     TDrillForm *FDrillForm = nullptr;              // likewise
     TProgressForm *FProgressForm = nullptr;        // likewise
     int FDailyGoal = TWindowSettings::DefaultGoal; // answers a day, from the settings
+    // The drills' verbs from the settings, until the practice window keeps them.
+    TDrillVerbs FDrillVerbs = TDrillVerbs::Useful;
+    QString FDrillList;
 
     QStringList FArguments;
     QString FSettingsPath;

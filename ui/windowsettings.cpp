@@ -15,6 +15,10 @@ const QString Options = QStringLiteral("Options");
 // Longer saved verbs are damage, not a verb.
 constexpr qsizetype MaxVerbLength = 200;
 constexpr std::array<const char *, 6> LanguageCodes = {"UK", "TR", "SE", "NL", "DE", "FR"};
+// The names of TDrillVerbs in the file, in the order of its values.
+constexpr std::array<const char *, 4> DrillVerbNames = {"Useful", "Recent", "All", "List"};
+// Longer saved lists are damage, not a list anyone typed.
+constexpr qsizetype MaxDrillListLength = 4000;
 
 // Whether the user can take hold of a window at Window: a good part of its top edge lies
 // on one of the screens.
@@ -83,6 +87,16 @@ TWindowSettings TWindowSettings::Read(const QString &Path) {
     S.DailyGoal = Ini.ReadInteger(Options, QStringLiteral("DailyGoal"), DefaultGoal);
     if (S.DailyGoal < LeastGoal || S.DailyGoal > MostGoal)
         S.DailyGoal = DefaultGoal;
+    const QString Drill = Ini.ReadString(Options, QStringLiteral("DrillVerbs"), {}).trimmed();
+    for (std::size_t i = 0; i < DrillVerbNames.size(); ++i)
+        if (Drill.compare(QLatin1String(DrillVerbNames[i]), Qt::CaseInsensitive) == 0)
+            S.DrillVerbs = static_cast<TDrillVerbs>(i);
+    S.DrillList = Ini.ReadString(Options, QStringLiteral("DrillList"), {});
+    if (S.DrillList.size() > MaxDrillListLength ||
+        std::any_of(S.DrillList.begin(), S.DrillList.end(), [](QChar c) { return !c.isPrint(); }))
+        S.DrillList.clear();
+    if (S.DrillVerbs == TDrillVerbs::List && S.DrillList.trimmed().isEmpty())
+        S.DrillVerbs = TDrillVerbs::Useful;
     // The extended layout starts taller. Bounded here so that no sum below can overflow;
     // the screens bound them further.
     auto Read = [&Ini](const char *Key, int Default, int Limit) {
@@ -106,6 +120,9 @@ QString TWindowSettings::Write(const QString &Path) const {
     Ini.WriteString(Options, QStringLiteral("Display"), Display);
     Ini.WriteString(Options, QStringLiteral("Font"), Font);
     Ini.WriteInteger(Options, QStringLiteral("DailyGoal"), DailyGoal);
+    Ini.WriteString(Options, QStringLiteral("DrillVerbs"),
+                    QLatin1String(DrillVerbNames[static_cast<std::size_t>(DrillVerbs)]));
+    Ini.WriteString(Options, QStringLiteral("DrillList"), DrillList);
     return Ini.Flush();
 }
 

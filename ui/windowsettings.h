@@ -8,6 +8,10 @@
 
 #include <cstdint>
 
+// The verbs the drills ask: the most useful ones, the recent verbs of the verb box, every
+// dictionary verb, or a list the learner typed.
+enum class TDrillVerbs : std::uint8_t { Useful, Recent, All, List };
+
 struct TWindowSettings {
     // Left and top are Unset when the file has none: no screen reaches that, so the window
     // is centred. Width and height default to the layout's design size.
@@ -28,6 +32,10 @@ struct TWindowSettings {
     // Answers a day that keep the practice streak going; a value out of bounds gives 20.
     static constexpr int LeastGoal = 5, MostGoal = 200, DefaultGoal = 20;
     int DailyGoal = DefaultGoal;
+    // The drills' verbs and the learner's typed list as typed; a damaged choice or list, or
+    // the list chosen without one, gives the most useful verbs.
+    TDrillVerbs DrillVerbs = TDrillVerbs::Useful;
+    QString DrillList;
 
     // The settings of the file at Path; a missing or damaged value gives its default.
     static TWindowSettings Read(const QString &Path);

@@ -2,13 +2,17 @@
 
 #include "cli/app.h"
 #include "cli/drill_command.h"
+#include "cli/codepage.h"
 #include "practice/progressstore.h"
+#include "present/drillverbs.h"
+#include "present/table.h"
 
 #include <QString>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -90,6 +94,56 @@ TEST_F(DrillCommand, RefusesAVerbTheDictionaryLacks) {
     const TDrillRun Run = Drill(Options, "");
     EXPECT_EQ(Run.Code, Cli::ExitUsage);
     EXPECT_NE(Run.Err.find("not a verb of the dictionary"), std::string::npos);
+}
+
+// The infinitives the drill asked for, one a prompt.
+std::vector<std::string> Asked(const std::string &Out) {
+    std::vector<std::string> Verbs;
+    std::istringstream Lines(Out);
+    for (std::string Line; std::getline(Lines, Line);) {
+        if (Line.rfind("> ", 0) == 0)
+            Line.erase(0, 2);
+        if (const auto Dash = Line.find(" \u2014 "); Dash != std::string::npos)
+            Verbs.push_back(Line.substr(0, Dash));
+    }
+    return Verbs;
+}
+
+TEST_F(DrillCommand, AsksTheChosenVerbsATypedListWins) {
+    std::set<std::string> Useful;
+    for (const std::string &Stem : Present::UsefulVerbs())
+        Useful.insert(Cli::AnsiToUtf8(Present::Infinitive(Stem)));
+    struct TCase {
+        const char *Set;
+        std::vector<std::string> Typed;
+        bool OnlyUseful;           // every verb asked is one of the most useful
+        std::set<std::string> Only; // else, when not empty: every verb asked is one of these
+    } const Cases[] = {
+        {"useful", {}, true, {}},
+        {"all", {}, false, {}},
+        {"all", {"yazmak", "okumak"}, false, {"yazmak", "okumak"}},
+    };
+    for (const TCase &C : Cases) {
+        SCOPED_TRACE(C.Set);
+        Options.VerbSet = C.Set;
+        Options.Verbs = C.Typed;
+        Options.Count = 20;
+        // A progress file of its own: wrong answers would come back as due items.
+        Options.Database = (Dir / (std::string(C.Set) + std::to_string(C.Typed.size()))).string();
+        const TDrillRun Run = Drill(Options, std::string(20, '\n'));
+        EXPECT_EQ(Run.Code, 0) << Run.Err;
+        const std::vector<std::string> Verbs = Asked(Run.Out);
+        ASSERT_EQ(Verbs.size(), 20u) << Run.Out;
+        if (!C.OnlyUseful && C.Only.empty()) {
+            // Twenty picks from the whole dictionary go beyond the most useful verbs.
+            EXPECT_TRUE(std::any_of(Verbs.begin(), Verbs.end(),
+                                    [&](const std::string &V) { return !Useful.contains(V); }));
+            continue;
+        }
+        const std::set<std::string> &Allowed = C.OnlyUseful ? Useful : C.Only;
+        for (const std::string &V : Verbs)
+            EXPECT_TRUE(Allowed.contains(V)) << V;
+    }
 }
 
 } // namespace

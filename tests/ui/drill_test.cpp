@@ -1,17 +1,21 @@
 // The practice window: opened from the Tools menu, a wrong answer comes back with the wrong
 // morpheme marked and the rule it broke, every answer is kept in the progress file across
-// runs, and a damaged file is put aside with a message.
+// runs, and a damaged file is put aside with a message. The verbs asked are the learner's
+// choice, kept in the settings.
 
 #include "uitest.h"
 
 #include "drillform.h"
 #include "markuptext.h"
+#include "present/drillverbs.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStandardItemModel>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,11 +30,21 @@ private slots:
     void WrongAnswerMarksTheMorphemeAndNamesTheRule();
     void AnswerIsKeptAcrossARestart();
     void DamagedProgressFileIsKeptAsideWithAMessage();
+    void BothDrillsAskTheMostUsefulVerbsByDefault();
+    void TypedListAsksItsVerbsNamesTheRestAndSurvivesARestart();
+    void ListWithoutADictionaryVerbKeepsThePreviousVerbs();
+    void DamagedVerbSettingsGiveTheMostUsefulVerbs();
+    void RecentVerbsCanBeChosenOnceThereAreSome();
 
 private:
     TDrillForm *Open(TProgram &P);
     // Asks git- in the future, first person singular, and checks Typed.
     static void Answer(TDrillForm *Form, const QString &Typed);
+    // Whether the next Count items, of both drills, are all of Verbs.
+    static bool AsksOnly(TDrillForm *Form, const std::vector<std::string> &Verbs);
+    // Chooses "My list" and enters Typed.
+    static void TypeList(TDrillForm *Form, const QString &Typed);
+    void WriteSettings(const QByteArray &Text);
     QTemporaryDir FDir;
 };
 
@@ -167,6 +181,120 @@ void TestDrill::DamagedProgressFileIsKeptAsideWithAMessage() {
     Practice::TProgressStore Store(Path);
     QVERIFY(Store.Open().Message.isEmpty());
     QVERIFY(Store.Schedule({"git", "Future+sg1"}));
+}
+
+bool TestDrill::AsksOnly(TDrillForm *Form, const std::vector<std::string> &Verbs) {
+    auto *Kind = Form->findChild<QComboBox *>(QStringLiteral("DrillKind"));
+    for (int K = 0; K < 2; ++K) {
+        Kind->setCurrentIndex(K);
+        for (int i = 0; i < 20; ++i) {
+            Form->Next();
+            if (!Form->Item() ||
+                std::find(Verbs.begin(), Verbs.end(), Form->Item()->Stem) == Verbs.end()) {
+                qWarning("asked %s", Form->Item() ? Form->Item()->Stem.c_str() : "nothing");
+                return false;
+            }
+        }
+    }
+    Kind->setCurrentIndex(0);
+    return true;
+}
+
+void TestDrill::TypeList(TDrillForm *Form, const QString &Typed) {
+    Form->findChild<QComboBox *>(QStringLiteral("DrillVerbs"))->setCurrentIndex(3);
+    auto *Line = Form->findChild<QLineEdit *>(QStringLiteral("DrillList"));
+    Line->setText(Typed);
+    QTest::keyClick(Line, Qt::Key_Return);
+}
+
+void TestDrill::WriteSettings(const QByteArray &Text) {
+    QFile File(FDir.filePath(QStringLiteral("tubiro.ini")));
+    QVERIFY(File.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    File.write(Text);
+}
+
+void TestDrill::BothDrillsAskTheMostUsefulVerbsByDefault() {
+    WriteSettings({});
+    TProgram P(FDir.filePath(QStringLiteral("tubiro.ini")));
+    TDrillForm *Form = Open(P);
+    QCOMPARE(Form->findChild<QComboBox *>(QStringLiteral("DrillVerbs"))->currentIndex(), 0);
+    QVERIFY(!Form->findChild<QLineEdit *>(QStringLiteral("DrillList"))->isVisible());
+    QVERIFY(AsksOnly(Form, Present::UsefulVerbs()));
+}
+
+void TestDrill::TypedListAsksItsVerbsNamesTheRestAndSurvivesARestart() {
+    WriteSettings({});
+    const std::vector<std::string> Typed{"gel", "yaz"};
+    {
+        TProgram P(FDir.filePath(QStringLiteral("tubiro.ini")));
+        TDrillForm *Form = Open(P);
+        TypeList(Form, QStringLiteral("gelmek, yaz, kitap"));
+        // Enter took the list and checked no answer.
+        QCOMPARE(Form->findChild<QLabel *>(QStringLiteral("DrillFeedback"))->text(), QString());
+        auto *Note = Form->findChild<QLabel *>(QStringLiteral("DrillVerbNote"));
+        QVERIFY(Note->isVisible());
+        QCOMPARE(Note->text(), QStringLiteral("Not in the dictionary: kitap"));
+        QVERIFY(AsksOnly(Form, Typed));
+    }
+    TProgram P(FDir.filePath(QStringLiteral("tubiro.ini")));
+    TDrillForm *Form = Open(P);
+    QCOMPARE(Form->findChild<QComboBox *>(QStringLiteral("DrillVerbs"))->currentIndex(), 3);
+    QCOMPARE(Form->findChild<QLineEdit *>(QStringLiteral("DrillList"))->text(),
+             QStringLiteral("gelmek, yaz, kitap"));
+    QVERIFY(AsksOnly(Form, Typed));
+}
+
+void TestDrill::ListWithoutADictionaryVerbKeepsThePreviousVerbs() {
+    WriteSettings({});
+    TProgram P(FDir.filePath(QStringLiteral("tubiro.ini")));
+    TDrillForm *Form = Open(P);
+    Form->findChild<QComboBox *>(QStringLiteral("DrillVerbs"))->setCurrentIndex(2);
+    const std::vector<std::string> All = Form->Verbs();
+    QVERIFY(All.size() > Present::UsefulVerbs().size());
+    for (const char *Typed : {"kitap defter", " , ;", "\u0001\u2028 \U0001F600"}) {
+        TypeList(Form, QString::fromUtf8(Typed));
+        QVERIFY2(Form->Verbs() == All, Typed);
+        QCOMPARE(Form->VerbChoice(), TDrillVerbs::All);
+        QVERIFY2(Form->findChild<QLabel *>(QStringLiteral("DrillVerbNote"))
+                     ->text()
+                     .contains(QStringLiteral("keeps the verbs it had")),
+                 Typed);
+    }
+}
+
+void TestDrill::DamagedVerbSettingsGiveTheMostUsefulVerbs() {
+    const char *Settings[] = {
+        "[Options]\r\nDrillVerbs=Favourites\r\nDrillList=gelmek\r\n",
+        "[Options]\r\nDrillVerbs=List\r\nDrillList=\r\n",
+        "[Options]\r\nDrillVerbs=List\r\nDrillList=kitap\r\n",
+        "[Options]\r\nDrillVerbs=Recent\r\nRecentVerbs=\r\n",
+        "[Options]\r\nDrillVerbs=3\r\nDrillList=yaz\r\n",
+    };
+    for (const char *Text : Settings) {
+        WriteSettings(Text);
+        TProgram P(FDir.filePath(QStringLiteral("tubiro.ini")));
+        TDrillForm *Form = Open(P);
+        QVERIFY2(Form->Verbs() == Present::UsefulVerbs(), Text);
+        QVERIFY2(Form->VerbChoice() == TDrillVerbs::Useful, Text);
+    }
+}
+
+void TestDrill::RecentVerbsCanBeChosenOnceThereAreSome() {
+    auto RecentItem = [](TDrillForm *Form) {
+        auto *Choice = Form->findChild<QComboBox *>(QStringLiteral("DrillVerbs"));
+        return qobject_cast<QStandardItemModel *>(Choice->model())->item(1);
+    };
+    {
+        WriteSettings({});
+        TProgram P(FDir.filePath(QStringLiteral("tubiro.ini")));
+        QVERIFY(!RecentItem(Open(P))->isEnabled());
+    }
+    WriteSettings("[Options]\r\nDrillVerbs=Recent\r\nRecentVerbs=okumak|yaz\r\n");
+    TProgram P(FDir.filePath(QStringLiteral("tubiro.ini")));
+    TDrillForm *Form = Open(P);
+    QVERIFY(RecentItem(Form)->isEnabled());
+    QCOMPARE(Form->VerbChoice(), TDrillVerbs::Recent);
+    QVERIFY(AsksOnly(Form, {"oku", "yaz"}));
 }
 
 QTEST_MAIN(TestDrill)
