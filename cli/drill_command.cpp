@@ -66,8 +66,9 @@ CLI::App *AddDrillCommand(CLI::App &App, TDrillOptions &Options) {
     Command->add_flag("--common", Options.Common, "Common forms only");
     Command->add_option("--verb", Options.Verbs,
                         "A dictionary verb to practise (repeatable); wins over --verbs");
-    Command->add_option("--verbs", Options.VerbSet,
-                        "Without --verb: useful (the 300 most useful verbs, default) or all")
+    Command
+        ->add_option("--verbs", Options.VerbSet,
+                     "Without --verb: useful (the 300 most useful verbs, default) or all")
         ->check(CLI::IsMember({"useful", "all"}));
     Command->add_option("--count", Options.Count, "How many forms to ask (default 10)")
         ->check(CLI::Range(1, 1000));

@@ -17,7 +17,7 @@ const std::vector<std::string> &UsefulVerbs();
 std::vector<std::string> UsefulVerbStems(std::string_view Text);
 
 struct TTypedVerbs {
-    std::vector<std::string> Stems; // dictionary stems, each once, in the order typed
+    std::vector<std::string> Stems;   // dictionary stems, each once, in the order typed
     std::vector<std::string> Unknown; // words that are no verb of the dictionary, lower-cased
 };
 

@@ -1,8 +1,8 @@
 // The production drill in a terminal, with a progress file of its own.
 
 #include "cli/app.h"
-#include "cli/drill_command.h"
 #include "cli/codepage.h"
+#include "cli/drill_command.h"
 #include "practice/progressstore.h"
 #include "present/drillverbs.h"
 #include "present/table.h"
@@ -116,7 +116,7 @@ TEST_F(DrillCommand, AsksTheChosenVerbsATypedListWins) {
     struct TCase {
         const char *Set;
         std::vector<std::string> Typed;
-        bool OnlyUseful;           // every verb asked is one of the most useful
+        bool OnlyUseful;            // every verb asked is one of the most useful
         std::set<std::string> Only; // else, when not empty: every verb asked is one of these
     } const Cases[] = {
         {"useful", {}, true, {}},
