@@ -150,8 +150,9 @@ void TestDrill::AnswerIsKeptAcrossARestart() {
     const auto Schedule = Store.Schedule(Key);
     QVERIFY(Schedule);
     QCOMPARE(Schedule->Repetitions, 1);
+    // A first right answer comes back the next day.
     const std::int64_t Today = Practice::Today();
-    QVERIFY(Schedule->DueDay > Today);
+    QCOMPARE(Schedule->DueDay, Today + 1);
     QCOMPARE(Store.AnswersOn(Today), 1);
 }
 
