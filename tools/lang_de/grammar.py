@@ -277,6 +277,10 @@ def chain(aspect, able, passive, neg=False):
     if able and neg and "must" in ops:
         # yazamamalı: er sollte nicht schreiben können, not darf nicht schreiben können.
         ops, tense = ["shall" if op == "must" else op for op in ops], "k2"
+    if able and neg and ops == ["may"]:
+        # yazamasın: er soll nicht schreiben können; a permission denied (er darf nicht
+        # schreiben) forbids what the Turkish wishes away.
+        ops = ["able", "shall"]
     ops = ["may" if op == "must" and neg else op for op in ops]
     if passive:
         ops = ["shall" if op == "want" else op for op in ops]
@@ -332,13 +336,13 @@ def finite_sentence(r, person, v):
     subj = subject_of(person, passive)
     if tense in ("Imp", "Sene"):
         if q or person in (1, 3, 4, 6):
-            ops, t, mid = chain("soll", able, passive)
+            ops, t, mid = chain("soll", able, passive, neg)
             order = "inverted" if q else "main"
             return sentence(clause(order, subj, Group(ops, v), v, t, person, neg, mid),
                             "?" if q else "!")
         return imperative(person, v, neg, able, passive, tense == "Sene")
     if tense == "Opt" and m == 0:
-        ops, t, mid = chain("soll", able, passive)
+        ops, t, mid = chain("soll", able, passive, neg)
         if q:
             return sentence(clause("inverted", subj, Group(ops, v), v, t, person, neg, mid),
                             "?")

@@ -307,8 +307,9 @@ def finite_sentence(r, person):
             chain = chain_for("pres", False, passive)[1]
             c = Clause(person, "pres", [modal] + chain, neg, [], passive)
             return sentence(c.question(), "?")
-        # yazabilsin: moge hij schrijven (mogen is the permission, no kunnen after it)
-        chain = chain_for("pres", False, passive)[1]
+        # yazabilsin: moge hij schrijven (mogen is the permission, no kunnen after it);
+        # yazamasın wishes the ability away: moge hij niet kunnen schrijven.
+        chain = chain_for("pres", able and neg and person not in (1, 4), passive)[1]
         c = Clause(person, "pres", ["mogen"] + chain, neg, [], passive)
         words = c.cluster()
         if person == 1:
@@ -318,6 +319,10 @@ def finite_sentence(r, person):
         return sentence(["moge" if person in (2, 3) else "mogen", c.subject()] + c.middle() +
                         words, ".")
     key = (tense, m)
+    if q and key == ("Cond", 0) and not able:
+        # yazsam mı? asks for advice: zal ik schrijven? moet hij schrijven? (not zou ik)
+        chain = chain_for("will" if person in (1, 4) else "must", False, passive)[1]
+        return sentence(Clause(person, "pres", chain, neg, [], passive).question(), "?")
     if q:
         wrapper, aspect = QUESTION_TABLE.get(key) or FINITE_TABLE[key]
     else:
