@@ -510,6 +510,10 @@ def substitutes(words=()):
             *[f'{{{p}}}{{~passive}}"{RECIPROCAL}{w}" "{n}"' for p in ("sg1", "sg2", "sg3")
               for w, n in ((" niet", "niemand"), ("", "iemand"))],
             f'"{RECIPROCAL}" "elkaar"',
+            "; So is the partner of a group verb (met elkaar afspreken: ik spreek met iemand",
+            "; af, ik spreek met niemand af).",
+            *[f'{{{p}}}{{~passive}}"{w}met elkaar" "met {n}"' for p in ("sg1", "sg2", "sg3")
+              for w, n in (("niet ", "niemand"), ("", "iemand"))],
             "; So does the possessive of a complement (z'n tanden poetsen: ik poets mijn tanden).",
             '{sg1}"z\'n" "mijn"', '{sg2}"z\'n" "je"', '{pl1}"z\'n" "onze"',
             '{pl2}"z\'n" "jullie"', '{pl3}"z\'n" "hun"', '"z\'n" "zijn"',
