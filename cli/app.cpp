@@ -93,10 +93,8 @@ TConjugationRequest RequestFrom(const TConjugateOptions &o) {
 
 // The window texts of the table in UTF-8.
 Present::TTableTexts TableTexts() {
-    auto Text = [](const char *Key) { return AnsiToUtf8(WindowText(Key)); };
-    return {Text("txtNoHarmony"),      Text("txtNotTranslated"),     Text("txtUseToWrite"),
-            Text("txtNotRecommended"), Text("txtVerbformFound"),     Text("txtSingular"),
-            Text("txtPlural"),         Text("txtImpersonalPassive"), Text("txtIdiomPassive")};
+    return Present::TableTexts(
+        [](std::string_view Key) { return AnsiToUtf8(WindowText(std::string(Key))); });
 }
 
 int RunConjugate(const TConjugateOptions &o, const TConjugationRequest &Request,

@@ -143,9 +143,7 @@ void Finish(TSheetPart &Part) {
 
 TSheetTexts SheetTexts(const std::function<std::string(std::string_view Key)> &Text) {
     TSheetTexts T;
-    T.Table = {Text("txtNoHarmony"),      Text("txtNotTranslated"),     Text("txtUseToWrite"),
-               Text("txtNotRecommended"), Text("txtVerbformFound"),     Text("txtSingular"),
-               Text("txtPlural"),         Text("txtImpersonalPassive"), Text("txtIdiomPassive")};
+    T.Table = TableTexts(Text);
     constexpr std::array<const char *, 12> Tenses{
         "lblInfinitive",    "lblPast",       "lblPastIndefinite", "lblAorist",
         "lblPresent",       "lblFuture",     "lblConditional",    "lblOptative",

@@ -231,10 +231,18 @@ std::vector<TFootnote> Footnotes(const std::string &Verb, bool NotTranslated, bo
     if (NotRecommended)
         Notes.push_back({Markup::NotRecommended, Texts.NotRecommended + '.'});
     if (Unused != TCellUse::Form)
-        Notes.push_back(
-            {Markup::Note3,
-             (Unused == TCellUse::Impersonal ? Texts.Impersonal : Texts.IdiomPassive) + '.'});
+        Notes.push_back({Markup::Note3, (Unused == TCellUse::Impersonal ? Texts.Impersonal
+                                         : Unused == TCellUse::Thing    ? Texts.ThingPassive
+                                                                        : Texts.IdiomPassive) +
+                                            '.'});
     return Notes;
+}
+
+TTableTexts TableTexts(const std::function<std::string(std::string_view Key)> &Text) {
+    return {Text("txtNoHarmony"),      Text("txtNotTranslated"),     Text("txtUseToWrite"),
+            Text("txtNotRecommended"), Text("txtVerbformFound"),     Text("txtSingular"),
+            Text("txtPlural"),         Text("txtImpersonalPassive"), Text("txtIdiomPassive"),
+            Text("txtThingPassive")};
 }
 
 TTable BuildTable(const TTableInput &Input, const TTableTexts &Texts) {

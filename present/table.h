@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,7 +57,11 @@ struct TTableTexts {
     std::string Plural;
     std::string Impersonal;   // footnote 3 of a verb with only the impersonal passive
     std::string IdiomPassive; // footnote 3 of an idiom's passive
+    std::string ThingPassive; // footnote 3 of a verb whose object is only a thing
 };
+
+// The table's texts, each by its key in the window texts.
+TTableTexts TableTexts(const std::function<std::string(std::string_view Key)> &Text);
 
 struct TTableLine {
     std::string Form;                     // UTF-8 markup; empty for an unused line or no form

@@ -79,9 +79,10 @@ TVerbUses::TVerbUses(std::string_view Text) {
         const std::string Key(Trimmed(Line.substr(0, Eq)));
         const std::vector<std::string_view> W = Words(Line.substr(Eq + 1));
         TVerbUse Use;
-        if (W.empty() || (W[0] != "t" && W[0] != "i"))
-            throw Bad("t or i expected after \"=\"");
-        Use.Accusative = W[0] == "t";
+        if (W.empty() || (W[0] != "t" && W[0] != "s" && W[0] != "i"))
+            throw Bad("t, s or i expected after \"=\"");
+        Use.Accusative = W[0] != "i";
+        Use.ThingObject = W[0] == "s";
         if (W.size() > 1) {
             if (W.size() > 4 || (W[1] != "subject" && W[1] != "object") || W.size() < 3)
                 throw Bad("an idiom is \"subject NOUN [STEM]\" or \"object NOUN [STEM]\"");
@@ -155,6 +156,8 @@ const char *CellUseName(TCellUse Use) {
         return "impersonal";
     case TCellUse::NoPassive:
         return "idiom";
+    case TCellUse::Thing:
+        return "thing";
     case TCellUse::Form:
         break;
     }
@@ -166,9 +169,12 @@ TCellUse CellUse(const TVerbUse *Use, const TConjugationRequest &Request, std::u
         return TCellUse::Form;
     if (Use->Idiom != TIdiom::None)
         return TCellUse::NoPassive;
-    if (!Use->Accusative && Request.Category == Category::Finite &&
-        TTurkish::TakesPersons(Request) && Person != 3)
+    if (Request.Category != Category::Finite || !TTurkish::TakesPersons(Request))
+        return TCellUse::Form;
+    if (!Use->Accusative && Person != 3)
         return TCellUse::Impersonal;
+    if (Use->ThingObject && Person != 3 && Person != 6)
+        return TCellUse::Thing;
     return TCellUse::Form;
 }
 

@@ -6,7 +6,8 @@
 //
 // A verb without an accusative object has only an impersonal passive (eve gelindi, bebeğe
 // bakıldı): the third person singular. The engine builds every person whatever the verb;
-// the table leaves out the persons Turkish does not use.
+// the table leaves out the persons Turkish does not use. A verb whose object can only be a
+// thing has a passive of the third persons only (imzalandı, imzalandılar): nobody is signed.
 
 #include "engine/request.h"
 #include "lookup/lookup_hit.h"
@@ -26,16 +27,17 @@ enum class TIdiom : std::uint8_t {
 };
 
 struct TVerbUse {
-    bool Accusative = true; // the passive has every person
+    bool Accusative = true;   // the passive has persons
+    bool ThingObject = false; // ... the third ones only: the object is never a person
     TIdiom Idiom = TIdiom::None;
     std::string Noun;     // an idiom's noun alone, code page 1254: ağız, saç, dişler
     std::string NounStem; // the same before a vowel: ağz, saç, dişler
     std::string Case;     // what follows the possessive in the idiom: "", "I", "A", "DA", "DAn"
 };
 
-// The verb table: one line per dictionary verb, "stem=t" (an accusative object) or
-// "stem=i" (none), an idiom adding "subject NOUN [STEM]" or "object NOUN [STEM]". The case
-// of the idiom's noun is read from its first word.
+// The verb table: one line per dictionary verb, "stem=t" (an accusative object), "stem=s"
+// (an accusative object that is only ever a thing) or "stem=i" (none), an idiom adding "subject
+// NOUN [STEM]" or "object NOUN [STEM]". The case of the idiom's noun is read from its first word.
 class TVerbUses {
 public:
     TVerbUses() = default;
@@ -69,15 +71,17 @@ enum class TCellUse : std::uint8_t {
     Impersonal, // a finite passive person other than the third singular of a verb that
                 // has only the impersonal passive (its participles and gerunds stay)
     NoPassive,  // a passive of an idiom with a possessed noun
+    Thing,      // a finite passive first or second person of a verb whose object is a thing
 };
 
 TCellUse CellUse(const TVerbUse *Use, const TConjugationRequest &Request, std::uint8_t Person);
 
-// The name of a use in exported rows: empty for Form, "impersonal", "idiom".
+// The name of a use in exported rows: empty for Form, "impersonal", "idiom", "thing".
 const char *CellUseName(TCellUse Use);
 
-// Whether the table shows the form of a lookup hit: not a person of an impersonal passive,
-// nor an idiom's passive. The lookup puts the readings it does not show after every other.
+// Whether the table shows the form of a lookup hit: not a person of an impersonal passive
+// or of a thing's passive, nor an idiom's passive. The lookup puts the readings it does not show
+// after every other.
 bool TableShows(const TLookupHit &Hit, const TVerbUses &Uses);
 
 // What the engine conjugates for a cell of Verb: an idiom's noun takes the person, and a

@@ -83,13 +83,14 @@ inline constexpr std::array<std::string_view, 67> CaptionKeys{{
 // the variant or the slip behind a reading the lookup found (%1 stands for the table's form),
 // the dialogs' captions, the practice window's texts, and those of the progress window and
 // the progress store's messages, and the speakers' texts.
-inline constexpr std::array<std::string_view, 99> OtherTextKeys{{
+inline constexpr std::array<std::string_view, 100> OtherTextKeys{{
     "txtNoHarmony",
     "txtNotTranslated",
     "txtUseToWrite",
     "txtNotRecommended",
     "txtImpersonalPassive",
     "txtIdiomPassive",
+    "txtThingPassive",
     "txtNoVerbformFound",
     "txtVerbformFound",
     "txtSingular",

@@ -17,8 +17,9 @@
 namespace {
 
 // The interface text under Key in UTF-8.
-std::string Utf8Text(const QStringList &Texts, const char *Key) {
-    return TextValue(Texts, QLatin1String(Key)).toStdString();
+std::string Utf8Text(const QStringList &Texts, std::string_view Key) {
+    return TextValue(Texts, QLatin1String(Key.data(), static_cast<qsizetype>(Key.size())))
+        .toStdString();
 }
 
 } // namespace
@@ -76,15 +77,8 @@ void TMainForm::ShowConjugation() {
                                  .replace(QStringLiteral("%2"), QString::number(Count)));
     }
     Input.Explanation = ShowTenseLabel(AnsiToWide(Present::TableGloss(Input.Request)));
-    const Present::TTableTexts Texts{Utf8Text(FInterface.Texts(), "txtNoHarmony"),
-                                     Utf8Text(FInterface.Texts(), "txtNotTranslated"),
-                                     Utf8Text(FInterface.Texts(), "txtUseToWrite"),
-                                     Utf8Text(FInterface.Texts(), "txtNotRecommended"),
-                                     Utf8Text(FInterface.Texts(), "txtVerbformFound"),
-                                     Utf8Text(FInterface.Texts(), "txtSingular"),
-                                     Utf8Text(FInterface.Texts(), "txtPlural"),
-                                     Utf8Text(FInterface.Texts(), "txtImpersonalPassive"),
-                                     Utf8Text(FInterface.Texts(), "txtIdiomPassive")};
+    const Present::TTableTexts Texts = Present::TableTexts(
+        [this](std::string_view Key) { return Utf8Text(FInterface.Texts(), Key); });
     TSpeaker::Shared().SetTexts(FInterface.Texts());
     const Present::TTable Table = Present::BuildTable(Input, Texts);
     ShowMarkup(Table.Markup, &Table);

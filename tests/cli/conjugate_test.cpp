@@ -42,9 +42,14 @@ TEST(Conjugate, PrintsTheTableAsTheWindowLaysItOut) {
          {"conjugate", "yapmak", "--tense", "imp"},
          "ben\nsen yap!\no yapsın!\n\nbiz\nsiz yapınız!\nonlar yapsınlar!\n"},
         {"impotential passive future",
-         {"conjugate", "yapmak", "--passive", "--negative", "--abilitative", "--tense", "future"},
-         "ben yapılamayacağım\nsen yapılamayacaksın\no yapılamayacak\n\nbiz yapılamayacağız\n"
-         "siz yapılamayacaksınız\nonlar yapılamayacaklar\n"},
+         {"conjugate", "sevmek", "--passive", "--negative", "--abilitative", "--tense", "future"},
+         "ben sevilemeyeceğim\nsen sevilemeyeceksin\no sevilemeyecek\n\nbiz sevilemeyeceğiz\n"
+         "siz sevilemeyeceksiniz\nonlar sevilemeyecekler\n"},
+        {"the passive of a verb whose object is a thing: third persons and a footnote",
+         {"conjugate", "imzalamak", "--passive", "--tense", "past"},
+         "ben   ³\nsen   ³\no imzalandı\n\nbiz   ³\nsiz   ³\nonlar imzalandılar\n\n³) This verb's "
+         "object is only ever a thing: its passive is used in the third persons only (imzalandı: "
+         "it was signed).\n"},
         {"a verb of two words, typed with two blanks",
          {"conjugate", "geri  gitmek", "--tense", "pres"},
          "ben geri gidiyorum\nsen geri gidiyorsun\no geri gidiyor\n\nbiz geri gidiyoruz\n"

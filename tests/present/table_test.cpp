@@ -26,7 +26,8 @@ const Present::TTableTexts Texts{"ünlü uyumu yok (-mek/-mak)",
                                  "singular",
                                  "plural",
                                  "impersonal passive only",
-                                 "idioms have no passive"};
+                                 "idioms have no passive",
+                                 "things only"};
 
 constexpr std::uint8_t PastTense = 1;
 constexpr std::uint8_t PresentTense = 4;

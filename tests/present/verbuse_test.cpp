@@ -39,7 +39,8 @@ TConjugationRequest Finite(std::uint8_t Tense, bool Passive = false) {
     return R;
 }
 
-const Present::TTableTexts Texts{"", "", "", "", "", "", "", "impersonal only", "no passive"};
+const Present::TTableTexts Texts{"",           "",           "", "", "", "", "", "impersonal only",
+                                 "no passive", "things only"};
 
 // The forms of a table's six person lines, UTF-8 without codes; "-" for a line that shows
 // none.
@@ -65,12 +66,16 @@ std::vector<std::string> PersonForms(const std::string &Verb, const TConjugation
 TEST(VerbTable, ReadsVerbsAndIdioms) {
     const Present::TVerbUses Table(Ansi("; comment\n"
                                         "yaz=t\r\n"
+                                        "imzala=s\n"
                                         "gel = i\n"
                                         "ağzını_aç=i object ağız ağz\n"
                                         "aklına_gel=i subject akıl akl\n"));
-    EXPECT_EQ(Table.Size(), 4u);
+    EXPECT_EQ(Table.Size(), 5u);
     ASSERT_NE(Table.Find("yazmak"), nullptr);
     EXPECT_TRUE(Table.Find("yaz")->Accusative);
+    EXPECT_FALSE(Table.Find("yaz")->ThingObject);
+    EXPECT_TRUE(Table.Find("imzala")->Accusative);
+    EXPECT_TRUE(Table.Find("imzala")->ThingObject);
     EXPECT_FALSE(Table.Find("gel")->Accusative);
     EXPECT_EQ(Table.Find("gelme"), nullptr);
     const Present::TVerbUse *Mouth = Table.Find(Ansi("ağzını_açmak"));
@@ -110,6 +115,11 @@ TEST(VerbTable, HoldsEveryDictionaryVerbOnce) {
         EXPECT_FALSE(Uses().Find(Ansi(Impersonal))->Accusative) << Impersonal;
     for (const char *Personal : {"yaz", "gör", "sev", "oku", "ye", "ara"})
         EXPECT_TRUE(Uses().Find(Ansi(Personal))->Accusative) << Personal;
+    // A person can be enrolled, seen, loved, called, hurt; nobody is signed or drunk.
+    for (const char *Person : {"yaz", "gör", "sev", "ara", "kır", "çağır", "al"})
+        EXPECT_FALSE(Uses().Find(Ansi(Person))->ThingObject) << Person;
+    for (const char *Thing : {"imzala", "iç", "düzleştir", "açıkla"})
+        EXPECT_TRUE(Uses().Find(Ansi(Thing))->ThingObject) << Thing;
 }
 
 TEST(PossessedNoun, HarmonyBufferLettersAndCase) {
@@ -170,6 +180,29 @@ TEST(ImpersonalPassive, OnlyTheThirdPersonSingularIsShown) {
     std::string Ince = Present::BuildTable(In, Texts).Lines[0].Form;
     std::erase_if(Ince, [](char c) { return static_cast<unsigned char>(c) < 0x20; });
     EXPECT_EQ(Ince, "gelinince");
+}
+
+TEST(ThingPassive, OnlyTheThirdPersonsAreShown) {
+    const TConjugationRequest PassivePast = Finite(Tense::Past, true);
+    EXPECT_EQ(PersonForms("imzalamak", PassivePast),
+              (std::vector<std::string>{"-", "-", "imzalandı", "-", "-", "imzalandılar"}));
+    EXPECT_EQ(PersonForms("imzalamak", Finite(Tense::Past))[0], "imzaladım");
+    TConjugationRequest Ability = Finite(Tense::Present, true);
+    Ability.Voice = Voice::Abilitative;
+    Ability.Question = 1;
+    EXPECT_EQ(PersonForms("imzalamak", Ability)[1], "-"); // imzalanabiliyor musun?
+
+    Present::TTableInput In;
+    In.Verb = Ansi("imzala");
+    In.Request = PassivePast;
+    const Present::TTable T = Present::BuildTable(In, Texts);
+    ASSERT_EQ(T.Notes.size(), 1u);
+    EXPECT_EQ(T.Notes[0].Text, "things only.");
+
+    // The lookup puts a first person after every reading the table shows.
+    EXPECT_FALSE(Present::TableShows({PassivePast, 1, Ansi("imzala")}, Uses()));
+    EXPECT_TRUE(Present::TableShows({PassivePast, 6, Ansi("imzala")}, Uses()));
+    EXPECT_EQ(Present::CellUseName(Present::TCellUse::Thing), std::string("thing"));
 }
 
 TEST(ImpersonalPassive, FootnoteExplainsTheMissingPersons) {
