@@ -212,6 +212,42 @@ STATE_PARTICIPLES = {"alarmiert", "bedeckt", "beeindruckt", "erschöpft", "gebor
                      "gemocht", "gerührt", "gespannt", "inspiriert", "mitgerissen",
                      "pensioniert", "überzeugt", "vertraut", "verwirrt", "verwöhnt"}
 
+# A reflexive verb has no personal passive (ich wurde gesorgt): the passive of a Turkish verb
+# with an object in the accusative reads, for each reflexive entry, as the participle of a
+# verb that names that passive's sense (hatırlandım: ich bin in Erinnerung behalten worden).
+REFLEXIVE_PASSIVE = {
+    "sich-an-etwas-erinnern": "in Erinnerung behalten", "sich-fragen": "mit Spannung erwartet",
+    "sich-reißen": "umworben", "sich-scheiden-lassen": "geschieden",
+    "sich-scheren": "wichtig genommen", "sich-sehnen": "ersehnt", "sich-sorgen": "umsorgt",
+    "sich-um-etwas-kümmern": "beachtet", "sich-umgürten": "umgürtet"}
+
+
+def reflexive_passive_lines(dictionary, parsed, participles):
+    """The lines that give the passive of a reflexive entry its sense; an entry of a verb
+    with an accusative object that has none is an error."""
+    uses = read_verb_uses()
+    lines = []
+    for key, entry in entries_of(dictionary):
+        token = entry.split("_")[0]
+        if not parsed[token]["refl"] or uses.get(key) != "t":
+            continue
+        if token not in REFLEXIVE_PASSIVE:
+            sys.exit(f"{key}={token}: a reflexive entry of a verb with an object needs its "
+                     "passive in REFLEXIVE_PASSIVE")
+        old = participles[token].replace("_", " ").lower()
+        lines.append(f'{{passive}}"{old}" " {REFLEXIVE_PASSIVE[token]}"')
+    return sorted(set(lines))
+
+
+def read_verb_uses():
+    """What each dictionary verb takes (resources/verbs.txt): "t" for an accusative object."""
+    uses = {}
+    for line in read_table(HERE.parents[1] / "resources/verbs.txt"):
+        key, _, use = line.partition("=")
+        uses[key] = use.split()[0] if use.split() else ""
+    return uses
+
+
 # The word that marks a reciprocal verb, written apart from it (sich-miteinander-küssen).
 RECIPROCAL = "miteinander"
 
@@ -462,7 +498,7 @@ def dictionary_text(text, data):
     out += ["", "[Substitute]"] + substitutes(particles, phrases)
     out += ["", "[Irregular]"]
     data.load("\n".join(out) + "\n[Dictionary]\n")
-    passive_lines, stative = [], []
+    passive_lines, stative, participles = [], [], {}
     for token in tokens:
         e = parsed[token]
         verb = e["verb"]
@@ -475,6 +511,7 @@ def dictionary_text(text, data):
                 # Only the foreign -ieren (studieren) drops ge-: geschmiert, geziert.
                 core[11] = "ge" + verb[:-2] + "t"
         forms = [token] + core[1:] + template_forms(e, core)
+        participles[token] = forms[len(CORE) + TEMPLATE_THEMES.index("Partizip")]
         stative.append((e, forms[len(CORE):]))
         if forms != data.expand_word(token):
             out.append(" ".join(forms))
@@ -493,6 +530,8 @@ def dictionary_text(text, data):
     out[at:at] = stative_lines(stative)
     at = out.index('{passive}"sich" ""') + 1
     out[at:at] = sorted(set(passive_lines)) + caused_lines(parsed.values())
+    at = out.index('; "sich" has no place in the passive: ich wurde gewaschen.')
+    out[at:at] = reflexive_passive_lines(dictionary, parsed, participles)
     result = "\n".join(out) + "\n[Dictionary]" + dictionary
     data.load(result)
     return result
