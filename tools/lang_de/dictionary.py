@@ -229,7 +229,7 @@ def reflexive_passive_lines(dictionary, parsed, participles):
     lines = []
     for key, entry in entries_of(dictionary):
         token = entry.split("_")[0]
-        if not parsed[token]["refl"] or uses.get(key) != "t":
+        if not parsed[token]["refl"] or uses.get(key) not in ("t", "s"):
             continue
         if token not in REFLEXIVE_PASSIVE:
             sys.exit(f"{key}={token}: a reflexive entry of a verb with an object needs its "
@@ -240,7 +240,7 @@ def reflexive_passive_lines(dictionary, parsed, participles):
 
 
 def read_verb_uses():
-    """What each dictionary verb takes (resources/verbs.txt): "t" for an accusative object."""
+    """What each dictionary verb takes (resources/verbs.txt): "t" or "s" for an accusative object."""
     uses = {}
     for line in read_table(HERE.parents[1] / "resources/verbs.txt"):
         key, _, use = line.partition("=")
