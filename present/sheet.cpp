@@ -230,7 +230,8 @@ TSheet BuildSheet(const TSheetInput &Input, const TSheetTexts &Texts) {
             return;
         }
         std::erase(Engine.Form, '-');
-        Cell.Syllables = CellSyllables(Verb, Use, R, Person);
+        if (Input.Syllables)
+            Cell.Syllables = CellSyllables(Verb, Use, R, Person);
         Cell.Markup = Util::AnsiToUtf8(Shown(std::move(Engine.Form)));
         NotRecommended |= Cell.Markup.find(Markup::NotRecommended) != std::string::npos;
         if (Language) {

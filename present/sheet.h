@@ -78,6 +78,7 @@ struct TSheet {
 struct TSheetInput {
     std::string Verb; // as the engine takes it (NormaliseVerb), accepted by CheckVerb
     const TLanguageData *Language = nullptr; // none: no sentences and no translation
+    bool Syllables = false;                  // each cell's syllables, for a sheet that shows them
 };
 
 // The part of a choice of passive and abilitative.

@@ -188,7 +188,7 @@ void TMainForm::Sheet1Click() {
     TSpeaker::Shared().SetTexts(Texts);
     if (!FSheetForm)
         FSheetForm = new TVerbSheetForm(this);
-    FSheetForm->ShowSheet(Present::BuildSheet({Verb, &FInterface.Data()}, SheetTexts), Texts);
+    FSheetForm->ShowSheet(Present::BuildSheet({Verb, &FInterface.Data(), true}, SheetTexts), Texts);
     FSheetForm->show();
     FSheetForm->raise();
 }
