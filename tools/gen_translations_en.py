@@ -698,7 +698,10 @@ def subject_lines(entries, data):
             rest = forms["infinitive"].replace("_", " ").split(" ", 1)[1]
             for be in ("is", "was", "isn't", "wasn't"):
                 marks[f"{be} he {rest}"] = f'{{~passive}}"{be} he {rest}" "{be} it {rest}"'
+            # "does not be locked" turns "is not locked" before these lines, so the
+            # negation is marked too.
             themes = [f"{be} {rest}" for be in ("be", "been", "being", "is", "was", "am")]
+            themes += [f"{be} not {rest}" for be in ("is", "was")]
         else:
             themes = [forms[t].replace("_", " ")
                       for t in ("infinitive", "past", "participle", "ing", "third")]
