@@ -561,12 +561,11 @@ def passive_object_lines(entries, data):
 # Verbs of a state, which English does not put in the progressive: biliyorum is "I
 # know", not "I am knowing" (the entries whose first word is one of these, and the
 # phrases of STATIVE_PHRASES).
-STATIVE = {"adore", "agree", "appreciate", "believe", "belong", "concern", "consist",
-           "contain", "depend", "deserve", "detest", "doubt", "envy", "fear", "hate", "hear",
-           "know", "like", "love", "matter", "mean", "misunderstand", "need", "own",
-           "possess", "prefer", "realise", "recognise", "remember", "resemble", "resent",
-           "see", "seem", "suppose", "suspect", "trust", "understand", "value", "want",
-           "wish"}
+STATIVE = {"adore", "agree", "appreciate", "believe", "belong", "concern", "consist", "contain",
+           "depend", "deserve", "detest", "differ", "doubt", "envy", "fear", "hate", "hear", "know",
+           "like", "love", "matter", "mean", "mind", "misunderstand", "need", "own", "possess",
+           "prefer", "realise", "recognise", "remember", "resemble", "resent", "see", "seem",
+           "suppose", "suspect", "trust", "understand", "value", "want", "wish"}
 STATIVE_PHRASES = ("look_like", "see_fit")
 NOT_STATIVE = ("see_sb_off", "see_each_other", "hear_about")
 STATIVE_START = ("; -- simple tenses of the verbs of a state, written by "
