@@ -561,11 +561,11 @@ def passive_object_lines(entries, data):
 # Verbs of a state, which English does not put in the progressive: biliyorum is "I
 # know", not "I am knowing" (the entries whose first word is one of these, and the
 # phrases of STATIVE_PHRASES).
-STATIVE = {"adore", "agree", "appreciate", "believe", "belong", "concern", "consist", "contain",
-           "depend", "deserve", "detest", "differ", "doubt", "envy", "fear", "hate", "hear", "know",
-           "like", "love", "matter", "mean", "mind", "misunderstand", "need", "own", "possess",
-           "prefer", "realise", "recognise", "remember", "resemble", "resent", "see", "seem",
-           "suppose", "suspect", "trust", "understand", "value", "want", "wish"}
+STATIVE = {"adore", "agree", "appreciate", "believe", "belong", "care", "concern", "consist",
+           "contain", "depend", "deserve", "detest", "differ", "doubt", "envy", "fear", "hate",
+           "hear", "know", "like", "love", "matter", "mean", "mind", "misunderstand", "need", "own",
+           "possess", "prefer", "realise", "recognise", "remember", "resemble", "resent", "see",
+           "seem", "suppose", "suspect", "trust", "understand", "value", "want", "wish"}
 STATIVE_PHRASES = ("look_like", "see_fit")
 # States said with "be", which keep "be" where the progressive would say "being": korkuyorum
 # is "I am afraid", not "I am being afraid" (being careful, being quiet are behaviour).
