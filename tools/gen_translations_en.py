@@ -561,13 +561,20 @@ def passive_object_lines(entries, data):
 # Verbs of a state, which English does not put in the progressive: biliyorum is "I
 # know", not "I am knowing" (the entries whose first word is one of these, and the
 # phrases of STATIVE_PHRASES).
-STATIVE = {"adore", "agree", "appreciate", "believe", "belong", "concern", "consist",
-           "contain", "depend", "deserve", "detest", "doubt", "envy", "fear", "hate", "hear",
-           "know", "like", "love", "matter", "mean", "misunderstand", "need", "own",
-           "possess", "prefer", "realise", "recognise", "remember", "resemble", "resent",
-           "see", "seem", "suppose", "suspect", "trust", "understand", "value", "want",
-           "wish"}
+STATIVE = {"adore", "agree", "appreciate", "believe", "belong", "care", "concern", "consist",
+           "contain", "depend", "deserve", "detest", "differ", "doubt", "envy", "fear", "hate",
+           "hear", "know", "like", "love", "matter", "mean", "mind", "misunderstand", "need", "own",
+           "possess", "prefer", "realise", "recognise", "remember", "resemble", "resent", "see",
+           "seem", "suppose", "suspect", "trust", "understand", "value", "want", "wish"}
 STATIVE_PHRASES = ("look_like", "see_fit")
+# States said with "be", which keep "be" where the progressive would say "being": korkuyorum
+# is "I am afraid", not "I am being afraid" (being careful, being quiet are behaviour).
+STATIVE_BE = {"be_a_guest", "be_afraid", "be_all_ears", "be_anxious", "be_aware", "be_busy",
+              "be_curious", "be_enough", "be_full", "be_glad", "be_good_for_sb", "be_grateful",
+              "be_happy", "be_ill", "be_important", "be_in_time", "be_late", "be_necessary",
+              "be_of_use", "be_on_fire", "be_popular", "be_proud", "be_ready", "be_sad",
+              "be_shy", "be_sorry", "be_stuck", "be_subject_to_sth", "be_successful", "be_sure",
+              "be_thankful", "be_thirsty", "be_useful", "be_visible", "be_worth"}
 NOT_STATIVE = ("see_sb_off", "see_each_other", "hear_about")
 STATIVE_START = ("; -- simple tenses of the verbs of a state, written by "
                  "tools/gen_translations_en.py --\n")
@@ -618,6 +625,12 @@ def stative_lines(entries, data):
             lines[f"{be} not {ing}"] = f"did not {base}"
         # Only in the progressive tenses: the verbal noun "being known" stays.
         passive[f"being {f['participle']}"] = f["participle"]
+    for entry in sorted({e.split("<")[0] for e in entries} & STATIVE_BE):
+        rest = re.split(r"_(?:sth|sb)\b", entry)[0].split("_", 1)[1].replace("_", " ")
+        for be in BE_FORMS + SUBJECTS:
+            for neg in ("", "not "):
+                for now in ("", "currently "):
+                    lines[f"{be} {neg}{now}being {rest}"] = f"{be} {neg}{now}{rest}"
     # Longer lines first: "am i not knowing" before a shorter line could take part of it.
     text = "".join(f'"{old}" "{new}"\n' for old, new in
                    sorted(lines.items(), key=lambda i: (-len(i[0].split()), i[0])))
@@ -698,7 +711,10 @@ def subject_lines(entries, data):
             rest = forms["infinitive"].replace("_", " ").split(" ", 1)[1]
             for be in ("is", "was", "isn't", "wasn't"):
                 marks[f"{be} he {rest}"] = f'{{~passive}}"{be} he {rest}" "{be} it {rest}"'
+            # "does not be locked" turns "is not locked" before these lines, so the
+            # negation is marked too.
             themes = [f"{be} {rest}" for be in ("be", "been", "being", "is", "was", "am")]
+            themes += [f"{be} not {rest}" for be in ("is", "was")]
         else:
             themes = [forms[t].replace("_", " ")
                       for t in ("infinitive", "past", "participle", "ing", "third")]
@@ -877,6 +893,11 @@ def check(sections, data):
                 "|".join(BE_FORMS), "|".join(SUBJECTS + ["not"])), r"\1\2", want, flags=re.I)
             if word == "be":
                 want = be_ability(want)
+            if entry in STATIVE_BE:
+                want = re.sub(r"\b((?:%s)(?: not)?(?: currently)?) being %s\b" % (
+                    "|".join(BE_FORMS + SUBJECTS),
+                    suffix.replace("_", " ")), r"\1 " + suffix.replace("_", " "), want,
+                    flags=re.I)
             if got != want:
                 problems.append(f"{entry} {gloss} {person}: {got!r} != {want!r}")
     return problems

@@ -36,7 +36,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from lang_fr.dictionary import (  # noqa: E402  (the generators run as scripts)
-    dictionary_text, dictionary_words, entries_of, expand_core_forms)
+    dictionary_text, dictionary_words, entries_of, expand_core_forms, thing_lines)
 from lang_fr.grammar import build_templates  # noqa: E402
 from translation_tool import (  # noqa: E402
     arguments, finish, language_files, show_sentences, start, translations_text)
@@ -131,6 +131,9 @@ def main():
                              {"écrire", "être"}), data)
     templates = build_templates(sections, data)
     dictionary = dictionary_text(old_dictionary)
+    data.load(dictionary)
+    head, tail = dictionary.split("\n[Irregular]\n", 1)
+    dictionary = head + thing_lines(templates, data) + "\n[Irregular]\n" + tail
     data.load(dictionary)
 
     def template(gloss, person):

@@ -386,3 +386,27 @@ def expand_core_forms(verbs, rules):
     rules.load("\n".join(lines) + "\n")
     for verb, forms in zip(verbs, rules.ask_many([("expand", v) for v in verbs])):
         CORE_FORMS[verb] = dict(zip(CORE, forms))
+
+
+# Entries whose subject is a thing (see thing_lines).
+THING_SUBJECT = sorted(read_table(HERE / "thing_subjects.txt"))
+# The impersonal subject of the gerunds (alors qu'on écrit, au moment où on va écrire).
+ON_SUBJECT = re.compile(r"(?<![\w'])(qu'on|on) (.*)$")
+
+
+def thing_lines(templates, data):
+    """The lines that give a thing « il » where the gerunds say « on » (alors qu'on est
+    scellé ...: alors qu'il est scellé ...): for every entry of THING_SUBJECT, the part of
+    each such sentence from « on » to its end."""
+    queries = [(t, e, g, p) for (g, p), t in sorted(templates.items())
+               if "Gerund" in g and not g.startswith("Passive") and ON_SUBJECT.search(t)
+               for e in THING_SUBJECT]
+    lines = {}
+    for sentence in data.examples(queries):
+        found = ON_SUBJECT.search(sentence)
+        if found:
+            old = found.group(0)
+            new = ("qu'il " if found.group(1) == "qu'on" else "il ") + found.group(2)
+            lines[old] = f'{{~passive}}"{old}" "{new}"\n'
+    return ("; A thing is « il » where the gerunds say « on » (alors qu'il fuit).\n" +
+            "".join(lines[k] for k in sorted(lines)))

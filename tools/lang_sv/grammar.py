@@ -125,19 +125,22 @@ ASPECT = {
 }
 
 
-def group_for(aspect, able, passive, neg=False):
+def group_for(aspect, able, passive, neg=False, person=False):
     """The group of an aspect with ability (kunna before the main verb) and passive. A
     negated "måste" is "får inte": jag får inte skriva (måste inte is "need not"); with
     ability it is "borde inte": jag borde inte kunna skriva ("får inte kunna" says
     nothing). The future is "kommer att" (han kommer att bli döv; "ska" is what is planned
-    or meant: han ska inte kunna komma); the habit of an ability is "kunde"."""
+    or meant: han ska inte kunna komma); the habit of an ability is "kunde". person: the
+    subject is I, you or we."""
     if aspect == "must" and neg and able:
         aspect = "should"
     if aspect == "used" and able:
         aspect = "past"  # yazabilirdim: jag kunde skriva, not "brukade kunna"
     finite, items, end = ASPECT[aspect]
-    if aspect == "past_prog" and passive and not able:
+    if aspect == "past_prog" and passive and not able and not person:
         # "det skrevs just då" tells of one moment; what went on is "höll på att skrivas".
+        # A person is "besöktes just då" ("jag höll på att besökas" reads "I was nearly
+        # visited").
         items, end = ["hålla", "på", "att"], []
     if aspect == "will":
         items = ["komma", "att"]
@@ -230,7 +233,8 @@ def finite_sentence(r, person, verb):
         # gitsem mi? asks "Ska jag gå?", but "Ska du gå?" asks about a plan: gitsen mi?
         # wonders whether you should go.
         aspect = "should"
-    return framed(wrapper, q, subj, group_for(aspect, able, passive, neg), verb, neg)
+    group = group_for(aspect, able, passive, neg, person in (1, 2, 4, 5))
+    return framed(wrapper, q, subj, group, verb, neg)
 
 
 def relative(head, aspect, r, verb):
