@@ -169,10 +169,11 @@ TCellUse CellUse(const TVerbUse *Use, const TConjugationRequest &Request, std::u
         return TCellUse::Form;
     if (Use->Idiom != TIdiom::None)
         return TCellUse::NoPassive;
-    if (Request.Category != Category::Finite || !TTurkish::TakesPersons(Request))
+    if (!TTurkish::TakesPersons(Request))
         return TCellUse::Form;
-    if (!Use->Accusative && Person != 3)
+    if (!Use->Accusative && Request.Category == Category::Finite && Person != 3)
         return TCellUse::Impersonal;
+    // Nor is anybody the one signed in a participle: imzalandığım.
     if (Use->ThingObject && Person != 3 && Person != 6)
         return TCellUse::Thing;
     return TCellUse::Form;

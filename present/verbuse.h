@@ -71,7 +71,8 @@ enum class TCellUse : std::uint8_t {
     Impersonal, // a finite passive person other than the third singular of a verb that
                 // has only the impersonal passive (its participles and gerunds stay)
     NoPassive,  // a passive of an idiom with a possessed noun
-    Thing,      // a finite passive first or second person of a verb whose object is a thing
+    Thing,      // a passive first or second person, finite or participle, of a verb whose
+                // object is a thing
 };
 
 TCellUse CellUse(const TVerbUse *Use, const TConjugationRequest &Request, std::uint8_t Person);

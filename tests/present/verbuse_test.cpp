@@ -191,6 +191,14 @@ TEST(ThingPassive, OnlyTheThirdPersonsAreShown) {
     Ability.Voice = Voice::Abilitative;
     Ability.Question = 1;
     EXPECT_EQ(PersonForms("imzalamak", Ability)[1], "-"); // imzalanabiliyor musun?
+    TConjugationRequest Participle;
+    Participle.Passive = 1;
+    Participle.Category = Category::Participle;
+    Participle.ParticipleKind = Participle::Dik;
+    const Present::TVerbUse *Sign = Uses().Find(Ansi("imzala"));
+    EXPECT_EQ(Present::CellUse(Sign, Participle, 1), Present::TCellUse::Thing); // imzalandığım
+    EXPECT_EQ(Present::CellUse(Sign, Participle, 3), Present::TCellUse::Form);
+    EXPECT_EQ(Present::CellUse(Sign, Participle, 6), Present::TCellUse::Form);
 
     Present::TTableInput In;
     In.Verb = Ansi("imzala");

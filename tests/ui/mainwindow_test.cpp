@@ -346,6 +346,17 @@ void TestMainWindow::footnotes_inTheInterfaceLanguage() {
     T = Tagged(P->Main->LastMarkup());
     QVERIFY2(T.endsWith(QStringLiteral("\n\n{b0}{n2} ) ") + Text("txtNotRecommended") + u'.'),
              qPrintable(T));
+
+    // Nobody is signed: the passive of imzalamak keeps its third persons only.
+    Type(QStringLiteral("imzalamak"));
+    P->Find<QRadioButton>("rba_Simple")->click();
+    P->Find<QCheckBox>("cbaPassive")->click();
+    T = Tagged(P->Main->LastMarkup());
+    QVERIFY2(T.endsWith(QStringLiteral("{n3} ) ") + Text("txtThingPassive") + u'.'), qPrintable(T));
+    QVERIFY(!Text("txtThingPassive").isEmpty());
+    QVERIFY2(T.contains(QStringLiteral("imzaland")) && !T.contains(QStringLiteral("dım")),
+             qPrintable(T));
+    P->Find<QCheckBox>("cbaPassive")->click();
 }
 
 void TestMainWindow::anyTypedText_neverFails_data() {
