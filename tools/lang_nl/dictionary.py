@@ -591,7 +591,7 @@ def generated_sections(text):
 PASSIVE_SENSE = {
     "aan#trekken<r>": "serieus%genomen", "af#vragen<r>": "met~spanning%afgewacht",
     "eraan%trekken": "heen~en~weer%getrokken", "erin%proppen": "erin%gepropt",
-    "erin%voorzien<i>": "onderhouden", "ernaar%verlangen": "gemist",
+    "erin%voorzien<i>": "van~het~nodige%voorzien", "ernaar%verlangen": "met~verlangen%verwacht",
     "erom%geven": "belangrijk%gevonden", "erom%vechten": "weggegrist",
     "erom%vragen": "gevraagd", "erop%mikken": "als~doelwit%gekozen",
     "erover%waken": "bewaakt", "ervan%houden": "bemind", "ervoor%zorgen": "verzorgd",
