@@ -26,7 +26,10 @@ dictionary's theme words give a verb in every position it can take:
   tafel dekken);
 - the infinitive, te-infinitive and participle with and without their complement, and
   the citation form (zich wassen);
-- the perfect auxiliary (heb ... or ben ...), chosen by the tag <z>.
+- the perfect auxiliary (heb ... or ben ...), chosen by the tag <z>;
+- the participle and complement of the passive apart from those of the perfect, since an
+  entry without a personal passive (zich afvragen, ervan houden) has a wording of its own
+  there (PASSIVE_SENSE in lang_nl/dictionary.py: ik werd met spanning afgewacht).
 
 Dictionary words mark a particle written together with the verb with "#" (op#bellen), a
 complement written apart with "%" and "~" for its blanks (de~tafel%dekken, boos%worden),
@@ -51,7 +54,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from lang_nl.dictionary import (  # noqa: E402  (the generators run as scripts)
-    CHECK_FORMS, dictionary_words, write_dictionary)
+    CHECK_FORMS, THEME_NAMES, dictionary_words, write_dictionary)
 from lang_nl.grammar import dutch, tidy  # noqa: E402
 from rule_model import parse_gloss  # noqa: E402
 from translation_tool import (  # noqa: E402
@@ -72,14 +75,14 @@ def check(data, sections, dictionary):
     words = list(dictionary_words(dictionary)) if dictionary else []
     for (key, entry), forms in zip(words, data.expand_entries([e for _, e in words])):
         for theme, form in zip(data.themes, forms):
-            if not form and theme not in ("zich", "prt", "cmp"):
+            if not form and theme not in ("zich", "prt", "cmp", "vcmp"):
                 problems.append(f"{key}={entry}: no form for {theme}")
     for (entry, want), forms in zip(CHECK_FORMS.items(), data.expand_entries(list(CHECK_FORMS))):
-        got = " ".join(forms[1:6] + [forms[7]])
+        got = " ".join(forms[1:6] + [forms[THEME_NAMES.index("pp")]])
         if got != want:
             problems.append(f"{entry}: {got} != {want}")
         for theme, form in zip(data.themes, forms):
-            if not form and theme not in ("zich", "prt", "cmp"):
+            if not form and theme not in ("zich", "prt", "cmp", "vcmp"):
                 problems.append(f"{entry}: no form for {theme}")
     places = [(gloss, person) for gloss, persons in sections for person, _ in persons]
     built = data.examples([(dutch(parse_gloss(gloss), person), "schrijven", gloss, person)
@@ -93,7 +96,9 @@ def check(data, sections, dictionary):
 def main():
     args = arguments("translations.txt or dictionary.txt").parse_args()
     sections, data = start(args)
-    dictionary = write_dictionary(DICTIONARY.read_text(encoding="utf-8"))
+    text = DICTIONARY.read_text(encoding="utf-8")
+    data.load(write_dictionary(text))
+    dictionary = write_dictionary(text, data)
     data.load(dictionary)
     template = template_of(lambda r, person: tidy(dutch(r, person)))
     if show_sentences(args, sections, data, template, list(dictionary_words(dictionary))):

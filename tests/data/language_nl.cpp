@@ -14,9 +14,10 @@ namespace {
 const std::vector<std::string> Shown = {"c1", "c2", "c3",  "cv", "cw",  "pp",
                                         "n1", "s3", "inf", "te", "prt", "h3"};
 
-// Only the slots of the reflexive pronoun, the particle and the complement may stay empty.
+// Only the slots of the reflexive pronoun, the particle and the complement (of the active and
+// of the passive) may stay empty.
 bool MayStayEmpty(const std::string &, const std::string &theme) {
-    return theme == "zich" || theme == "prt" || theme == "cmp";
+    return theme == "zich" || theme == "prt" || theme == "cmp" || theme == "vcmp";
 }
 
 } // namespace
@@ -137,6 +138,17 @@ const Language &Dutch() {
                 {"almak", Finite(Past, 0, 1), 1, "Ik nam niets.|Ik kreeg niets.|Ik kocht niets."},
                 {"ciddiye almak", Finite(Pres, 0, 1), 1, "Ik neem niemand serieus."},
                 {"ciddiye almak", Finite(Past, 0, 0, false, true), 1, "Ik werd serieus genomen."},
+                // An entry without a personal passive reads as a verb of the passive's
+                // sense, its words in every place of the clause.
+                {"merak etmek", Finite(Past, 0, 0, false, true), 1,
+                 "Ik werd met spanning afgewacht.|Ik werd met belangstelling gevolgd.|"
+                 "Ik werd met bezorgdheid gevolgd."},
+                {"dert etmek", Finite(Past, 3, 0, false, true), 1,
+                 "Als ik met bezorgdheid werd gevolgd ..."},
+                {"dert etmek", Finite(Future, 0, 0, false, true), 1,
+                 "Ik zal met bezorgdheid gevolgd worden."},
+                {"sevmek", Finite(Past, 0, 0, false, true), 1,
+                 "Ik werd bemind.|Ik werd leuk gevonden."},
                 // yazsa mıymış: is it said that one should write?
                 {"yazmak", Finite(Cond, 2, 0, true), 1, "Is het waar dat ik zou moeten schrijven?"},
                 // yazabilir: an ability, not a habit.

@@ -1,6 +1,7 @@
 """The generated sections of the Dutch dictionary: the theme words and their rules, the
 irregular lines of strong and irregular verbs, and the substitution lines."""
 import re
+import sys
 from pathlib import Path
 
 from rule_model import read_table
@@ -20,6 +21,9 @@ THEMES = [
     ("cv", None),
     ("cw", None),
     ("cpp", None),
+    ("vcmp", "{vcmp}"),       # the passive's words (cmp, pp, pp0), which PASSIVE_SENSE can
+    ("vpp", "ge___schreven"),  # give an entry of its own
+    ("vpp0", "ge__schreven"),
     ("pp", "geschreven"),
     ("cit", "s{}{}chrijven"),  # citation form: zich wassen
     ("te", "te_schrijven"),
@@ -224,6 +228,11 @@ def rules_for(tags):
     aux = (["ben", "bent", "is", "zijn", "was", "waren"] if "z" in tags else
            ["heb", "hebt", "heeft", "hebben", "had", "hadden"])
     pronoun = "zich" if "r" in tags else "elkaar" if "w" in tags else ""
+    complement = " : ".join("+_=" + particle_apart(k) + "-%{~*}" for k in range(MAX_BLANKS + 1))
+    # de~tafel%gedekt: de_tafel_gedekt, and gedekt in a cluster (its complement in cmp)
+    participle = "<cpp>" + " : ".join(apart("-%+_=*")) + " : *"
+    cluster = "<cpp>" + " : ".join(["-" + particle_kept(k) + "%=*"
+                                    for k in range(MAX_BLANKS + 1)]) + " : *"
     r = {
         "c1": core_rule("stem", tags),
         "c2": "<c1>*t : *+t",
@@ -231,8 +240,7 @@ def rules_for(tags):
         "cv": core_rule("past", tags),
         "cw": "<cv>*+n",
         "cpp": core_rule("pp", tags),
-        # de~tafel%gedekt: de_tafel_gedekt
-        "pp": "<cpp>" + " : ".join(apart("-%+_=*")) + " : *",
+        "pp": participle,
         "inf": join_particle(),
         "te": join_particle("te"),
         "inf0": " : ".join(["-" + particle_kept(k) + "%=*-@+_=*"
@@ -241,9 +249,11 @@ def rules_for(tags):
                             for k in range(MAX_BLANKS + 1)] +
                            ["-" + particle_kept(k) + "%=*" for k in range(MAX_BLANKS + 1)]) +
         " : " + join_particle(),
-        "pp0": "<cpp>" + " : ".join(["-" + particle_kept(k) + "%=*"
-                                     for k in range(MAX_BLANKS + 1)]) + " : *",
-        "cmp": " : ".join("+_=" + particle_apart(k) + "-%{~*}" for k in range(MAX_BLANKS + 1)),
+        "pp0": cluster,
+        "cmp": complement,
+        "vcmp": complement,
+        "vpp": participle,
+        "vpp0": cluster,
         "cit": "<inf>" + (f"+{pronoun}_=*" if pronoun else "*"),
         "s1": "<c1>" + join_particle(),
         "s2": "<c2>" + join_particle(),
@@ -498,11 +508,6 @@ def substitutes(words=()):
             '{passive}"geworden worden" "worden"', '{passive}"geweest worden" "worden"',
             *[f'{{passive}}"{w} {pp}" "{w}"' for pp in ("geworden", "geweest")
               for w in ("word", "wordt", "worden", "werd", "werden")],
-            "; Being curious has no passive: it reads as becoming so (ik werd nieuwsgierig,",
-            "; not ik werd nieuwsgierig geweest).",
-            *[f'{{passive}}"{a} geweest" "{a}"' for a in sorted(
-                {w.partition("<")[0][:-len("%zijn")] for w in words
-                 if re.fullmatch(r"[a-z]+%zijn", w.partition("<")[0])})],
             "; The reflexive pronoun follows the person; hij, ze and men keep zich.",
             '{sg1}"zich" "me"', '{sg2}"zich" "je"', '{pl1}"zich" "ons"', '{pl2}"zich" "je"',
             "; elkaar of a reciprocal verb is someone in the singular (ik kus iemand, ik kus",
@@ -578,8 +583,70 @@ def generated_sections(text):
     return rules_section(tags_used), substitutes(words), sorted(irregular)
 
 
-def write_dictionary(text):
+# A reflexive entry (zich afvragen), one of zijn with an adjective (jaloers zijn) and one
+# whose object is er with a preposition (ervan houden) have no personal passive (ik werd
+# afgevraagd, ik werd ervan gehouden): where the Turkish verb takes an object, its passive
+# reads, for each such entry, as a participle of that passive's sense, written like a
+# dictionary word (sevildim: ik werd bemind; merak edildim: ik werd met spanning afgewacht).
+PASSIVE_SENSE = {
+    "aan#trekken<r>": "serieus%genomen", "af#vragen<r>": "met~spanning%afgewacht",
+    "eraan%trekken": "heen~en~weer%getrokken", "erin%proppen": "erin%gepropt",
+    "erin%voorzien<i>": "van~het~nodige%voorzien", "ernaar%verlangen": "met~verlangen%verwacht",
+    "erom%geven": "belangrijk%gevonden", "erom%vechten": "weggegrist",
+    "erom%vragen": "gevraagd", "erop%mikken": "als~doelwit%gekozen",
+    "erover%waken": "bewaakt", "ervan%houden": "bemind", "ervoor%zorgen": "verzorgd",
+    "herinneren<r>": "herinnerd", "jaloers%zijn<z>": "met~jaloezie%bekeken",
+    "nieuwsgierig%zijn<z>": "met~belangstelling%gevolgd",
+    "voor#stellen<r>": "voor~de~geest%gehaald", "zorgen%maken<r>": "met~bezorgdheid%gevolgd",
+    # An intransitive verb (ik denk aan iets terug: ik werd teruggedacht)
+    "terug#denken": "in~herinnering%gehouden"}
+
+
+def without_personal_passive(entry):
+    """Whether an entry has no personal passive of its own (see PASSIVE_SENSE)."""
+    base, tags = entry.partition("<")[0], tags_of(entry)
+    return entry in PASSIVE_SENSE or "r" in tags or base.endswith("%zijn") or bool(re.match(r"er[a-z]+%", base))
+
+
+def passive_sense_lines(text, data):
+    """The [Irregular] lines that give each entry of PASSIVE_SENSE, where a verb with an
+    object has it, the passive's words vcmp, vpp and vpp0 after its core forms; "{}" for an
+    empty complement, which the rule of vcmp would otherwise fill in."""
+    uses = read_verb_uses()
+    lines = {}
+    for key, entry in dictionary_words(text):
+        word = inflected(entry)
+        if uses.get(key) not in ("t", "s") or not without_personal_passive(word):
+            continue
+        if word not in PASSIVE_SENSE:
+            sys.exit(f"{key}={word}: an entry without a personal passive of a verb with an "
+                     "object needs its passive in PASSIVE_SENSE")
+        cmp, _, pp = PASSIVE_SENSE[word].rpartition("%")
+        cmp = cmp.replace("~", "_")
+        core = data.expand_word(word)[:THEME_NAMES.index("vcmp")]
+        core[0] = core[0].partition("<")[0]
+        lines[core[0]] = " ".join(core + ["_" + cmp if cmp else "{}",
+                                          (cmp + "_" if cmp else "") + pp, pp])
+    return lines
+
+
+def read_verb_uses():
+    """What each dictionary verb takes (resources/verbs.txt): "t" or "s" for an object."""
+    uses = {}
+    for line in read_table(HERE.parents[1] / "resources/verbs.txt"):
+        key, _, use = line.partition("=")
+        uses[key] = use.split()[0] if use.split() else ""
+    return uses
+
+
+def write_dictionary(text, data=None):
+    """The dictionary with its generated sections; the lines of PASSIVE_SENSE need data,
+    the Rules process with the dictionary of a run without them loaded."""
     rules, subs, irregular = generated_sections(text)
+    if data:
+        sense = passive_sense_lines(text, data)
+        irregular = sorted([line for line in irregular if line.split(" ")[0] not in sense] +
+                           list(sense.values()))
     head, rest = text.split("[Rules]", 1)
     tail = rest[rest.index("[Dictionary]"):]
     out = (head + "[Rules]\n" + "\n".join(rules) + "\n\n[Substitute]\n" + "\n".join(subs) +

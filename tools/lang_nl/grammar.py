@@ -33,6 +33,13 @@ FINITE = {
 NONFINITE = {"zijn": "zijn", "hebben": "h{}ebben", "worden": "worden", "kunnen": "kunnen",
              "moeten": "moeten", "mogen": "mogen", "gaan": "gaan", "perf": "hebben",
              "main": "__schrijven"}
+# The participle of the passive with its complement; the passive has words of its own, since
+# an entry without a personal passive (zich afvragen, ervan houden) reads as a verb of the
+# Turkish passive's sense there (ik werd met spanning afgewacht, ik werd bemind).
+PASSIVE = "ge___schreven"
+# The same in a verb cluster, its complement in the slot {vcmp}: ik zal met spanning
+# afgewacht worden, als ik met spanning werd afgewacht.
+PASSIVE_CLUSTER = "ge__schreven"
 # What each auxiliary takes: "inf" or "pp" (participle, placed before it).
 GOVERNS = {"zijn": "pp", "hebben": "inf", "worden": "pp", "zullen": "inf", "kunnen": "inf",
            "moeten": "inf", "mogen": "inf", "gaan": "inf", "perf": "pp"}
@@ -74,7 +81,9 @@ class Clause:
                 else:
                     # The participle opens the cluster: zal geschreven hebben,
                     # moet geschreven kunnen worden.
-                    pp = "ge{}schreven" if verb == "main" else verb
+                    pp = verb
+                    if verb == "main":
+                        pp = PASSIVE_CLUSTER if self.passive else "ge{}schreven"
                     if subordinate:
                         words.append(pp)
                     else:
@@ -83,7 +92,7 @@ class Clause:
                 words.append(NONFINITE[verb])
         if len(self.chain) > 1 and "main" in self.chain:
             # A complement written apart comes before the verbs: ik zal de tafel dekken.
-            words.insert(0, "{cmp}")
+            words.insert(0, "{vcmp}" if self.passive else "{cmp}")
         return words
 
     def middle(self):
@@ -112,7 +121,7 @@ class Clause:
     def subordinate(self):
         words = self.cluster(True)
         fin = self.finite("s", False)
-        cmp = words[:1] if words[:1] == ["{cmp}"] else []
+        cmp = words[:1] if words[:1] in (["{cmp}"], ["{vcmp}"]) else []
         words = words[len(cmp):]
         # The finite verb opens the cluster: heb geschreven, heb laten schrijven, moet
         # schrijven, zal geschreven hebben.
@@ -125,7 +134,7 @@ def join(words):
     blank (their forms bring their own "_")."""
     out = ""
     for w in " ".join(w for w in words if w).split(" "):
-        if w in ("{zich}", "{prt}", "{cmp}") and out:
+        if w in ("{zich}", "{prt}", "{cmp}", "{vcmp}") and out:
             out += "{}" + w
         else:
             out += (" " if out else "") + w
@@ -253,11 +262,11 @@ def imperative(r, person):
         return sentence(c.main_order(), "!")
     if passive:
         if person == 2:
-            return sentence(["word"] + niet + ["geschreven"], "!")
+            return sentence(["word"] + niet + [PASSIVE], "!")
         if person == 5:
-            return sentence(["worden", "jullie"] + niet + ["geschreven"], "!")
+            return sentence(["worden", "jullie"] + niet + [PASSIVE], "!")
         return sentence(["laat", "het" if person == 3 else "ze"] + niet +
-                        ["geschreven", "worden"], "!")
+                        [PASSIVE, "worden"], "!")
     if able:
         # yazabil: slaag erin te schrijven; yazama: slaag er niet in te schrijven (not
         # "slaag erin niet te schrijven", which asks to manage not to write)
@@ -357,8 +366,8 @@ def te_group(r):
     """om te schrijven, niet te kunnen schrijven, geschreven te worden."""
     neg = ["niet"] if r["neg"] else []
     if r["passive"]:
-        return neg + (["geschreven", "te", "kunnen", "worden"] if r["able"] else
-                      ["geschreven", "te", "worden"])
+        return neg + ([PASSIVE, "te", "kunnen", "worden"] if r["able"] else
+                      [PASSIVE, "te", "worden"])
     if r["able"]:
         return ["{zich}"] + neg + ["{cmp}", "te", "kunnen", "__schrijven"]
     return ["{zich}"] + neg + ["te_schrijven"]
@@ -375,7 +384,7 @@ def noun_group(r):
     """het schrijven, het niet kunnen schrijven, het geschreven worden."""
     neg = ["niet"] if r["neg"] else []
     if r["passive"]:
-        return ["het"] + neg + ["geschreven"] + (["kunnen", "worden"] if r["able"] else
+        return ["het"] + neg + [PASSIVE] + (["kunnen", "worden"] if r["able"] else
                                                   ["worden"])
     if r["able"]:
         return ["het", "{zich}"] + neg + ["{cmp}", "kunnen", "__schrijven"]
@@ -399,7 +408,7 @@ def gerund(r):
     if name == "Ip_Gerund":
         neg = ["niet"] if r["neg"] else []
         if r["passive"]:
-            words = ["geschreven", "te", "zijn"]
+            words = [PASSIVE, "te", "zijn"]
         elif r["able"]:
             words = ["{cmp}", "te", "h{}ebben", "kunnen", "__schrijven"]
         else:
@@ -427,7 +436,7 @@ def dutch(r, person):
         if r["tense"] == "Inf":
             neg = ["niet"] if r["neg"] else []
             if r["passive"]:
-                return join(neg + ["geschreven"] +
+                return join(neg + [PASSIVE] +
                                 (["kunnen", "worden"] if r["able"] else ["worden"]))
             if r["able"]:
                 return join(neg + ["in", "staat", "zijn", "{zich}", "te_schrijven"])
