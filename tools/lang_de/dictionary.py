@@ -212,30 +212,37 @@ STATE_PARTICIPLES = {"alarmiert", "bedeckt", "beeindruckt", "erschöpft", "gebor
                      "gemocht", "gerührt", "gespannt", "inspiriert", "mitgerissen",
                      "pensioniert", "überzeugt", "vertraut", "verwirrt", "verwöhnt"}
 
-# A reflexive verb has no personal passive (ich wurde gesorgt): the passive of a Turkish verb
-# with an object in the accusative reads, for each reflexive entry, as the participle of a
-# verb that names that passive's sense (hatırlandım: ich bin in Erinnerung behalten worden).
-REFLEXIVE_PASSIVE = {
+# A reflexive verb and "sein" with an adjective have no personal passive (ich wurde gesorgt,
+# ich wurde neugierig gewesen): the passive of a Turkish verb with an object in the
+# accusative reads, for each such entry, as the participle of a verb that names that
+# passive's sense (hatırlandım: ich bin in Erinnerung behalten worden; kıskanıldım: ich bin
+# beneidet worden, not eifersüchtig geworden).
+PASSIVE_SENSE = {
+    "eifersüchtig-sein+": "beneidet", "neugierig-sein+": "neugierig beäugt",
     "sich-an-etwas-erinnern": "in Erinnerung behalten", "sich-fragen": "mit Spannung erwartet",
     "sich-reißen": "umworben", "sich-scheiden-lassen": "geschieden",
     "sich-scheren": "wichtig genommen", "sich-sehnen": "ersehnt", "sich-sorgen": "umsorgt",
     "sich-um-etwas-kümmern": "beachtet", "sich-umgürten": "umgürtet"}
 
 
-def reflexive_passive_lines(dictionary, parsed, participles):
-    """The lines that give the passive of a reflexive entry its sense; an entry of a verb
-    with an accusative object that has none is an error."""
+def passive_sense_lines(dictionary, parsed, participles):
+    """The lines that give the passive of a reflexive entry or of "sein" with an adjective
+    its sense; such an entry of a verb with an accusative object that has none is an
+    error."""
     uses = read_verb_uses()
     lines = []
     for key, entry in entries_of(dictionary):
         token = entry.split("_")[0]
-        if not parsed[token]["refl"] or uses.get(key) not in ("t", "s"):
+        e = parsed[token]
+        adjective = e["verb"] == "sein" and re.fullmatch(r"[a-zäöüß]+", e["apart"])
+        if not (e["refl"] or adjective) or uses.get(key) not in ("t", "s"):
             continue
-        if token not in REFLEXIVE_PASSIVE:
-            sys.exit(f"{key}={token}: a reflexive entry of a verb with an object needs its "
-                     "passive in REFLEXIVE_PASSIVE")
-        old = participles[token].replace("_", " ").lower()
-        lines.append(f'{{passive}}"{old}" " {REFLEXIVE_PASSIVE[token]}"')
+        if token not in PASSIVE_SENSE:
+            sys.exit(f"{key}={token}: an entry of a verb with an object needs its passive "
+                     "in PASSIVE_SENSE")
+        # The passive of sein is "gewesen" before werden: ich werde neugierig gewesen.
+        old = (e["apart"] + " gewesen" if adjective else participles[token].replace("_", " "))
+        lines.append(f'{{passive}}"{old.lower()}" " {PASSIVE_SENSE[token]}"')
     return sorted(set(lines))
 
 
@@ -519,8 +526,8 @@ def dictionary_text(text, data):
         if apart:
             passive_lines += object_lines(apart, e["particle"] + core[11])
         if verb == "sein" and re.fullmatch(r"[a-zäöüß]+", apart):
-            # Being curious has no passive: its passive reads as becoming so (ich werde
-            # neugierig, ich bin neugierig geworden), not ich werde neugierig gewesen.
+            # Being tired has no passive: the passive of a verb without an object reads as
+            # becoming so (ich werde müde, ich bin müde geworden), not ich werde müde gewesen.
             passive_lines.append(f'{{passive}}"{apart} gewesen" " {apart}"')
         if e["pass"] and apart.split()[-1] not in STATE_PARTICIPLES:
             # A passive template has its own "worden": es ist erklärt worden.
@@ -530,8 +537,9 @@ def dictionary_text(text, data):
     out[at:at] = stative_lines(stative)
     at = out.index('{passive}"sich" ""') + 1
     out[at:at] = sorted(set(passive_lines)) + caused_lines(parsed.values())
-    at = out.index('; "sich" has no place in the passive: ich wurde gewaschen.')
-    out[at:at] = reflexive_passive_lines(dictionary, parsed, participles)
+    # Before the perfect of becoming ("gewesen worden" is "geworden"), which they replace.
+    at = out.index('{passive}"gewesen worden" " geworden"')
+    out[at:at] = passive_sense_lines(dictionary, parsed, participles)
     result = "\n".join(out) + "\n[Dictionary]" + dictionary
     data.load(result)
     return result
