@@ -216,9 +216,9 @@ STATE_PARTICIPLES = {"alarmiert", "bedeckt", "beeindruckt", "erschöpft", "gebor
 # ich wurde neugierig gewesen): the passive of a Turkish verb with an object in the
 # accusative reads, for each such entry, as the participle of a verb that names that
 # passive's sense (hatırlandım: ich bin in Erinnerung behalten worden; kıskanıldım: ich bin
-# beneidet worden, not eifersüchtig geworden).
+# eifersüchtig bewacht worden, not eifersüchtig geworden).
 PASSIVE_SENSE = {
-    "eifersüchtig-sein+": "beneidet", "neugierig-sein+": "neugierig beäugt",
+    "eifersüchtig-sein+": "eifersüchtig bewacht", "neugierig-sein+": "neugierig beäugt",
     "sich-an-etwas-erinnern": "in Erinnerung behalten", "sich-fragen": "mit Spannung erwartet",
     "sich-reißen": "umworben", "sich-scheiden-lassen": "geschieden",
     "sich-scheren": "wichtig genommen", "sich-sehnen": "ersehnt", "sich-sorgen": "umsorgt",
