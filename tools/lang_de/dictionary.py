@@ -4,7 +4,7 @@ import re
 import sys
 from pathlib import Path
 
-from lang_de.grammar import (AUX_HABEN, CORE, DEFAULTS, FIXED, MAIN_THEME, PRET_THEME,
+from lang_de.grammar import (AUX_HABEN, CORE, DEFAULTS, FIXED, MAIN_THEME, MARK, PRET_THEME,
                              SUB_THEME, SUBPRET_THEME, TEMPLATE_THEMES, aux_theme)
 from rule_model import read_table
 
@@ -258,9 +258,6 @@ def read_verb_uses():
 # The word that marks a reciprocal verb, written apart from it (sich-miteinander-küssen).
 RECIPROCAL = "miteinander"
 
-# A letter no German word holds (a word character for the program's whole-word test, since
-# its code is above 0x80); the last substitution lines take it away again.
-MARK = "°"
 
 # The indefinite objects of a verb that needs one, and what "nicht" and the object become:
 # ich verspotte niemanden, ich denke an nichts.
@@ -305,27 +302,22 @@ def object_lines(phrase, participle):
             f'" {" ".join(words[1:] + [participle])}"']
 
 
-def cluster_heads(framed=False):
-    """The words before the haben of a modal perfect, which opens the verbs of a verb-final
-    clause (wenn ich hätte schreiben sollen, wenn ich hatte schreiben können), and that
-    haben or werden: a conjunction with the subject, or a relative pronoun; framed adds the wenn of a
-    wish and of hearsay with the words after the subject."""
-    persons = [("ich", 0), ("du", 1), ("er", 2), ("es", 2), ("man", 2), ("wir", 3),
-               ("ihr", 4), ("sie", 5)]
-    heads = []
-    # The werden of a future over a modal opens them too: wenn ich etwas werde schreiben
-    # können.
-    for verb, tense in (("haben", "k2"), ("haben", "pret"), ("haben", "pres"),
-                        ("werden", "pres")):
-        forms = FIXED[verb][tense].split()
-        heads += [(f"{conj} {subject}", forms[i]) for subject, i in persons
-                  for conj in ("wenn", "dass", "als")]
-        if framed:
-            # wenn er doch nur etwas hätte schreiben können, wenn er, wie es heißt, ...
-            heads += [(f"wenn {subject}{words}", forms[i]) for subject, i in persons
-                      for words in (" doch nur", ", wie es heißt,")]
-        heads += [(pronoun, forms[i]) for pronoun, i in (("der", 2), ("das", 2), ("die", 5))]
-    return heads
+def cluster_verbs():
+    """The marked haben or werden that opens the verbs of a verb-final clause (wenn ich
+    hätte° schreiben sollen, dass er wird° schreiben können): the words that the verb
+    group holds before the last verb come before it."""
+    forms = [FIXED[verb][tense].split() for verb, tense in
+             (("haben", "k2"), ("haben", "pret"), ("haben", "pres"), ("werden", "pres"))]
+    return list(dict.fromkeys(f + MARK for row in forms for f in row))
+
+
+def cluster_phrase(phrase):
+    """Whether a phrase is an object or a noun that stands before the verbs of a
+    verb-final clause (dass wir die Wahrheit hätten sagen können); an adjective or a
+    participle may stay among them (wenn ich hätte müde werden können)."""
+    words = phrase.split()
+    return object_at(phrase) is not None or any(w[:1].isupper() for w in words) or \
+        words[0] in DEFINITE | INDEFINITE | {"einem"}
 
 
 def substitutes(particles, phrases):
@@ -369,10 +361,9 @@ def substitutes(particles, phrases):
     lines += ["; A reciprocal verb (sich-miteinander-küssen) has a partner in the singular and",
               "; none in the plural: ich küsse mich mit jemandem, ich küsse mich mit niemandem,",
               "; wir küssen uns, man küsst sich."]
-    for head, aux in cluster_heads():
+    for aux in cluster_verbs():
         for neg in ("nicht ", ""):
-            lines.append(f'"{head} {neg}{aux} sich {RECIPROCAL}" '
-                         f'"{head} sich {neg}{RECIPROCAL} {aux}"')
+            lines.append(f'"{neg}{aux} sich {RECIPROCAL}" " sich {neg}{RECIPROCAL} {aux}"')
     for person in ("sg1", "sg2", "sg3"):
         lines.append(f'{{{person}}}{{~passive}}"nicht {RECIPROCAL}" " mit niemandem"')
         lines.append(f'{{{person}}}{{~passive}}"{RECIPROCAL}" " mit jemandem"')
@@ -389,12 +380,16 @@ def substitutes(particles, phrases):
             for neg in ("", " nicht"):
                 lines.append(f'{{~passive}}"(die tatsache,) dass {w}{neg} {word}" '
                              f'"({pronoun} {w}{neg}"')
-    lines.append("; The haben of a modal perfect in a verb-final clause follows the object: wenn ich")
-    lines.append("; etwas hätte schreiben sollen, wenn ich nichts hätte schreiben sollen.")
-    for head, aux in cluster_heads(framed=True):
-        for word, none in OBJECTS.items():
-            lines.append(f'"{head} nicht {aux} {word}" "{head} {none} {aux}"')
-            lines.append(f'"{head} {aux} {word}" "{head} {word} {aux}"')
+    lines += ["; The haben of a modal perfect and the werden of a future over a modal in a",
+              "; verb-final clause follow sich, nicht and an object or a noun, which lines below",
+              "; turn into nichts or kein: wenn ich mich hätte waschen sollen, wenn er sich doch",
+              "; nur hätte waschen können, dass wir die Wahrheit hätten sagen können."]
+    for aux in cluster_verbs():
+        for lead in ("doch nur nicht ", "doch nur ", "nicht ", ""):
+            lines.append(f'"{lead}{aux} sich" " sich {lead}{aux}"')
+    for phrase in sorted(filter(cluster_phrase, phrases), key=lambda p: (-len(p), p)):
+        for aux in cluster_verbs():
+            lines.append(f'"{aux} {phrase.lower()}" " {phrase} {aux}"')
     lines.append("; nicht and an indefinite object or a bare noun: niemanden, an nichts,")
     lines.append("; keine Opfer, keinen Kredit, den Mund nicht.")
     for phrase in sorted(phrases, key=lambda p: (-len(p), p)):
@@ -417,13 +412,9 @@ def substitutes(particles, phrases):
         lines.append(f'"sich {w}" " {w} sich"')
     for w in ["nicht", "nur"] + ADVERBS[::-1]:
         lines.append(f'"{w} sich" " sich {w}"')
-    lines += ["; So does sich: wenn ich mich hätte waschen sollen."]
-    for head, aux in cluster_heads(framed=True):
-        # wenn er sich doch nur hätte waschen können
-        lead = head.replace(" doch nur", " sich doch nur") if head.endswith(" doch nur") \
-            else head + " sich"
-        lines.append(f'"{head} nicht {aux} sich" "{lead} nicht {aux}"')
-        lines.append(f'"{head} {aux} sich" "{lead} {aux}"')
+    lines.append("; The verbs of a verb-final clause lose their mark.")
+    for aux in cluster_verbs():
+        lines.append(f'"{aux}" "{aux[:-len(MARK)]}"')
     lines.append("; The reflexive pronoun of the person.")
     for person, pronoun in (("sg1", "mich"), ("sg2", "dich"), ("pl1", "uns"), ("pl2", "euch")):
         lines.append(f'{{{person}}}"sich" "{pronoun}"')

@@ -100,6 +100,11 @@ FIXED = {
 }
 
 
+# A letter no German word holds (a word character for the program's whole-word test, since
+# its code is above 0x80); the last substitution lines take it away again.
+MARK = "°"
+
+
 def fixed(verb, tense, person):
     return FIXED[verb][tense].split()[(person or 3) - 1]
 
@@ -212,6 +217,10 @@ def clause(order, subject, group, v, tense, person, neg, mid=()):
     """order: "main" (subject first), "inverted" (finite first: questions, after a fronted
     adverb), "sub" (verb last)."""
     fin = group.finite(v, tense, person, order == "sub")
+    if order == "sub" and (group.fut_front or group.ersatz):
+        # The verb that opens the verbs at the end carries MARK: the words that belong
+        # before it move there (dass wir die Wahrheit hätten sagen können).
+        fin = fin.rstrip("_") + MARK
     middle = list(mid) + (["nicht"] if neg else [])
     if order == "sub":
         if group.fut_present:
