@@ -105,6 +105,7 @@ EXPECTED = [
      "Wenn ich die Wahrheit nicht hätte sagen sollen ..."),
     ("einen-Kredit-auf|nehmen", "Neg+Nec+Past+Cond", 2,
      "Wenn du keinen Kredit hättest aufnehmen sollen ..."),
+    ("schaden", "Impotential+Cond+Past", 5, "Wenn ihr nicht hättet schaden können ..."),
     ("sich-an-etwas-erinnern", "Neg+Nec+Past+Cond", 1,
      "Wenn ich mich an nichts hätte erinnern sollen ..."),
     ("jemanden-missverstehen", "Past", 1, "Ich habe jemanden missverstanden."),

@@ -311,16 +311,23 @@ def cluster_verbs():
     return list(dict.fromkeys(f + MARK for row in forms for f in row))
 
 
-def cluster_phrase(phrase):
+def cluster_phrase(phrase, entries):
     """Whether a phrase is an object or a noun that stands before the verbs of a
     verb-final clause (dass wir die Wahrheit hätten sagen können); an adjective or a
-    participle may stay among them (wenn ich hätte müde werden können)."""
+    participle may stay among them (wenn ich hätte müde werden können). The lines match
+    either case: a noun that begins the words of another entry is left where it is (der
+    Schaden, wenn ihr hättet schaden können)."""
     words = phrase.split()
+    lower = [w.lower() for w in words]
+    if any(len(e["apart"].split()) < len(lower) and
+           [w.lower() for w in e["apart"].split() + [e["particle"] + e["verb"]]][:len(lower)]
+           == lower for e in entries):
+        return False
     return object_at(phrase) is not None or any(w[:1].isupper() for w in words) or \
         words[0] in DEFINITE | INDEFINITE | {"einem"}
 
 
-def substitutes(particles, phrases):
+def substitutes(particles, phrases, entries):
     # Every new text starts with a blank (the program drops the second one), so that the
     # program's "keep a leading capital" never capitalises the subject moved in front of a
     # noun: Treibst du Sport?
@@ -387,7 +394,8 @@ def substitutes(particles, phrases):
     for aux in cluster_verbs():
         for lead in ("doch nur nicht ", "doch nur ", "nicht ", ""):
             lines.append(f'"{lead}{aux} sich" " sich {lead}{aux}"')
-    for phrase in sorted(filter(cluster_phrase, phrases), key=lambda p: (-len(p), p)):
+    for phrase in sorted((p for p in phrases if cluster_phrase(p, entries)),
+                         key=lambda p: (-len(p), p)):
         for aux in cluster_verbs():
             lines.append(f'"{aux} {phrase.lower()}" " {phrase} {aux}"')
     lines.append("; nicht and an indefinite object or a bare noun: niemanden, an nichts,")
@@ -493,7 +501,7 @@ def dictionary_text(text, data):
     out += [f"{t}={rules[t]}" for t in TEMPLATE_THEMES]
     particles = {e["split"] for e in parsed.values()} - {""}
     phrases = {e["apart"] for e in parsed.values()} - {""}
-    out += ["", "[Substitute]"] + substitutes(particles, phrases)
+    out += ["", "[Substitute]"] + substitutes(particles, phrases, list(parsed.values()))
     out += ["", "[Irregular]"]
     data.load("\n".join(out) + "\n[Dictionary]\n")
     passive_lines, stative, participles = [], [], {}
