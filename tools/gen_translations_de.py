@@ -40,7 +40,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from lang_de.dictionary import dictionary_section, dictionary_text, entries_of  # noqa: E402
-from lang_de.grammar import german  # noqa: E402
+from lang_de.grammar import MARK, german  # noqa: E402
 from rule_model import parse_gloss  # noqa: E402  (the generators run as scripts)
 from translation_tool import (  # noqa: E402
     arguments, finish, language_files, show_sentences, start, template_of, translations_text)
@@ -100,6 +100,14 @@ EXPECTED = [
     ("studieren", "Past", 1, "Ich habe studiert."),
     ("sich-waschen", "Nec+Past+Cond", 1, "Wenn ich mich hätte waschen sollen ..."),
     ("sich-waschen", "Neg+Nec+Past+Cond", 4, "Wenn wir uns nicht hätten waschen sollen ..."),
+    ("die-Wahrheit-sagen", "Nec+Past+Cond", 4, "Wenn wir die Wahrheit hätten sagen sollen ..."),
+    ("die-Wahrheit-sagen", "Neg+Nec+Past+Cond", 1,
+     "Wenn ich die Wahrheit nicht hätte sagen sollen ..."),
+    ("einen-Kredit-auf|nehmen", "Neg+Nec+Past+Cond", 2,
+     "Wenn du keinen Kredit hättest aufnehmen sollen ..."),
+    ("schaden", "Impotential+Cond+Past", 5, "Wenn ihr nicht hättet schaden können ..."),
+    ("sich-an-etwas-erinnern", "Neg+Nec+Past+Cond", 1,
+     "Wenn ich mich an nichts hätte erinnern sollen ..."),
     ("jemanden-missverstehen", "Past", 1, "Ich habe jemanden missverstanden."),
     ("erklärt-werden^", "Past", 3, "Er ist erklärt worden."),
     ("erklärt-werden^", "Neg+PastIndef", 5, "Anscheinend seid ihr nicht erklärt worden."),
@@ -125,12 +133,13 @@ def check(sections, data, dictionary):
         if got != want:
             problems.append(f"{entry} {gloss} {person}: {got!r} != {want!r}")
     # A substitution line must never fire on the words of a template itself (a particle
-    # such as statt or zu is also a word of the frames).
+    # such as statt or zu is also a word of the frames), but for one that takes a template's
+    # mark away (hätte° schreiben sollen).
     words = "|".join(" " + " ".join(re.sub(r"[,.?!]", " ", t).lower().split()) + " "
                      for g in templates.values() for t in g.values())
     for line in data.substitutes:
         old = line.split('"')[1] if line.count('"') >= 2 and not line.startswith("{") else ""
-        if old and " " + old + " " in words:
+        if old and " " + old + " " in words and line != f'"{old}" "{old.rstrip(MARK)}"':
             problems.append(f"substitution {line} fires on a template")
     for key, entry in entries_of(dictionary_section(dictionary)):
         forms = data.expand_entry(entry)

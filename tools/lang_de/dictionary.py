@@ -4,7 +4,7 @@ import re
 import sys
 from pathlib import Path
 
-from lang_de.grammar import (AUX_HABEN, CORE, DEFAULTS, FIXED, MAIN_THEME, PRET_THEME,
+from lang_de.grammar import (AUX_HABEN, CORE, DEFAULTS, FIXED, MAIN_THEME, MARK, PRET_THEME,
                              SUB_THEME, SUBPRET_THEME, TEMPLATE_THEMES, aux_theme)
 from rule_model import read_table
 
@@ -212,30 +212,37 @@ STATE_PARTICIPLES = {"alarmiert", "bedeckt", "beeindruckt", "erschöpft", "gebor
                      "gemocht", "gerührt", "gespannt", "inspiriert", "mitgerissen",
                      "pensioniert", "überzeugt", "vertraut", "verwirrt", "verwöhnt"}
 
-# A reflexive verb has no personal passive (ich wurde gesorgt): the passive of a Turkish verb
-# with an object in the accusative reads, for each reflexive entry, as the participle of a
-# verb that names that passive's sense (hatırlandım: ich bin in Erinnerung behalten worden).
-REFLEXIVE_PASSIVE = {
+# A reflexive verb and "sein" with an adjective have no personal passive (ich wurde gesorgt,
+# ich wurde neugierig gewesen): the passive of a Turkish verb with an object in the
+# accusative reads, for each such entry, as the participle of a verb that names that
+# passive's sense (hatırlandım: ich bin in Erinnerung behalten worden; kıskanıldım: ich bin
+# eifersüchtig bewacht worden, not eifersüchtig geworden).
+PASSIVE_SENSE = {
+    "eifersüchtig-sein+": "eifersüchtig bewacht", "neugierig-sein+": "neugierig beäugt",
     "sich-an-etwas-erinnern": "in Erinnerung behalten", "sich-fragen": "mit Spannung erwartet",
     "sich-reißen": "umworben", "sich-scheiden-lassen": "geschieden",
     "sich-scheren": "wichtig genommen", "sich-sehnen": "ersehnt", "sich-sorgen": "umsorgt",
     "sich-um-etwas-kümmern": "beachtet", "sich-umgürten": "umgürtet"}
 
 
-def reflexive_passive_lines(dictionary, parsed, participles):
-    """The lines that give the passive of a reflexive entry its sense; an entry of a verb
-    with an accusative object that has none is an error."""
+def passive_sense_lines(dictionary, parsed, participles):
+    """The lines that give the passive of a reflexive entry or of "sein" with an adjective
+    its sense; such an entry of a verb with an accusative object that has none is an
+    error."""
     uses = read_verb_uses()
     lines = []
     for key, entry in entries_of(dictionary):
         token = entry.split("_")[0]
-        if not parsed[token]["refl"] or uses.get(key) not in ("t", "s"):
+        e = parsed[token]
+        adjective = e["verb"] == "sein" and re.fullmatch(r"[a-zäöüß]+", e["apart"])
+        if not (e["refl"] or adjective) or uses.get(key) not in ("t", "s"):
             continue
-        if token not in REFLEXIVE_PASSIVE:
-            sys.exit(f"{key}={token}: a reflexive entry of a verb with an object needs its "
-                     "passive in REFLEXIVE_PASSIVE")
-        old = participles[token].replace("_", " ").lower()
-        lines.append(f'{{passive}}"{old}" " {REFLEXIVE_PASSIVE[token]}"')
+        if token not in PASSIVE_SENSE:
+            sys.exit(f"{key}={token}: an entry of a verb with an object needs its passive "
+                     "in PASSIVE_SENSE")
+        # The passive of sein is "gewesen" before werden: ich werde neugierig gewesen.
+        old = (e["apart"] + " gewesen" if adjective else participles[token].replace("_", " "))
+        lines.append(f'{{passive}}"{old.lower()}" " {PASSIVE_SENSE[token]}"')
     return sorted(set(lines))
 
 
@@ -251,9 +258,6 @@ def read_verb_uses():
 # The word that marks a reciprocal verb, written apart from it (sich-miteinander-küssen).
 RECIPROCAL = "miteinander"
 
-# A letter no German word holds (a word character for the program's whole-word test, since
-# its code is above 0x80); the last substitution lines take it away again.
-MARK = "°"
 
 # The indefinite objects of a verb that needs one, and what "nicht" and the object become:
 # ich verspotte niemanden, ich denke an nichts.
@@ -298,30 +302,32 @@ def object_lines(phrase, participle):
             f'" {" ".join(words[1:] + [participle])}"']
 
 
-def cluster_heads(framed=False):
-    """The words before the haben of a modal perfect, which opens the verbs of a verb-final
-    clause (wenn ich hätte schreiben sollen, wenn ich hatte schreiben können), and that
-    haben or werden: a conjunction with the subject, or a relative pronoun; framed adds the wenn of a
-    wish and of hearsay with the words after the subject."""
-    persons = [("ich", 0), ("du", 1), ("er", 2), ("es", 2), ("man", 2), ("wir", 3),
-               ("ihr", 4), ("sie", 5)]
-    heads = []
-    # The werden of a future over a modal opens them too: wenn ich etwas werde schreiben
-    # können.
-    for verb, tense in (("haben", "k2"), ("haben", "pret"), ("haben", "pres"),
-                        ("werden", "pres")):
-        forms = FIXED[verb][tense].split()
-        heads += [(f"{conj} {subject}", forms[i]) for subject, i in persons
-                  for conj in ("wenn", "dass", "als")]
-        if framed:
-            # wenn er doch nur etwas hätte schreiben können, wenn er, wie es heißt, ...
-            heads += [(f"wenn {subject}{words}", forms[i]) for subject, i in persons
-                      for words in (" doch nur", ", wie es heißt,")]
-        heads += [(pronoun, forms[i]) for pronoun, i in (("der", 2), ("das", 2), ("die", 5))]
-    return heads
+def cluster_verbs():
+    """The marked haben or werden that opens the verbs of a verb-final clause (wenn ich
+    hätte° schreiben sollen, dass er wird° schreiben können): the words that the verb
+    group holds before the last verb come before it."""
+    forms = [FIXED[verb][tense].split() for verb, tense in
+             (("haben", "k2"), ("haben", "pret"), ("haben", "pres"), ("werden", "pres"))]
+    return list(dict.fromkeys(f + MARK for row in forms for f in row))
 
 
-def substitutes(particles, phrases):
+def cluster_phrase(phrase, entries):
+    """Whether a phrase is an object or a noun that stands before the verbs of a
+    verb-final clause (dass wir die Wahrheit hätten sagen können); an adjective or a
+    participle may stay among them (wenn ich hätte müde werden können). The lines match
+    either case: a noun that begins the words of another entry is left where it is (der
+    Schaden, wenn ihr hättet schaden können)."""
+    words = phrase.split()
+    lower = [w.lower() for w in words]
+    if any(len(e["apart"].split()) < len(lower) and
+           [w.lower() for w in e["apart"].split() + [e["particle"] + e["verb"]]][:len(lower)]
+           == lower for e in entries):
+        return False
+    return object_at(phrase) is not None or any(w[:1].isupper() for w in words) or \
+        words[0] in DEFINITE | INDEFINITE | {"einem"}
+
+
+def substitutes(particles, phrases, entries):
     # Every new text starts with a blank (the program drops the second one), so that the
     # program's "keep a leading capital" never capitalises the subject moved in front of a
     # noun: Treibst du Sport?
@@ -362,10 +368,9 @@ def substitutes(particles, phrases):
     lines += ["; A reciprocal verb (sich-miteinander-küssen) has a partner in the singular and",
               "; none in the plural: ich küsse mich mit jemandem, ich küsse mich mit niemandem,",
               "; wir küssen uns, man küsst sich."]
-    for head, aux in cluster_heads():
+    for aux in cluster_verbs():
         for neg in ("nicht ", ""):
-            lines.append(f'"{head} {neg}{aux} sich {RECIPROCAL}" '
-                         f'"{head} sich {neg}{RECIPROCAL} {aux}"')
+            lines.append(f'"{neg}{aux} sich {RECIPROCAL}" " sich {neg}{RECIPROCAL} {aux}"')
     for person in ("sg1", "sg2", "sg3"):
         lines.append(f'{{{person}}}{{~passive}}"nicht {RECIPROCAL}" " mit niemandem"')
         lines.append(f'{{{person}}}{{~passive}}"{RECIPROCAL}" " mit jemandem"')
@@ -382,12 +387,17 @@ def substitutes(particles, phrases):
             for neg in ("", " nicht"):
                 lines.append(f'{{~passive}}"(die tatsache,) dass {w}{neg} {word}" '
                              f'"({pronoun} {w}{neg}"')
-    lines.append("; The haben of a modal perfect in a verb-final clause follows the object: wenn ich")
-    lines.append("; etwas hätte schreiben sollen, wenn ich nichts hätte schreiben sollen.")
-    for head, aux in cluster_heads(framed=True):
-        for word, none in OBJECTS.items():
-            lines.append(f'"{head} nicht {aux} {word}" "{head} {none} {aux}"')
-            lines.append(f'"{head} {aux} {word}" "{head} {word} {aux}"')
+    lines += ["; The haben of a modal perfect and the werden of a future over a modal in a",
+              "; verb-final clause follow sich, nicht and an object or a noun, which lines below",
+              "; turn into nichts or kein: wenn ich mich hätte waschen sollen, wenn er sich doch",
+              "; nur hätte waschen können, dass wir die Wahrheit hätten sagen können."]
+    for aux in cluster_verbs():
+        for lead in ("doch nur nicht ", "doch nur ", "nicht ", ""):
+            lines.append(f'"{lead}{aux} sich" " sich {lead}{aux}"')
+    for phrase in sorted((p for p in phrases if cluster_phrase(p, entries)),
+                         key=lambda p: (-len(p), p)):
+        for aux in cluster_verbs():
+            lines.append(f'"{aux} {phrase.lower()}" " {phrase} {aux}"')
     lines.append("; nicht and an indefinite object or a bare noun: niemanden, an nichts,")
     lines.append("; keine Opfer, keinen Kredit, den Mund nicht.")
     for phrase in sorted(phrases, key=lambda p: (-len(p), p)):
@@ -410,13 +420,9 @@ def substitutes(particles, phrases):
         lines.append(f'"sich {w}" " {w} sich"')
     for w in ["nicht", "nur"] + ADVERBS[::-1]:
         lines.append(f'"{w} sich" " sich {w}"')
-    lines += ["; So does sich: wenn ich mich hätte waschen sollen."]
-    for head, aux in cluster_heads(framed=True):
-        # wenn er sich doch nur hätte waschen können
-        lead = head.replace(" doch nur", " sich doch nur") if head.endswith(" doch nur") \
-            else head + " sich"
-        lines.append(f'"{head} nicht {aux} sich" "{lead} nicht {aux}"')
-        lines.append(f'"{head} {aux} sich" "{lead} {aux}"')
+    lines.append("; The verbs of a verb-final clause lose their mark.")
+    for aux in cluster_verbs():
+        lines.append(f'"{aux}" "{aux[:-len(MARK)]}"')
     lines.append("; The reflexive pronoun of the person.")
     for person, pronoun in (("sg1", "mich"), ("sg2", "dich"), ("pl1", "uns"), ("pl2", "euch")):
         lines.append(f'{{{person}}}"sich" "{pronoun}"')
@@ -495,7 +501,7 @@ def dictionary_text(text, data):
     out += [f"{t}={rules[t]}" for t in TEMPLATE_THEMES]
     particles = {e["split"] for e in parsed.values()} - {""}
     phrases = {e["apart"] for e in parsed.values()} - {""}
-    out += ["", "[Substitute]"] + substitutes(particles, phrases)
+    out += ["", "[Substitute]"] + substitutes(particles, phrases, list(parsed.values()))
     out += ["", "[Irregular]"]
     data.load("\n".join(out) + "\n[Dictionary]\n")
     passive_lines, stative, participles = [], [], {}
@@ -519,8 +525,8 @@ def dictionary_text(text, data):
         if apart:
             passive_lines += object_lines(apart, e["particle"] + core[11])
         if verb == "sein" and re.fullmatch(r"[a-zäöüß]+", apart):
-            # Being curious has no passive: its passive reads as becoming so (ich werde
-            # neugierig, ich bin neugierig geworden), not ich werde neugierig gewesen.
+            # Being tired has no passive: the passive of a verb without an object reads as
+            # becoming so (ich werde müde, ich bin müde geworden), not ich werde müde gewesen.
             passive_lines.append(f'{{passive}}"{apart} gewesen" " {apart}"')
         if e["pass"] and apart.split()[-1] not in STATE_PARTICIPLES:
             # A passive template has its own "worden": es ist erklärt worden.
@@ -530,8 +536,9 @@ def dictionary_text(text, data):
     out[at:at] = stative_lines(stative)
     at = out.index('{passive}"sich" ""') + 1
     out[at:at] = sorted(set(passive_lines)) + caused_lines(parsed.values())
-    at = out.index('; "sich" has no place in the passive: ich wurde gewaschen.')
-    out[at:at] = reflexive_passive_lines(dictionary, parsed, participles)
+    # Before the perfect of becoming ("gewesen worden" is "geworden"), which they replace.
+    at = out.index('{passive}"gewesen worden" " geworden"')
+    out[at:at] = passive_sense_lines(dictionary, parsed, participles)
     result = "\n".join(out) + "\n[Dictionary]" + dictionary
     data.load(result)
     return result
