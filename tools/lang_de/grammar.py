@@ -260,22 +260,19 @@ ASPECT = {
 # Ability on each aspect: können, with the infinitive for its participle in a perfect (er
 # hatte schreiben können), also under a future or a modal at the end of a clause (dass er
 # schreiben können wird); what one should have been able to do is "in der Lage" (er hätte
-# in der Lage sein sollen, zu schreiben), not a stack of können and sollen, and so is what
-# one must or ought not to be able to do (er muss in der Lage sein, zu schreiben; dass er nicht
-# in der Lage sein sollte, zu schreiben, not dass er schreiben können muss).
+# in der Lage sein sollen, zu schreiben), not a stack of können and sollen.
 # What one was going to be able to do is what one could have done (yazabilecekti: er hätte
 # schreiben können); an ability in progress has no "gerade" (just now). A wish or a request
 # that one be able to do something is a permission (yazabilsin: er darf schreiben), not a
 # stack of sollen and können; what one ought to be able to do keeps both (er sollte
-# schreiben können), and what one is not to be able to do is "in der Lage" (er soll nicht in
-# der Lage sein, zu schreiben).
+# schreiben können).
 ABLE = {
     "praes": (["able"], "pres", []), "gerade": (["able"], "pres", []),
     "praet_gerade": (["able"], "pret", []), "frueher": (["able"], "pret", ["früher"]),
     "perf": (["able"], "pret", []), "plusq": (["able", "perf"], "pret", []),
     "k2": (["able"], "k2", []), "k2perf": (["able", "perf"], "k2", []),
     "fut": (["able", "fut"], "pres", []), "wollte": (["able", "perf"], "k2", []),
-    "muss": (["lage", "must"], "pres", []), "nec_past": (["lage", "shall", "perf"], "k2", []),
+    "muss": (["able", "must"], "pres", []), "nec_past": (["lage", "shall", "perf"], "k2", []),
     "soll": (["may"], "pres", []), "sollte": (["able", "shall"], "k2", []),
 }
 
@@ -287,12 +284,12 @@ def chain(aspect, able, passive, neg=False):
     by its own will: wollte becomes sollte."""
     ops, tense, mid = (ABLE if able else ASPECT)[aspect]
     if able and neg and "must" in ops:
-        # yazamamalı: er sollte nicht in der Lage sein, zu schreiben, not darf nicht.
+        # yazamamalı: er sollte nicht schreiben können, not darf nicht schreiben können.
         ops, tense = ["shall" if op == "must" else op for op in ops], "k2"
     if able and neg and ops == ["may"]:
-        # yazamasın: er soll nicht in der Lage sein, zu schreiben; a permission denied (er
-        # darf nicht schreiben) forbids what the Turkish wishes away.
-        ops = ["lage", "shall"]
+        # yazamasın: er soll nicht schreiben können; a permission denied (er darf nicht
+        # schreiben) forbids what the Turkish wishes away.
+        ops = ["able", "shall"]
     ops = ["may" if op == "must" and neg else op for op in ops]
     if passive:
         ops = ["shall" if op == "want" else op for op in ops]
