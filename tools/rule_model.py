@@ -58,6 +58,17 @@ def read_table(path):
             if line.strip() and not line.startswith("#")]
 
 
+def read_verb_uses():
+    """What each dictionary verb takes, from the verb table (resources/verbs.txt): "t" or "s"
+    for an accusative object (a person's or only a thing's), "i" for none."""
+    uses = {}
+    for line in read_table(ROOT / "resources/verbs.txt"):
+        key, _, use = line.partition("=")
+        if not line.startswith(";") and use.split():
+            uses[key.strip()] = use.split()[0]
+    return uses
+
+
 def find_cli():
     found = sorted(glob.glob(str(ROOT / "build*/cli/tubiro-cli")))
     if not found:

@@ -6,7 +6,7 @@ from pathlib import Path
 
 from lang_de.grammar import (AUX_HABEN, CORE, DEFAULTS, FIXED, MAIN_THEME, MARK, PRET_THEME,
                              SUB_THEME, SUBPRET_THEME, TEMPLATE_THEMES, aux_theme)
-from rule_model import read_table
+from rule_model import read_table, read_verb_uses
 
 HERE = Path(__file__).resolve().parent
 
@@ -245,14 +245,6 @@ def passive_sense_lines(dictionary, parsed, participles):
         lines.append(f'{{passive}}"{old.lower()}" " {PASSIVE_SENSE[token]}"')
     return sorted(set(lines))
 
-
-def read_verb_uses():
-    """What each dictionary verb takes (resources/verbs.txt): "t" or "s" for an accusative object."""
-    uses = {}
-    for line in read_table(HERE.parents[1] / "resources/verbs.txt"):
-        key, _, use = line.partition("=")
-        uses[key] = use.split()[0] if use.split() else ""
-    return uses
 
 
 # The word that marks a reciprocal verb, written apart from it (sich-miteinander-küssen).

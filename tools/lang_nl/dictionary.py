@@ -4,7 +4,7 @@ import re
 import sys
 from pathlib import Path
 
-from rule_model import read_table
+from rule_model import read_table, read_verb_uses
 
 HERE = Path(__file__).resolve().parent
 
@@ -629,14 +629,6 @@ def passive_sense_lines(text, data):
                                           (cmp + "_" if cmp else "") + pp, pp])
     return lines
 
-
-def read_verb_uses():
-    """What each dictionary verb takes (resources/verbs.txt): "t" or "s" for an object."""
-    uses = {}
-    for line in read_table(HERE.parents[1] / "resources/verbs.txt"):
-        key, _, use = line.partition("=")
-        uses[key] = use.split()[0] if use.split() else ""
-    return uses
 
 
 def write_dictionary(text, data=None):
