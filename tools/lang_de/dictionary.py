@@ -246,7 +246,6 @@ def passive_sense_lines(dictionary, parsed, participles):
     return sorted(set(lines))
 
 
-
 # The word that marks a reciprocal verb, written apart from it (sich-miteinander-küssen).
 RECIPROCAL = "miteinander"
 

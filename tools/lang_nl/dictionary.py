@@ -630,7 +630,6 @@ def passive_sense_lines(text, data):
     return lines
 
 
-
 def write_dictionary(text, data=None):
     """The dictionary with its generated sections; the lines of PASSIVE_SENSE need data,
     the Rules process with the dictionary of a run without them loaded."""
