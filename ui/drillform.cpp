@@ -1,10 +1,10 @@
 #include "drillform.h"
 
+#include "drillverbpanel.h"
 #include "engine/text.h"
 #include "letterbuttons.h"
 #include "markuptext.h"
 #include "practice/scheduler.h"
-#include "present/drillverbs.h"
 #include "present/languagedata.h"
 #include "present/pronunciation.h"
 #include "present/recognition.h"
@@ -25,15 +25,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStandardItemModel>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace {
-
-// The words a typed list left out that the note names; the rest are "…".
-constexpr qsizetype MaxNamedWords = 10;
 
 QString Shown(std::string Ansi) {
     std::replace(Ansi.begin(), Ansi.end(), '_', ' ');
@@ -78,16 +74,7 @@ TDrillForm::TDrillForm(QString StorePath, QWidget *Parent)
     FLevel->addItems({QString(), QString(), QString()});
     FCommon = new QCheckBox(this);
     FCommon->setObjectName(QStringLiteral("DrillCommon"));
-    FVerbChoice = new QComboBox(this);
-    FVerbChoice->setObjectName(QStringLiteral("DrillVerbs"));
-    FVerbChoice->addItems({QString(), QString(), QString(), QString()});
-    FListEdit = new QLineEdit(this);
-    FListEdit->setObjectName(QStringLiteral("DrillList"));
-    FListEdit->hide();
-    FVerbNote = new QLabel(this);
-    FVerbNote->setObjectName(QStringLiteral("DrillVerbNote"));
-    FVerbNote->setWordWrap(true);
-    FVerbNote->hide();
+    FVerbPanel = new TDrillVerbPanel(this);
     FPrompt = new QLabel(this);
     FPrompt->setObjectName(QStringLiteral("DrillPrompt"));
     FPrompt->setWordWrap(true);
@@ -126,10 +113,6 @@ TDrillForm::TDrillForm(QString StorePath, QWidget *Parent)
     Choices->addWidget(FLevel);
     Choices->addWidget(FCommon);
     Choices->addStretch();
-    auto *VerbRow = new QHBoxLayout;
-    VerbRow->addWidget(FVerbChoice);
-    VerbRow->addWidget(FListEdit, 1);
-    VerbRow->addStretch();
     auto *AnswerRow = new QHBoxLayout;
     AnswerRow->addStretch(); // the buttons to the right when there is no answer line
     AnswerRow->addWidget(FAnswer, 1);
@@ -138,8 +121,7 @@ TDrillForm::TDrillForm(QString StorePath, QWidget *Parent)
     auto *Column = new QVBoxLayout(this);
     Column->addWidget(FMessage);
     Column->addLayout(Choices);
-    Column->addLayout(VerbRow);
-    Column->addWidget(FVerbNote);
+    Column->addWidget(FVerbPanel);
     Column->addSpacing(8);
     Column->addWidget(FPrompt);
     Column->addWidget(FRecognition);
@@ -173,8 +155,7 @@ TDrillForm::TDrillForm(QString StorePath, QWidget *Parent)
     connect(FProgress, &QPushButton::clicked, this, &TDrillForm::ProgressWanted);
     connect(FLevel, &QComboBox::currentIndexChanged, this, &TDrillForm::Next);
     connect(FCommon, &QCheckBox::toggled, this, &TDrillForm::Next);
-    connect(FVerbChoice, &QComboBox::currentIndexChanged, this, &TDrillForm::VerbChoiceChanged);
-    FListEdit->installEventFilter(this);
+    connect(FVerbPanel, &TDrillVerbPanel::Changed, this, &TDrillForm::Next);
 }
 
 TDrillForm::~TDrillForm() = default;
@@ -186,19 +167,6 @@ void TDrillForm::keyPressEvent(QKeyEvent *Event) {
         return;
     }
     QDialog::keyPressEvent(Event);
-}
-
-// Enter in the list line takes the list; the dialog never sees it, so it checks no answer.
-bool TDrillForm::eventFilter(QObject *Watched, QEvent *Event) {
-    if (Watched == FListEdit && Event->type() == QEvent::KeyPress) {
-        const int Key = static_cast<QKeyEvent *>(Event)->key();
-        if (Key == Qt::Key_Return || Key == Qt::Key_Enter) {
-            if (ApplyList())
-                Next();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(Watched, Event);
 }
 
 QString TDrillForm::Text(const char *Key) const {
@@ -222,12 +190,7 @@ void TDrillForm::ApplyTexts() {
     FLevel->setItemText(1, Text("txtDrillIntermediate"));
     FLevel->setItemText(2, Text("txtDrillAdvanced"));
     FCommon->setText(Text("txtDrillCommon"));
-    const QSignalBlocker VerbBlocker(FVerbChoice);
-    FVerbChoice->setItemText(0, Text("txtDrillVerbsUseful"));
-    FVerbChoice->setItemText(1, Text("txtDrillVerbsRecent"));
-    FVerbChoice->setItemText(2, Text("txtDrillVerbsAll"));
-    FVerbChoice->setItemText(3, Text("txtDrillVerbsList"));
-    FListEdit->setPlaceholderText(Text("txtDrillListHint"));
+    FVerbPanel->SetTexts([this](const char *Key) { return Text(Key); });
     FAnswer->setPlaceholderText(Text("txtDrillAnswer"));
     FCheck->setText(Text("txtDrillCheck"));
     FNext->setText(Text("btnNext"));
@@ -239,31 +202,8 @@ void TDrillForm::Start(const QStringList &Texts, const Present::TLanguageData &L
                        std::vector<std::string> Recent) {
     FTexts = Texts;
     FLanguage = &Language;
-    FRecent = std::move(Recent);
     ApplyTexts();
-    // Recent verbs can be chosen once there are some.
-    if (auto *Model = qobject_cast<QStandardItemModel *>(FVerbChoice->model())) {
-        QStandardItem *RecentItem = Model->item(static_cast<int>(TDrillVerbs::Recent));
-        RecentItem->setEnabled(!FRecent.empty());
-        RecentItem->setToolTip(FRecent.empty() ? Text("txtDrillNoRecent") : QString());
-    }
-    if (FChoice == TDrillVerbs::Recent && FRecent.empty())
-        FChoice = TDrillVerbs::Useful;
-    {
-        const QSignalBlocker Blocker(FVerbChoice);
-        FVerbChoice->setCurrentIndex(static_cast<int>(FChoice));
-        FListEdit->setVisible(FChoice == TDrillVerbs::List);
-        FListEdit->setText(FList);
-    }
-    FVerbNote->clear();
-    FVerbNote->hide();
-    if (FChoice == TDrillVerbs::List) {
-        FVerbs = VerbsOf(TDrillVerbs::Useful);
-        FChoice = TDrillVerbs::Useful;
-        ApplyList();
-    } else {
-        FVerbs = VerbsOf(FChoice);
-    }
+    FVerbPanel->Start(Language, std::move(Recent));
     if (!FStore) {
         FStore = std::make_unique<Practice::TProgressStore>(FStorePath);
         // Said once: a damaged file put aside, or progress that cannot be saved.
@@ -275,62 +215,19 @@ void TDrillForm::Start(const QStringList &Texts, const Present::TLanguageData &L
 }
 
 void TDrillForm::SetVerbChoice(TDrillVerbs Choice, const QString &List) {
-    FChoice = Choice;
-    FList = List;
+    FVerbPanel->SetChoice(Choice, List);
 }
 
-std::vector<std::string> TDrillForm::VerbsOf(TDrillVerbs Choice) const {
-    if (Choice == TDrillVerbs::All && FLanguage)
-        return FLanguage->Verbs();
-    if (Choice == TDrillVerbs::Recent && !FRecent.empty())
-        return FRecent;
-    return Present::UsefulVerbs();
+TDrillVerbs TDrillForm::VerbChoice() const {
+    return FVerbPanel->Choice();
 }
 
-void TDrillForm::VerbChoiceChanged() {
-    const auto Choice = static_cast<TDrillVerbs>(std::clamp(FVerbChoice->currentIndex(), 0, 3));
-    FListEdit->setVisible(Choice == TDrillVerbs::List);
-    FVerbNote->clear();
-    FVerbNote->hide();
-    if (Choice == TDrillVerbs::List) {
-        // The list is taken once the learner has typed one.
-        FListEdit->setFocus();
-        if (!FListEdit->text().trimmed().isEmpty() && ApplyList())
-            Next();
-        return;
-    }
-    FChoice = Choice;
-    FVerbs = VerbsOf(Choice);
-    Next();
+const QString &TDrillForm::VerbList() const {
+    return FVerbPanel->List();
 }
 
-bool TDrillForm::ApplyList() {
-    if (!FLanguage)
-        return false;
-    const QString Typed = FListEdit->text();
-    const Present::TTypedVerbs List =
-        Present::TypedVerbs(UserTextToAnsi(Typed), FLanguage->Verbs());
-    QStringList Notes;
-    if (!List.Unknown.empty()) {
-        QStringList Words;
-        for (const std::string &Word : List.Unknown)
-            Words << AnsiToWide(Word);
-        if (Words.size() > MaxNamedWords) {
-            Words.resize(MaxNamedWords);
-            Words << QStringLiteral("\u2026");
-        }
-        Notes << Text("txtDrillUnknown").arg(Words.join(QStringLiteral(", ")));
-    }
-    if (List.Stems.empty())
-        Notes << Text("txtDrillListEmpty");
-    FVerbNote->setText(Notes.join(u' '));
-    FVerbNote->setVisible(!Notes.isEmpty());
-    if (List.Stems.empty())
-        return false;
-    FChoice = TDrillVerbs::List;
-    FList = Typed;
-    FVerbs = List.Stems;
-    return true;
+const std::vector<std::string> &TDrillForm::Verbs() const {
+    return FVerbPanel->Verbs();
 }
 
 bool TDrillForm::Recognition() const {
@@ -349,16 +246,16 @@ void TDrillForm::Next() {
         const std::string Stem = WideToAnsi(QString::fromStdString(Due.Key.Verb));
         const auto Drill = Recognition()
                                ? Present::ChosenRecognitionItem(Stem, Due.Key.Features, Level(),
-                                                                FCommon->isChecked(), FVerbs)
+                                                                FCommon->isChecked(), Verbs())
                                : Present::ChosenDrillItem(Stem, Due.Key.Features, Level(),
-                                                          FCommon->isChecked(), FVerbs);
+                                                          FCommon->isChecked(), Verbs());
         if (Drill && Drill != FItem) {
             Item = Drill;
             break;
         }
     }
     if (!Item)
-        Item = Present::NewDrillItem(FVerbs, Level(), FCommon->isChecked(),
+        Item = Present::NewDrillItem(Verbs(), Level(), FCommon->isChecked(),
                                      Present::TVerbUses::BuiltIn(), FRandom);
     if (Item) {
         Ask(*Item);
@@ -377,7 +274,7 @@ void TDrillForm::Ask(const Present::TDrillItem &Item) {
     FChecked = false;
     if (Recognition()) {
         FPrompt->setText(AnsiToWide(Present::RecognitionForm(Item, Present::TVerbUses::BuiltIn())));
-        FRecognition->Ask(Item, FVerbs, Level(), FCommon->isChecked(), FRandom);
+        FRecognition->Ask(Item, Verbs(), Level(), FCommon->isChecked(), FRandom);
         FRecognition->setEnabled(true);
     } else {
         FPrompt->setText(AnsiToWide(Present::Infinitive(Item.Stem)) + QStringLiteral(" \u2014 ") +

@@ -4,8 +4,7 @@
 // in its class colours with the wrong morpheme marked and the rule it broke. Recognition: a
 // form; the learner names it with the choices below it, and a wrong answer lists every reading
 // of the form. Due items of the progress store come first, then new ones; every answer is
-// recorded at once. The learner chooses the verbs: the most useful ones, the recent verbs, all
-// of them, or a typed list.
+// recorded at once. The learner chooses the verbs (TDrillVerbPanel).
 
 #include "practice/progressstore.h"
 #include "present/drill.h"
@@ -27,6 +26,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class TDrillVerbPanel;
 class TLetterButtons;
 class TRecognitionPanel;
 class TSpeakerButton;
@@ -49,10 +49,10 @@ public:
 
     // The verbs to ask and the typed list (see TDrillVerbs); takes effect at the next Start.
     void SetVerbChoice(TDrillVerbs Choice, const QString &List);
-    TDrillVerbs VerbChoice() const { return FChoice; }
-    const QString &VerbList() const { return FList; }
+    TDrillVerbs VerbChoice() const;
+    const QString &VerbList() const;
     // The verbs asked now: dictionary stems, code page 1254.
-    const std::vector<std::string> &Verbs() const { return FVerbs; }
+    const std::vector<std::string> &Verbs() const;
 
     // Asks Item instead of the next one.
     void Ask(const Present::TDrillItem &Item);
@@ -76,7 +76,6 @@ signals:
 protected:
     // In the recognition drill Enter checks the choices, then goes on to the next item.
     void keyPressEvent(QKeyEvent *Event) override;
-    bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
     QString Text(const char *Key) const;
@@ -88,13 +87,6 @@ private:
     void Record(const std::string &Features, bool Right);
     Present::TDrillLevel Level() const;
     bool Recognition() const;
-    // The verbs of Choice (not the list); the most useful ones for recent verbs when there
-    // are none.
-    std::vector<std::string> VerbsOf(TDrillVerbs Choice) const;
-    void VerbChoiceChanged();
-    // Takes the typed list when it names a dictionary verb (true), and says which words it
-    // left out; an empty result keeps the verbs as they are.
-    bool ApplyList();
 
     QString FStorePath;
     std::unique_ptr<Practice::TProgressStore> FStore;
@@ -102,10 +94,6 @@ private:
     int FDailyGoal = 20;
     QStringList FTexts;
     const Present::TLanguageData *FLanguage = nullptr;
-    std::vector<std::string> FVerbs;
-    std::vector<std::string> FRecent;
-    TDrillVerbs FChoice = TDrillVerbs::Useful;
-    QString FList;
     std::optional<Present::TDrillItem> FItem;
     bool FChecked = false;
     Present::TProductionCheck FCheckResult;
@@ -116,9 +104,7 @@ private:
     QComboBox *FKind = nullptr;
     QComboBox *FLevel = nullptr;
     QCheckBox *FCommon = nullptr;
-    QComboBox *FVerbChoice = nullptr;
-    QLineEdit *FListEdit = nullptr;
-    QLabel *FVerbNote = nullptr; // the words a typed list left out
+    TDrillVerbPanel *FVerbPanel = nullptr;
     QLabel *FPrompt = nullptr;
     QLineEdit *FAnswer = nullptr;
     TLetterButtons *FLetters = nullptr;
