@@ -394,19 +394,31 @@ THING_SUBJECT = sorted(read_table(HERE / "thing_subjects.txt"))
 ON_SUBJECT = re.compile(r"(?<![\w'])(qu'on|on) (.*)$")
 
 
+# The heads of the participles of a person, and those of a thing.
+THING_HEADS = {"(celui) qui ": "(ce) qui ", "(quelqu'un) qui ": "(quelque chose) qui "}
+
+
 def thing_lines(templates, data):
     """The lines that give a thing « il » where the gerunds say « on » (alors qu'on est
-    scellé ...: alors qu'il est scellé ...): for every entry of THING_SUBJECT, the part of
-    each such sentence from « on » to its end."""
+    scellé ...: alors qu'il est scellé ...) and the head of a thing to the participles
+    ((celui) qui a coagulé: (ce) qui a coagulé): for every entry of THING_SUBJECT, the part
+    of each gerund from « on » to its end, and each participle whole."""
     queries = [(t, e, g, p) for (g, p), t in sorted(templates.items())
-               if "Gerund" in g and not g.startswith("Passive") and ON_SUBJECT.search(t)
+               if not g.startswith("Passive") and
+               ("Gerund" in g and ON_SUBJECT.search(t) or t.startswith(tuple(THING_HEADS)))
                for e in THING_SUBJECT]
     lines = {}
     for sentence in data.examples(queries):
         found = ON_SUBJECT.search(sentence)
-        if found:
+        head = next((h for h in THING_HEADS if sentence.startswith(h)), None)
+        if head:
+            old, new = sentence, THING_HEADS[head] + sentence[len(head):]
+        elif found:
             old = found.group(0)
             new = ("qu'il " if found.group(1) == "qu'on" else "il ") + found.group(2)
-            lines[old] = f'{{~passive}}"{old}" "{new}"\n'
-    return ("; A thing is « il » where the gerunds say « on » (alors qu'il fuit).\n" +
+        else:
+            continue
+        lines[old] = f'{{~passive}}"{old}" "{new}"\n'
+    return ("; A thing is « il » where the gerunds say « on » (alors qu'il fuit), and its\n"
+            "; participles say « ce qui » ((ce) qui a coagulé).\n" +
             "".join(lines[k] for k in sorted(lines)))
