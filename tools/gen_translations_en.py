@@ -327,6 +327,11 @@ def finite_sentence(r, person, verb):
         if q:
             modal = "shall" if person in (1, 4) else "should"
             return sentence(clause(subj, person, modal, items, verb, neg, True), "?")
+        if able:
+            # yazabileyim: a wish to be able is a hope, "I hope I can write" ("Let me be
+            # able to write" and "May he be able to write" are stiff).
+            group = chain_for("pres", True, passive, "can")
+            return sentence(["I hope"] + clause(subj, person, *group, verb, neg, False), ".")
         base = nonfinite("base", items, verb, neg)
         if person == 1:
             return sentence(["let me"] + base, ".")
