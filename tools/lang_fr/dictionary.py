@@ -192,14 +192,15 @@ PREPOSITIONS = ("à", "de", "sur", "avec", "pour", "vers", "contre")
 
 def negation_forms(base):
     """The words that stand between pas and what follows the verb: the participle (je n'ai
-    pas pris, je n'ai pas été soumis), the infinitive (je ne dois pas prendre), pu, dû or
-    pouvoir and the infinitive, en train de and the infinitive, or nothing (je ne prends
-    pas)."""
+    pas pris, je n'ai pas été soumis), the infinitive (je ne dois pas prendre), pu, dû,
+    pouvoir or censé pouvoir and the infinitive, en train de and the infinitive, or nothing
+    (je ne prends pas)."""
     pp, inf = CORE_FORMS[base]["pp"], CORE_FORMS[base]["inf"]
     pps = pp if pp[-1] in "sx" else pp + "s"
     de = "en train d'" + inf if inf[0] in "aeiouyéèê" else "en train de " + inf
     return sorted({pp, pps, "été " + pp, "été " + pps, inf, "pu " + inf, "dû " + inf,
-                   "pouvoir " + inf, de}) + [""]
+                   "pouvoir " + inf, de, "censé pouvoir " + inf,
+                   "censés pouvoir " + inf}) + [""]
 
 
 def object_lines(entries):
@@ -243,9 +244,10 @@ def object_lines(entries):
                 passive.append(f'{{passive}}"{form}{middle} {obj}" "{form}{kept}"')
             for form in negation_forms(base):
                 words = (form + middle).strip()
-                if none == "rien" and not prepositional and words.startswith("en train"):
-                    # After en train de, pas stays and the object reads quoi que ce soit:
-                    # je n'étais pas en train de prendre quoi que ce soit.
+                if none == "rien" and not prepositional and words.startswith(("en train",
+                                                                              "censé")):
+                    # After en train de and censé, pas stays and the object reads quoi que
+                    # ce soit: je n'étais pas en train de prendre quoi que ce soit.
                     negated = f"pas {words} quoi que ce soit"
                 elif none == "rien" and not prepositional:
                     # rien comes before the participle or the infinitive: je n'ai rien pris.
