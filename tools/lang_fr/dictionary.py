@@ -203,6 +203,15 @@ def negation_forms(base):
                    "censés pouvoir " + inf}) + [""]
 
 
+def reflexive_forms(forms, inf):
+    """The forms of negation_forms with the reflexive pronoun of each person before the
+    infinitive (je ne peux pas me débarrasser de rien: me débarrasser)."""
+    elide = inf[0] in "aeiouyéèêh"
+    pronouns = [p[0] + "'" if elide and len(p) == 2 else p + " "
+                for p in ("me", "te", "se", "nous", "vous")]
+    return [f[:-len(inf)] + p + inf for f in forms if f.endswith(inf) for p in pronouns]
+
+
 def object_lines(entries):
     """Substitution lines for entries with an object or a partitive: the passive has no
     object (il a été pris au sérieux), and a negation takes rien or personne (je n'ai rien
@@ -214,7 +223,7 @@ def object_lines(entries):
     passive, negative = [], []
     for _, entry in entries:
         text = entry.replace("_", " ")
-        base, _ = word_and_tag(entry)
+        base, tag = word_and_tag(entry)
         if base not in CORE_FORMS or " " not in text:
             continue
         rest = text.split(" ", 1)[1]
@@ -242,7 +251,10 @@ def object_lines(entries):
             kept = "" if prepositional else middle
             for form in sorted({pp, pps}):
                 passive.append(f'{{passive}}"{form}{middle} {obj}" "{form}{kept}"')
-            for form in negation_forms(base):
+            forms = negation_forms(base)
+            if tag == "<se>":
+                forms += reflexive_forms(forms, CORE_FORMS[base]["inf"])
+            for form in forms:
                 words = (form + middle).strip()
                 if none == "rien" and not prepositional and words.startswith(("en train",
                                                                               "censé")):
