@@ -327,6 +327,11 @@ def finite_sentence(r, person, verb):
         if q:
             modal = "shall" if person in (1, 4) else "should"
             return sentence(clause(subj, person, modal, items, verb, neg, True), "?")
+        if able:
+            # yazabileyim: a wish to be able is a hope, "I hope I can write" ("Let me be
+            # able to write" and "May he be able to write" are stiff).
+            group = chain_for("pres", True, passive, "can")
+            return sentence(["I hope"] + clause(subj, person, *group, verb, neg, False), ".")
         base = nonfinite("base", items, verb, neg)
         if person == 1:
             return sentence(["let me"] + base, ".")
@@ -642,30 +647,33 @@ def stative_lines(entries, data):
 # Entries whose subject is a thing: "it leaks", not "he leaks" (subject_lines).
 THING_SUBJECT = {
     "ache", "be_achieved", "be_added", "be_adjusted", "be_aired", "be_announced", "be_answered",
-    "be_applied", "be_approved", "be_begun", "be_broadcast", "be_broken", "be_calculated",
-    "be_cancelled", "be_celebrated", "be_chewed", "be_closed", "be_coated", "be_collected",
-    "be_committed", "be_compiled", "be_completed", "be_confirmed", "be_conveyed", "be_cooked",
-    "be_corrected", "be_created", "be_damaged", "be_defined", "be_deleted", "be_demolished",
-    "be_developed", "be_discovered", "be_distributed", "be_divided", "be_done", "be_downloaded",
-    "be_drunk", "be_earned", "be_emptied", "be_ensured", "be_erased", "be_evaluated",
-    "be_exceeded", "be_exhibited", "be_explained", "be_filled", "be_filled_in", "be_filtered",
-    "be_finished", "be_folded", "be_formed", "be_forwarded", "be_founded", "be_fried", "be_frozen",
-    "be_furnished", "be_heard", "be_included", "be_inserted", "be_laid_out", "be_learned",
+    "be_applied", "be_approved", "be_arranged", "be_begun", "be_bent", "be_broadcast", "be_broken",
+    "be_calculated", "be_cancelled", "be_celebrated", "be_chewed", "be_closed", "be_coated",
+    "be_collected", "be_committed", "be_compiled", "be_completed", "be_confirmed", "be_conveyed",
+    "be_cooked", "be_corrected", "be_covered", "be_created", "be_damaged", "be_decorated",
+    "be_defined", "be_deleted", "be_demolished", "be_developed", "be_discovered", "be_distributed",
+    "be_divided", "be_done", "be_downloaded", "be_drunk", "be_earned", "be_emptied", "be_ensured",
+    "be_erased", "be_evacuated", "be_evaluated", "be_exceeded", "be_exhibited", "be_explained",
+    "be_filled", "be_filled_in", "be_filtered", "be_finished", "be_folded", "be_formed",
+    "be_forwarded", "be_founded", "be_fried", "be_frozen", "be_furnished", "be_heard",
+    "be_improved", "be_included", "be_inserted", "be_laid", "be_laid_out", "be_learned",
     "be_loaded", "be_locked", "be_lowered", "be_made", "be_measured", "be_multiplied",
-    "be_on_fire", "be_opened", "be_opened_slightly", "be_organised", "be_painted", "be_peeled",
-    "be_planted", "be_played", "be_postponed", "be_poured", "be_printed", "be_processed",
-    "be_produced", "be_proved", "be_provided", "be_published", "be_purified", "be_read",
-    "be_recorded", "be_reinforced", "be_renewed", "be_rented", "be_repaired", "be_reported",
-    "be_researched", "be_rinsed", "be_roasted", "be_said", "be_scanned", "be_scattered",
-    "be_scorched", "be_sealed", "be_set_up", "be_settled", "be_sewn", "be_sifted", "be_signed",
-    "be_sold", "be_solved", "be_specified", "be_spent", "be_spoiled", "be_spoken", "be_stained",
-    "be_started", "be_stated", "be_stolen", "be_suggested", "be_tested", "be_torn",
-    "be_translated", "be_used", "be_watered", "be_won", "be_worn", "be_wrapped", "be_written",
-    "become_cloudy", "become_damp", "become_definite", "become_empty", "become_expensive",
-    "become_flat", "become_pointed", "become_rare", "become_warped", "become_watery",
-    "become_widespread", "become_worn", "blossom", "boil", "boil_over", "break", "break_down",
-    "break_into_pieces", "break_off", "brighten", "bubble", "burst", "catch_fire", "clot",
-    "cloud_over", "coagulate", "come_about", "come_into_being", "come_into_effect",
+    "be_offered", "be_on_fire", "be_opened", "be_opened_slightly", "be_organised", "be_overcome",
+    "be_paid", "be_painted", "be_passed", "be_peeled", "be_pierced", "be_planted", "be_played",
+    "be_postponed", "be_poured", "be_presented", "be_printed", "be_processed", "be_produced",
+    "be_proved", "be_provided", "be_published", "be_purified", "be_put_somewhere", "be_read",
+    "be_recorded", "be_refreshed", "be_reinforced", "be_renewed", "be_rented", "be_repaired",
+    "be_reported", "be_researched", "be_rinsed", "be_roasted", "be_said", "be_scanned",
+    "be_scattered", "be_scorched", "be_scraped", "be_sealed", "be_set_up", "be_settled", "be_sewn",
+    "be_shaken", "be_sifted", "be_signed", "be_sold", "be_solved", "be_specified", "be_spent",
+    "be_spoiled", "be_spoken", "be_stained", "be_started", "be_stated", "be_stolen",
+    "be_stretched", "be_suggested", "be_suppressed", "be_taught", "be_tested", "be_torn",
+    "be_translated", "be_turned_down", "be_used", "be_watered", "be_won", "be_worn", "be_wrapped",
+    "be_written", "become_cloudy", "become_damp", "become_definite", "become_empty",
+    "become_expensive", "become_flat", "become_pointed", "become_rare", "become_warped",
+    "become_watery", "become_widespread", "become_worn", "blossom", "boil", "boil_over", "break",
+    "break_down", "break_into_pieces", "break_off", "brighten", "bubble", "burst", "catch_fire",
+    "clot", "cloud_over", "coagulate", "come_about", "come_into_being", "come_into_effect",
     "come_into_force", "come_off", "come_to_an_end", "come_to_mind", "come_true", "come_undone",
     "crack", "creak", "crease", "decay", "decompose", "die_down", "dissolve", "drip", "dry_up",
     "echo", "erode", "evaporate", "expand", "expire", "explode", "fade", "fall_apart",

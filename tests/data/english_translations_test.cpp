@@ -264,6 +264,9 @@ TEST(EnglishSentences, RealVerbsReadRight) {
         // The past perfect ability of an entry with be: could have been.
         {"alkışlanmak", Finite(Past, 1, 3), 1, "I could not have been applauded."},
         {"alkışlanmak", Finite(Past, 1, 2, true), 2, "Could you have been applauded?"},
+        // A wish to be able is a hope; a passive of a thing-only object has "it".
+        {"yazmak", Finite(Opt, 0, 3), 1, "I hope I cannot write."},
+        {"ödenmek", Finite(Future), 3, "It will be paid."},
     };
     const std::string translations = EnglishData::Translations();
     for (const Case &c : cases) {

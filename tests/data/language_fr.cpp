@@ -15,6 +15,14 @@ const std::vector<std::string> Core = {"inf", "p1", "p2",  "p3", "p4", "p5",
 
 // An adjective (content<a>) has no verb forms of its own; only the theme words that the
 // templates hold (t0, t1, ...) are built around être.
+// A participle request of the given kind.
+TConjugationRequest ParticipleOf(std::uint8_t kind) {
+    TConjugationRequest r;
+    r.Category = Category::Participle;
+    r.ParticipleKind = kind;
+    return r;
+}
+
 bool MayStayEmpty(const std::string &entry, const std::string &theme) {
     return entry.find("<a>") != std::string::npos && theme[0] != 't';
 }
@@ -103,6 +111,17 @@ const Language &French() {
                  "Nous ne sommes venus à l'esprit de personne."},
                 // yazsa mıymış: is it said that one should write?
                 {"yazmak", Finite(Cond, 2, 0, true), 1, "Est-il vrai que je devrais écrire ?"},
+                // yazamamalı: not supposed to be able to; a negated object after censé is
+                // quoi que ce soit, personne stands after the infinitive.
+                {"yıkamak", Finite(Nec, 0, 3), 1,
+                 "Je ne suis pas censé pouvoir laver quoi que ce soit."},
+                {"affetmek", Finite(Nec, 0, 3), 4,
+                 "Nous ne sommes censés pouvoir pardonner à personne.|"
+                 "Nous ne sommes censés pouvoir excuser personne."},
+                // A thing's participle says (ce) qui, (quelque chose) qui.
+                {"pıhtılaşmak", ParticipleOf(Participle::Mis), 3, "(ce) qui a coagulé"},
+                {"pıhtılaşmak", ParticipleOf(Participle::Aorist), 0,
+                 "(quelque chose) qui coagule"},
             },
         .modelValue = "écrire",
         .modelPiece = "cri",

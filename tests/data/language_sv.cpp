@@ -129,6 +129,13 @@ const Language &Swedish() {
                 {"sağır olmak", Finite(Future, 0, 1), 2, "Du kommer inte att bli döv."},
                 {"gelmek", Finite(Future, 0, 3), 3, "Han kommer inte att kunna komma."},
                 {"gelmek", Finite(Nec, 0, 3, true), 1, "Borde jag inte kunna komma?"},
+                // The passive of a verb whose object is only a thing has det as subject.
+                {"çalkalanmak", Finite(Past, 0, 3), 3,
+                 "Det kunde inte skakas.|Det kunde inte sköljas."},
+                // A wish to be able is a hope; aklına gelmek is komma på (no second komma att).
+                {"yıkamak", Finite(Opt, 0, 2), 3,
+                 "Jag hoppas att han kan tvätta.|Jag hoppas att han kan diska."},
+                {"aklına gelmek", Finite(Past, 0, 1), 1, "Jag kom inte på något."},
             },
         .modelValue = "skriva",
         .modelPiece = "kr",

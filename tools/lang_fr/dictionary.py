@@ -192,14 +192,24 @@ PREPOSITIONS = ("à", "de", "sur", "avec", "pour", "vers", "contre")
 
 def negation_forms(base):
     """The words that stand between pas and what follows the verb: the participle (je n'ai
-    pas pris, je n'ai pas été soumis), the infinitive (je ne dois pas prendre), pu, dû or
-    pouvoir and the infinitive, en train de and the infinitive, or nothing (je ne prends
-    pas)."""
+    pas pris, je n'ai pas été soumis), the infinitive (je ne dois pas prendre), pu, dû,
+    pouvoir or censé pouvoir and the infinitive, en train de and the infinitive, or nothing
+    (je ne prends pas)."""
     pp, inf = CORE_FORMS[base]["pp"], CORE_FORMS[base]["inf"]
     pps = pp if pp[-1] in "sx" else pp + "s"
     de = "en train d'" + inf if inf[0] in "aeiouyéèê" else "en train de " + inf
     return sorted({pp, pps, "été " + pp, "été " + pps, inf, "pu " + inf, "dû " + inf,
-                   "pouvoir " + inf, de}) + [""]
+                   "pouvoir " + inf, de, "censé pouvoir " + inf,
+                   "censés pouvoir " + inf}) + [""]
+
+
+def reflexive_forms(forms, inf):
+    """The forms of negation_forms with the reflexive pronoun of each person before the
+    infinitive (je ne peux pas me débarrasser de rien: me débarrasser)."""
+    elide = inf[0] in "aeiouyéèêh"
+    pronouns = [p[0] + "'" if elide and len(p) == 2 else p + " "
+                for p in ("me", "te", "se", "nous", "vous")]
+    return [f[:-len(inf)] + p + inf for f in forms if f.endswith(inf) for p in pronouns]
 
 
 def object_lines(entries):
@@ -213,7 +223,7 @@ def object_lines(entries):
     passive, negative = [], []
     for _, entry in entries:
         text = entry.replace("_", " ")
-        base, _ = word_and_tag(entry)
+        base, tag = word_and_tag(entry)
         if base not in CORE_FORMS or " " not in text:
             continue
         rest = text.split(" ", 1)[1]
@@ -241,11 +251,15 @@ def object_lines(entries):
             kept = "" if prepositional else middle
             for form in sorted({pp, pps}):
                 passive.append(f'{{passive}}"{form}{middle} {obj}" "{form}{kept}"')
-            for form in negation_forms(base):
+            forms = negation_forms(base)
+            if tag == "<se>":
+                forms += reflexive_forms(forms, CORE_FORMS[base]["inf"])
+            for form in forms:
                 words = (form + middle).strip()
-                if none == "rien" and not prepositional and words.startswith("en train"):
-                    # After en train de, pas stays and the object reads quoi que ce soit:
-                    # je n'étais pas en train de prendre quoi que ce soit.
+                if none == "rien" and not prepositional and words.startswith(("en train",
+                                                                              "censé")):
+                    # After en train de and censé, pas stays and the object reads quoi que
+                    # ce soit: je n'étais pas en train de prendre quoi que ce soit.
                     negated = f"pas {words} quoi que ce soit"
                 elif none == "rien" and not prepositional:
                     # rien comes before the participle or the infinitive: je n'ai rien pris.
@@ -394,19 +408,31 @@ THING_SUBJECT = sorted(read_table(HERE / "thing_subjects.txt"))
 ON_SUBJECT = re.compile(r"(?<![\w'])(qu'on|on) (.*)$")
 
 
+# The heads of the participles of a person, and those of a thing.
+THING_HEADS = {"(celui) qui ": "(ce) qui ", "(quelqu'un) qui ": "(quelque chose) qui "}
+
+
 def thing_lines(templates, data):
     """The lines that give a thing « il » where the gerunds say « on » (alors qu'on est
-    scellé ...: alors qu'il est scellé ...): for every entry of THING_SUBJECT, the part of
-    each such sentence from « on » to its end."""
+    scellé ...: alors qu'il est scellé ...) and the head of a thing to the participles
+    ((celui) qui a coagulé: (ce) qui a coagulé): for every entry of THING_SUBJECT, the part
+    of each gerund from « on » to its end, and each participle whole."""
     queries = [(t, e, g, p) for (g, p), t in sorted(templates.items())
-               if "Gerund" in g and not g.startswith("Passive") and ON_SUBJECT.search(t)
+               if not g.startswith("Passive") and
+               ("Gerund" in g and ON_SUBJECT.search(t) or t.startswith(tuple(THING_HEADS)))
                for e in THING_SUBJECT]
     lines = {}
     for sentence in data.examples(queries):
         found = ON_SUBJECT.search(sentence)
-        if found:
+        head = next((h for h in THING_HEADS if sentence.startswith(h)), None)
+        if head:
+            old, new = sentence, THING_HEADS[head] + sentence[len(head):]
+        elif found:
             old = found.group(0)
             new = ("qu'il " if found.group(1) == "qu'on" else "il ") + found.group(2)
-            lines[old] = f'{{~passive}}"{old}" "{new}"\n'
-    return ("; A thing is « il » where the gerunds say « on » (alors qu'il fuit).\n" +
+        else:
+            continue
+        lines[old] = f'{{~passive}}"{old}" "{new}"\n'
+    return ("; A thing is « il » where the gerunds say « on » (alors qu'il fuit), and its\n"
+            "; participles say « ce qui » ((ce) qui a coagulé).\n" +
             "".join(lines[k] for k in sorted(lines)))

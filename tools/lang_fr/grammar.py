@@ -81,6 +81,11 @@ def verb_group(aspect, person, neg, able, passive, subject):
     simple = {"pres": "pres", "imp": "imp", "fut": "fut", "subj": "subj"}
     if aspect in ("proche", "proche_imp"):
         finite_fixed = ("aller", "pres" if aspect == "proche" else "imp")
+    elif aspect == "dev" and able and neg:
+        # yazamamalıyım: je ne suis pas censé pouvoir écrire ("je ne dois pas pouvoir
+        # écrire" is stiff).
+        finite_fixed = ("être", "pres")
+        rest_items = ["censés" if person >= 4 else "censé"]
     elif aspect in ("dev", "dev_cond"):
         finite_fixed = ("devoir", "pres" if aspect == "dev" else "cond")
     elif aspect in ("dev_pc_cond", "dev_pqp"):

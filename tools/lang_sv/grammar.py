@@ -223,6 +223,11 @@ def finite_sentence(r, person, verb):
         if q:
             return sentence(clause("question", subj, group_for("shall", able, passive), verb,
                                    neg), "?")
+        if able:
+            # yazabileyim: a wish to be able is a hope, "jag hoppas att jag kan skriva"
+            # ("låt mig kunna skriva" and "må han kunna skriva" are stiff).
+            group = group_for("pres", True, passive)
+            return sentence(["jag hoppas att"] + clause("sub", subj, group, verb, neg), ".")
         group = group_for("bare", able, passive)
         if person in (1, 4):
             return sentence(["låt", OBJECT[person]] + nonfinite(group, verb, neg, None), ".")
