@@ -120,8 +120,7 @@ const Language &French() {
                  "Nous ne sommes censés pouvoir excuser personne."},
                 // A thing's participle says (ce) qui, (quelque chose) qui.
                 {"pıhtılaşmak", ParticipleOf(Participle::Mis), 3, "(ce) qui a coagulé"},
-                {"pıhtılaşmak", ParticipleOf(Participle::Aorist), 0,
-                 "(quelque chose) qui coagule"},
+                {"pıhtılaşmak", ParticipleOf(Participle::Aorist), 0, "(quelque chose) qui coagule"},
             },
         .modelValue = "écrire",
         .modelPiece = "cri",
