@@ -173,7 +173,8 @@ TCellUse CellUse(const TVerbUse *Use, const TConjugationRequest &Request, std::u
         return TCellUse::Form;
     if (!Use->Accusative && Request.Category == Category::Finite && Person != 3)
         return TCellUse::Impersonal;
-    // Nor is anybody the one signed in a participle: imzalandığım.
+    // A thing's passive has no first or second person, finite or participle: imzalandım,
+    // imzalandığım.
     if (Use->ThingObject && Person != 3 && Person != 6)
         return TCellUse::Thing;
     return TCellUse::Form;

@@ -27,8 +27,8 @@ enum class TIdiom : std::uint8_t {
 };
 
 struct TVerbUse {
-    bool Accusative = true;   // the passive has persons
-    bool ThingObject = false; // ... the third ones only: the object is never a person
+    bool Accusative = true;   // an accusative object: a passive with persons
+    bool ThingObject = false; // that object is only ever a thing: the third persons only
     TIdiom Idiom = TIdiom::None;
     std::string Noun;     // an idiom's noun alone, code page 1254: ağız, saç, dişler
     std::string NounStem; // the same before a vowel: ağz, saç, dişler
