@@ -222,6 +222,26 @@ std::string TableGloss(TConjugationRequest Request) {
     return TTurkish::Gloss(Request);
 }
 
+namespace {
+
+// Why the table shows some persons without a form.
+const std::string &UnusedText(TCellUse Unused, const TTableTexts &Texts) {
+    switch (Unused) {
+    case TCellUse::Impersonal:
+        return Texts.Impersonal;
+    case TCellUse::Thing:
+        return Texts.ThingPassive;
+    case TCellUse::Weather:
+        return Texts.Weather;
+    case TCellUse::NoPassive:
+    case TCellUse::Form:
+        break;
+    }
+    return Texts.IdiomPassive;
+}
+
+} // namespace
+
 std::vector<TFootnote> Footnotes(const std::string &Verb, bool NotTranslated, bool NotRecommended,
                                  TCellUse Unused, const TTableTexts &Texts) {
     std::vector<TFootnote> Notes;
@@ -231,10 +251,7 @@ std::vector<TFootnote> Footnotes(const std::string &Verb, bool NotTranslated, bo
     if (NotRecommended)
         Notes.push_back({Markup::NotRecommended, Texts.NotRecommended + '.'});
     if (Unused != TCellUse::Form)
-        Notes.push_back({Markup::Note3, (Unused == TCellUse::Impersonal ? Texts.Impersonal
-                                         : Unused == TCellUse::Thing    ? Texts.ThingPassive
-                                                                        : Texts.IdiomPassive) +
-                                            '.'});
+        Notes.push_back({Markup::Note3, UnusedText(Unused, Texts) + '.'});
     return Notes;
 }
 
@@ -242,7 +259,7 @@ TTableTexts TableTexts(const std::function<std::string(std::string_view Key)> &T
     return {Text("txtNoHarmony"),      Text("txtNotTranslated"),     Text("txtUseToWrite"),
             Text("txtNotRecommended"), Text("txtVerbformFound"),     Text("txtSingular"),
             Text("txtPlural"),         Text("txtImpersonalPassive"), Text("txtIdiomPassive"),
-            Text("txtThingPassive")};
+            Text("txtThingPassive"),   Text("txtWeatherVerb")};
 }
 
 TTable BuildTable(const TTableInput &Input, const TTableTexts &Texts) {

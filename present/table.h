@@ -58,6 +58,7 @@ struct TTableTexts {
     std::string Impersonal;   // footnote 3 of a verb with only the impersonal passive
     std::string IdiomPassive; // footnote 3 of an idiom's passive
     std::string ThingPassive; // footnote 3 of a verb whose object is only a thing
+    std::string Weather;      // footnote 3 of a verb of the weather
 };
 
 // The table's texts, each by its key in the window texts.

@@ -83,7 +83,11 @@ TVerbUses::TVerbUses(std::string_view Text) {
             throw Bad("t, s or i expected after \"=\"");
         Use.Accusative = W[0] != "i";
         Use.ThingObject = W[0] == "s";
-        if (W.size() > 1) {
+        if (W.size() == 2 && W[1] == "weather") {
+            if (Key.find('_') == std::string::npos)
+                throw Bad("a verb of the weather starts with its subject: kar_yağ=i weather");
+            Use.Weather = true;
+        } else if (W.size() > 1) {
             if (W.size() > 4 || (W[1] != "subject" && W[1] != "object") || W.size() < 3)
                 throw Bad("an idiom is \"subject NOUN [STEM]\" or \"object NOUN [STEM]\"");
             Use.Idiom = W[1] == "subject" ? TIdiom::Subject : TIdiom::Object;
@@ -158,6 +162,8 @@ const char *CellUseName(TCellUse Use) {
         return "idiom";
     case TCellUse::Thing:
         return "thing";
+    case TCellUse::Weather:
+        return "weather";
     case TCellUse::Form:
         break;
     }
@@ -165,6 +171,8 @@ const char *CellUseName(TCellUse Use) {
 }
 
 TCellUse CellUse(const TVerbUse *Use, const TConjugationRequest &Request, std::uint8_t Person) {
+    if (Use && Use->Weather && TTurkish::TakesPersons(Request) && Person != 3)
+        return TCellUse::Weather;
     if (!Use || !Request.Passive)
         return TCellUse::Form;
     if (Use->Idiom != TIdiom::None)

@@ -29,6 +29,8 @@ enum class TIdiom : std::uint8_t {
 struct TVerbUse {
     bool Accusative = true;   // an accusative object: a passive with persons
     bool ThingObject = false; // that object is only ever a thing: the third persons only
+    bool Weather = false;     // the first word is the subject (kar yağıyor): the third person
+                              // singular only, active or passive
     TIdiom Idiom = TIdiom::None;
     std::string Noun;     // an idiom's noun alone, code page 1254: ağız, saç, dişler
     std::string NounStem; // the same before a vowel: ağz, saç, dişler
@@ -38,6 +40,7 @@ struct TVerbUse {
 // The verb table: one line per dictionary verb, "stem=t" (an accusative object), "stem=s"
 // (an accusative object that is only ever a thing) or "stem=i" (none), an idiom adding "subject
 // NOUN [STEM]" or "object NOUN [STEM]". The case of the idiom's noun is read from its first word.
+// A verb of the weather, whose first word is its subject, adds "weather": kar_yağ=i weather.
 class TVerbUses {
 public:
     TVerbUses() = default;
@@ -73,11 +76,13 @@ enum class TCellUse : std::uint8_t {
     NoPassive,  // a passive of an idiom with a possessed noun
     Thing,      // a passive first or second person, finite or participle, of a verb whose
                 // object is a thing
+    Weather,    // a person other than the third singular of a verb of the weather
 };
 
 TCellUse CellUse(const TVerbUse *Use, const TConjugationRequest &Request, std::uint8_t Person);
 
-// The name of a use in exported rows: empty for Form, "impersonal", "idiom", "thing".
+// The name of a use in exported rows: empty for Form, "impersonal", "idiom", "thing",
+// "weather".
 const char *CellUseName(TCellUse Use);
 
 // Whether the table shows the form of a lookup hit: not a person of an impersonal passive

@@ -83,7 +83,7 @@ inline constexpr std::array<std::string_view, 67> CaptionKeys{{
 // the variant or the slip behind a reading the lookup found (%1 stands for the table's form),
 // the dialogs' captions, the practice window's texts, and those of the progress window and
 // the progress store's messages, and the speakers' texts.
-inline constexpr std::array<std::string_view, 100> OtherTextKeys{{
+inline constexpr std::array<std::string_view, 101> OtherTextKeys{{
     "txtNoHarmony",
     "txtNotTranslated",
     "txtUseToWrite",
@@ -91,6 +91,7 @@ inline constexpr std::array<std::string_view, 100> OtherTextKeys{{
     "txtImpersonalPassive",
     "txtIdiomPassive",
     "txtThingPassive",
+    "txtWeatherVerb",
     "txtNoVerbformFound",
     "txtVerbformFound",
     "txtSingular",

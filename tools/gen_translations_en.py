@@ -646,7 +646,7 @@ def stative_lines(entries, data):
 
 # Entries whose subject is a thing: "it leaks", not "he leaks" (subject_lines).
 THING_SUBJECT = {
-    "ache", "be_achieved", "be_added", "be_adjusted", "be_aired", "be_announced", "be_answered",
+    "ache", "rain", "snow", "thunder", "be_achieved", "be_added", "be_adjusted", "be_aired", "be_announced", "be_answered",
     "be_applied", "be_approved", "be_arranged", "be_begun", "be_bent", "be_broadcast", "be_broken",
     "be_calculated", "be_cancelled", "be_celebrated", "be_chewed", "be_closed", "be_coated",
     "be_collected", "be_committed", "be_compiled", "be_completed", "be_confirmed", "be_conveyed",

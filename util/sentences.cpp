@@ -558,6 +558,9 @@ Examples BuildExamples(std::string_view templateText, std::string verb,
         }
         sentence = DisplayForm(sentence);
         Substitute(sentence, features, data, index);
+        // A replacement at the very start keeps the blank that stood before its words
+        // elsewhere: " nichts werfen" for "nicht etwas werfen".
+        sentence.erase(0, sentence.find_first_not_of(' '));
         if (!first)
             sentences += '|';
         sentences += sentence;

@@ -27,7 +27,8 @@ const Present::TTableTexts Texts{"ünlü uyumu yok (-mek/-mak)",
                                  "plural",
                                  "impersonal passive only",
                                  "idioms have no passive",
-                                 "things only"};
+                                 "things only",
+                                 "the weather"};
 
 constexpr std::uint8_t PastTense = 1;
 constexpr std::uint8_t PresentTense = 4;

@@ -39,8 +39,8 @@ TConjugationRequest Finite(std::uint8_t Tense, bool Passive = false) {
     return R;
 }
 
-const Present::TTableTexts Texts{"",           "",           "", "", "", "", "", "impersonal only",
-                                 "no passive", "things only"};
+const Present::TTableTexts Texts{
+    "", "", "", "", "", "", "", "impersonal only", "no passive", "things only", "the weather"};
 
 // The forms of a table's six person lines, UTF-8 without codes; "-" for a line that shows
 // none.
@@ -67,10 +67,13 @@ TEST(VerbTable, ReadsVerbsAndIdioms) {
     const Present::TVerbUses Table(Ansi("; comment\n"
                                         "yaz=t\r\n"
                                         "imzala=s\n"
+                                        "kar_yağ=i weather\n"
                                         "gel = i\n"
                                         "ağzını_aç=i object ağız ağz\n"
                                         "aklına_gel=i subject akıl akl\n"));
-    EXPECT_EQ(Table.Size(), 5u);
+    EXPECT_EQ(Table.Size(), 6u);
+    EXPECT_TRUE(Table.Find(Ansi("kar_yağ"))->Weather);
+    EXPECT_FALSE(Table.Find("gel")->Weather);
     ASSERT_NE(Table.Find("yazmak"), nullptr);
     EXPECT_TRUE(Table.Find("yaz")->Accusative);
     EXPECT_FALSE(Table.Find("yaz")->ThingObject);
@@ -87,8 +90,9 @@ TEST(VerbTable, ReadsVerbsAndIdioms) {
 }
 
 TEST(VerbTable, BadLineIsNamed) {
-    for (const char *Bad : {"yaz", "=t", "yaz=x", "yaz=t object", "canı_iste=i subject saç",
-                            "yaz=t\nyaz=i", "can=i subject can", "a=t b c d e f"}) {
+    for (const char *Bad :
+         {"yaz", "=t", "yaz=x", "yaz=t object", "canı_iste=i subject saç", "yaz=t\nyaz=i",
+          "can=i subject can", "a=t b c d e f", "yağ=i weather", "kar_yağ=i weather snow"}) {
         SCOPED_TRACE(Bad);
         try {
             Present::TVerbUses{Ansi(Bad)};
@@ -211,6 +215,27 @@ TEST(ThingPassive, OnlyTheThirdPersonsAreShown) {
     EXPECT_FALSE(Present::TableShows({PassivePast, 1, Ansi("imzala")}, Uses()));
     EXPECT_TRUE(Present::TableShows({PassivePast, 6, Ansi("imzala")}, Uses()));
     EXPECT_EQ(Present::CellUseName(Present::TCellUse::Thing), std::string("thing"));
+}
+
+TEST(WeatherVerb, OnlyTheThirdPersonSingularIsShown) {
+    for (const bool Passive : {false, true}) {
+        SCOPED_TRACE(Passive);
+        const std::vector<std::string> Forms =
+            PersonForms("kar yağmak", Finite(Tense::Present, Passive));
+        EXPECT_EQ(std::count(Forms.begin(), Forms.end(), "-"), 5);
+        EXPECT_NE(Forms[2], "-");
+    }
+    EXPECT_EQ(PersonForms("kar yağmak", Finite(Tense::Past))[2], "kar yağdı");
+    Present::TTableInput In;
+    In.Verb = Ansi("kar_yağ");
+    In.Request = Finite(Tense::Past);
+    const Present::TTable T = Present::BuildTable(In, Texts);
+    ASSERT_EQ(T.Notes.size(), 1u);
+    EXPECT_EQ(T.Notes[0].Text, "the weather.");
+    for (const char *Verb : {"yağmur_yağ", "gök_gürle"})
+        EXPECT_TRUE(Uses().Find(Ansi(Verb))->Weather) << Verb;
+    EXPECT_FALSE(Present::TableShows({Finite(Tense::Past), 1, Ansi("kar_yağ")}, Uses()));
+    EXPECT_TRUE(Present::TableShows({Finite(Tense::Past), 3, Ansi("kar_yağ")}, Uses()));
 }
 
 TEST(ImpersonalPassive, FootnoteExplainsTheMissingPersons) {

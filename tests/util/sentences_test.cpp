@@ -238,6 +238,14 @@ TEST(BuildExamples, NewWordsHoldingTheDefaultWordAreNotReplacedAgain) {
               "I x Am, I x-Write");
 }
 
+TEST(BuildExamples, ReplacementAtTheStartLeavesNoBlank) {
+    const Util::RuleData data =
+        Util::ReadRuleData("[Rules]\r\ntheme=a\r\ndefault_a=write\r\n"
+                           "[Substitute]\r\n\"not something\" \" nothing\"\r\n"
+                           "[Dictionary]\r\ngel=something-throw\r\n");
+    EXPECT_EQ(Util::BuildExamples("not write", "gelmek", {}, 0, data).Sentences, "nothing throw");
+}
+
 TEST(BuildExamples, ValuesBeyondTheCapsCountAsMissing) {
     Util::RuleData data;
     data.Rules = {"theme=inf", "default_inf=write"};
