@@ -432,12 +432,13 @@ def substitutes(particles, phrases, entries):
 # reads as the passive of that verb (es wird gemacht). After the other verbs the object is
 # the one that acts, and the passive keeps lassen (es wird fallen gelassen).
 CAUSED_OBJECT = {
-    "anfertigen": "angefertigt", "aufhängen": "aufgehängt", "bringen": "gebracht",
+    "anfertigen": "angefertigt", "aufhängen": "aufgehängt", "beschichten": "beschichtet",
+    "bringen": "gebracht",
     "drucken": "gedruckt", "durchstechen": "durchstochen", "gießen": "gegossen",
     "holen": "geholt", "lesen": "gelesen", "machen": "gemacht", "nähen": "genäht",
     "reservieren": "reserviert", "schneiden": "geschnitten", "schreiben": "geschrieben",
     "töten": "getötet", "vervollständigen": "vervollständigt", "weben": "gewebt",
-    "öffnen": "geöffnet", "überziehen": "überzogen"}
+    "öffnen": "geöffnet"}
 
 
 def caused_lines(entries):

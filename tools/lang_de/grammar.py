@@ -150,9 +150,9 @@ class Group:
         # its present there (wenn ihr gefragt werdet, not gefragt werden werdet).
         self.fut_front = self.fut_present = False
         for op in ops:
-            if op == "lage":
+            if op in ("lage", "unable"):
                 self.tail = self.zu(v)
-                self.rest = ["in der Lage"]
+                self.rest = ["in der Lage" if op == "lage" else "außerstande"]
                 self.head = "sein"
             elif op == "perf":
                 if self.head == "lex":
@@ -368,6 +368,10 @@ def finite_sentence(r, person, v):
     (sw, sa), (qw, qa) = FINITE[(tense, m)]
     wrapper, aspect = (qw, qa) if q else (sw, sa)
     ops, t, mid = chain(aspect, able, passive, neg)
+    if q and wrapper == "plain" and able and neg and "shall" in ops:
+        # yazamamalı mı: sollte er außerstande sein, zu schreiben? "Sollte er nicht schreiben
+        # können?" asks whether he ought to be able to.
+        ops, neg = ["unable" if op in ("able", "lage") else op for op in ops], False
     return framed(wrapper, q, subj, Group(ops, v), v, t, person, neg, mid)
 
 
@@ -464,6 +468,9 @@ def gerund(r, v):
         return GERUND_ZU[name] + " " + " ".join((["nicht"] if neg else []) + g.zu_infinitive(v))
     if name in GERUND_SUB:
         word, aspect, end = GERUND_SUB[name]
+        if name == "Dikçe_Gerund" and neg:
+            # yazmadıkça: as long as one does not write, not the more one does not write.
+            word = "solange"
     else:
         word, aspect = KEN.get(r["tense"], ("während", "praes"))
         end = " ..."
