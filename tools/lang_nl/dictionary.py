@@ -360,7 +360,7 @@ geld geloof geluid genade geschiedenis gezelschap griep handen honger hout hulp 
 huur indruk invloed jeuk klappen koffie koorts kou lering les liefde maatregelen medeleven
 medelijden medicijnen moeite nieuws oefeningen offers onderdak onderzoek ontslag onzin
 oorlog pauze pijn plannen plezier problemen promotie punten reclame ruimte ruzie schade
-schoten schulden spijt sporen stelling succes televisie thee tijd toestemming toneel
+grappen schoten schulden spijt sporen stelling succes televisie thee tijd toestemming toneel
 tranen troost tv vakantie verantwoordelijkheid verantwoording verbinding vertraging
 vijanden vlam voorzorgsmaatregelen vorderingen vorm vrede vrienden water weerstand werk
 wrok wroeging zelfmoord zin zorg zorgen
