@@ -106,6 +106,7 @@ AUX = {
     "used": ("used", "", "base"),
     "manage": ("manage", " to", "base"),
     "supposed": ("be", " supposed to", "base"),
+    "supposed_not": ("be", " supposed not to", "base"),
 }
 
 
@@ -256,7 +257,7 @@ FINITE = {
     ("Future", 5): (("if_true", "will", None), ("if_true", "will", None)),
     ("Cond", 0): (("if", "past", "could"), ("plain", "should", None)),
     ("Cond", 1): (("if", "past_perf", None), ("plain", "should_perf", None)),
-    ("Cond", 2): (("apparently_if", "past_perf", None), ("apparently", "should", None)),
+    ("Cond", 2): (("apparently_if", "past_perf", None), ("say_better", "past", "could")),
     ("Opt", 1): (("if_only", "past_perf", None), ("plain", "should_perf", None)),
     ("Opt", 2): (("apparently", "should", None), ("apparently", "should", None)),
     ("Nec", 0): (("plain", "must", None), ("plain", "must", None)),
@@ -286,6 +287,10 @@ def wrap(wrapper, question, words):
             return sentence(["what if"] + words, "?")
         if wrapper == "if_true":
             return sentence(["what if it is true that"] + words, "?")
+        if wrapper == "say_better":
+            # yazsa mıymışım: the reported suggestion asked back ("Is it true that I should
+            # write?" reads as an obligation).
+            return sentence(["do they say it would be better if"] + words, "?")
         return sentence(words, "?")
     if wrapper == "plain":
         return sentence(words, ".")
@@ -345,6 +350,12 @@ def finite_sentence(r, person, verb):
         # that I am not supposed to be able to. The question asks "Should I not be able
         # to write?" ("Am I not supposed to" would expect a yes).
         aspect = "should" if inner_question_of(wrapper, q) else "supposed"
+    if tense == "Nec" and aspect == "should_perf" and able and neg and not passive and \
+            inner_question_of(wrapper, q):
+        # yazamamalı mıydım: "Was I supposed not to be able to write?" ("Should I not have
+        # been able to write?" reads as "Shouldn't I have been able to?").
+        return sentence(clause(subj, person, "past", ["supposed_not", "able"], verb, False,
+                               True), "?")
     group = possible_group(subj, person, *chain_for(aspect, able, passive, modal), verb,
                            passive)
     inner_question = inner_question_of(wrapper, q)
@@ -575,11 +586,14 @@ STATIVE_PHRASES = ("look_like", "see_fit")
 # States said with "be", which keep "be" where the progressive would say "being": korkuyorum
 # is "I am afraid", not "I am being afraid" (being careful, being quiet are behaviour).
 STATIVE_BE = {"be_a_guest", "be_afraid", "be_all_ears", "be_anxious", "be_aware", "be_busy",
-              "be_curious", "be_enough", "be_full", "be_glad", "be_good_for_sb", "be_grateful",
-              "be_happy", "be_ill", "be_important", "be_in_time", "be_late", "be_necessary",
-              "be_of_use", "be_on_fire", "be_popular", "be_proud", "be_ready", "be_sad",
+              "be_cold", "be_comfortable", "be_content", "be_curious", "be_enough",
+              "be_fed_up", "be_full", "be_glad", "be_good_for_sb", "be_grateful", "be_happy",
+              "be_ill", "be_important", "be_in_time", "be_interested", "be_jealous", "be_late",
+              "be_located", "be_necessary", "be_of_use", "be_on_fire", "be_pleased",
+              "be_popular", "be_present", "be_proud", "be_ready", "be_sad", "be_satisfied",
               "be_shy", "be_sorry", "be_stuck", "be_subject_to_sth", "be_successful", "be_sure",
-              "be_thankful", "be_thirsty", "be_useful", "be_visible", "be_worth"}
+              "be_thankful", "be_thirsty", "be_upset", "be_useful", "be_visible", "be_worried",
+              "be_worth"}
 NOT_STATIVE = ("see_sb_off", "see_each_other", "hear_about")
 STATIVE_START = ("; -- simple tenses of the verbs of a state, written by "
                  "tools/gen_translations_en.py --\n")
@@ -750,11 +764,13 @@ def person_subject(text):
         return text
     text = re.sub(r"\b([Ii])t is true\b", r"\1T_IS TRUE", text)
     text = re.sub(r"\b([Ii])s it true\b", r"\1S_IT TRUE", text)
+    text = re.sub(r"\bit would be better\b", "IT_WOULD BE BETTER", text)
     for old, new in PERSON_SUBJECTS:
         text = re.sub(r"(?<!\w)%s(?!\w)" % re.escape(old), new, text)
         text = re.sub(r"(?<!\w)%s(?!\w)" % re.escape(old.capitalize()), new.capitalize(),
                       text)
-    return text.replace("T_IS TRUE", "t is true").replace("S_IT TRUE", "s it true")
+    return text.replace("T_IS TRUE", "t is true").replace("S_IT TRUE", "s it true") \
+        .replace("IT_WOULD BE BETTER", "it would be better")
 
 
 def impersonal_pairs(sections):

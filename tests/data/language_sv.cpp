@@ -133,8 +133,7 @@ const Language &Swedish() {
                 {"çalkalanmak", Finite(Past, 0, 3), 3,
                  "Det kunde inte skakas.|Det kunde inte sköljas."},
                 // A wish to be able is a hope; aklına gelmek is komma på (no second komma att).
-                {"yıkamak", Finite(Opt, 0, 2), 3,
-                 "Jag hoppas att han kan tvätta.|Jag hoppas att han kan diska."},
+                {"yıkamak", Finite(Opt, 0, 2), 3, "Jag hoppas att han kan tvätta något."},
                 {"aklına gelmek", Finite(Past, 0, 1), 1, "Jag kom inte på något."},
             },
         .modelValue = "skriva",

@@ -228,6 +228,11 @@ def finite_sentence(r, person, verb):
             # ("låt mig kunna skriva" and "må han kunna skriva" are stiff).
             group = group_for("pres", True, passive)
             return sentence(["jag hoppas att"] + clause("sub", subj, group, verb, neg), ".")
+        if neg and person == 1:
+            # yazmayayım: "jag ska inte skriva" ("låt mig inte skriva" reads as "do not
+            # let me write"; "låt oss inte skriva" is right).
+            return sentence(clause("main", subj, group_for("shall", able, passive), verb,
+                                   neg), ".")
         group = group_for("bare", able, passive)
         if person in (1, 4):
             return sentence(["låt", OBJECT[person]] + nonfinite(group, verb, neg, None), ".")
