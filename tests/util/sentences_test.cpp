@@ -242,7 +242,7 @@ TEST(BuildExamples, ReplacementAtTheStartLeavesNoBlank) {
     const Util::RuleData data =
         Util::ReadRuleData("[Rules]\r\ntheme=a\r\ndefault_a=write\r\n"
                            "[Substitute]\r\n\"not something\" \" nothing\"\r\n"
-                           "[Dictionary]\r\ngel=something-throw\r\n");
+                           "[Dictionary]\r\ngel=something_throw\r\n");
     EXPECT_EQ(Util::BuildExamples("not write", "gelmek", {}, 0, data).Sentences, "nothing throw");
 }
 
