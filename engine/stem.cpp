@@ -20,6 +20,16 @@ const std::string AbilityNegated = Letters::Template("{abil}-(y-)e{neg}-me"); //
 const std::string Ability = Letters::Template("{abil}-(y-)ebİl");             // yap-abil, oku-yabil
 const std::string Negation = Letters::Template("{neg}-me");                   // yap-ma, gel-me
 
+// The passive of a stem whose last vowel drops keeps a rounded vowel against the harmony of
+// what is left: kavur-ul gives kavrul, savur-ul savrul (not *kavrıl); çevir-il çevril.
+std::string PassiveAfterDrop(const std::string &Stem) {
+    const char Dropped = Stem[Stem.size() - 2];
+    if (Dropped != 'u' && Dropped != Letters::u_umlaut)
+        return PassiveDefault;
+    const char Fixed = Dropped == 'u' ? 'U' : '\xDC'; // Ü
+    return PassiveDefault.substr(0, PassiveDefault.size() - 2) + Fixed + 'l';
+}
+
 } // namespace
 
 std::string TTurkish::ApplyPassive(const std::string &Stem, bool Passive) {
@@ -29,7 +39,7 @@ std::string TTurkish::ApplyPassive(const std::string &Stem, bool Passive) {
         return Stem + PassiveAnla;
     const std::size_t wordStart = Stem.find_last_of(" _") + 1; // 0 when there is no blank
     if (Text::ListHasWord(DropVowelBeforePassive, std::string_view(Stem).substr(wordStart)))
-        return Stem.substr(0, Stem.size() - 2) + Stem.back() + PassiveDefault;
+        return Stem.substr(0, Stem.size() - 2) + Stem.back() + PassiveAfterDrop(Stem);
     char last = LastLetter(Stem);
     if (last == 'l')
         return Stem + PassiveAfterL;

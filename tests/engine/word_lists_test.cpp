@@ -45,6 +45,10 @@ TEST(WordLists, DictionaryVerbsConjugateAsTurkish) {
         {"çağır passive future", "çağırmak", Req(1, 0, 0, 0, Future, 0, 0, 0), 1, "çağrılacağım"},
         {"ayır passive present", "ayırmak", Req(1, 0, 0, 0, Present, 0, 0, 0), 3, "ayrılıyor"},
         {"yoğur passive aorist", "yoğurmak", Req(1, 0, 0, 0, Aorist, 0, 0, 0), 3, "yoğrulur"},
+        // ... and keep its rounded vowel against the a before it: kavrul, not *kavrıl.
+        {"kavur passive past", "kavurmak", Req(1, 0, 0, 0, Past, 0, 0, 0), 3, "kavruldu"},
+        {"savur passive present", "savurmak", Req(1, 0, 0, 0, Present, 0, 0, 0), 6,
+         "savruluyorlar"},
         {"geri çevir passive past", "geri çevirmek", Req(1, 0, 0, 0, Past, 0, 0, 0), 3,
          "geri çevrildi"},
         {"çevir active keeps its vowel", "çevirmek", Finite(Past), 3, "çevirdi"},
